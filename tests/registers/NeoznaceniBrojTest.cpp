@@ -7,33 +7,21 @@
 #include <string>
 
 #include "registers/Greska.h"
+#include "support/Provera.h"
 
 namespace {
 
-const std::string Greska001 =
-    "GRESKA 001: Prerkoracenje pri postavljanju vrednosti neoznacenog broja!!!";
-const std::string Greska002 = "GRESKA 002: Negativna vrednost neoznacenog broja nije moguca!!!";
-const std::string Greska003 = "GRESKA 003:Prekoracenje pri sabiranju neoznacenih celih brojeva!!!";
-const std::string Greska004 =
-    "GRESKA 004:Umanjilac veci od umanjenika kod oduzimanja neoznacenih brojeva!!!";
+using provera::Greska001;
+using provera::Greska002;
+using provera::Greska003;
+using provera::Greska004;
+using provera::Poruka;
+using provera::Tekst;
 
 NeoznaceniBroj Registar(std::int32_t sirina, std::int32_t vrednost) {
     NeoznaceniBroj r(sirina);
     r.PostaviVrednost(vrednost);
     return r;
-}
-
-std::string Tekst(const NeoznaceniBroj& r) { return static_cast<std::string>(r); }
-
-// Runs f, which must throw Greska, and returns its message.
-template <typename F>
-std::string Poruka(F&& f) {
-    try {
-        f();
-    } catch (const Greska& g) {
-        return g.what();
-    }
-    return "(no error)";
 }
 
 TEST(NeoznaceniBroj, SetValueChecksRangeAndKeepsOldValueOnError) {

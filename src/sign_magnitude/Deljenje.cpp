@@ -1,0 +1,67 @@
+// Division of sign-and-magnitude numbers: restoring division of the
+// magnitudes on the registers M, A and P; the signs come from the sign bits.
+#include "registers/Greska.h"
+#include "registers/Postupak.h"
+#include "sign_magnitude/ZnakIAp.h"
+
+ZnakIAp ZnakIAp::operator/(const ZnakIAp& y) {
+    if (y.apsolutnaVrednost.VratiTacnuVrednost() == 0) {
+        throw Greska("GRESKA 8: Deljenje nulom nije moguce!!!");
+    }
+    ZnakIAp kolicnik(*this);
+    ZnakIAp ostatak(VratiVelicinu());
+    ZnakIAp delilac(y);
+    kolicnik.znak[0] = znak[0] != y.znak[0];
+    Deljenje(delilac, ostatak, kolicnik);
+    kolicnik.postupak = postupak;
+    return kolicnik;
+}
+
+ZnakIAp ZnakIAp::operator%(const ZnakIAp& y) {
+    // No zero test: every step then subtracts 0 and the remainder is the dividend.
+    ZnakIAp kolicnik(*this);
+    ZnakIAp ostatak(VratiVelicinu());
+    ZnakIAp delilac(y);
+    ostatak.znak[0] = znak[0];
+    Deljenje(delilac, ostatak, kolicnik);
+    ostatak.postupak = postupak;
+    return ostatak;
+}
+
+void ZnakIAp::Deljenje(ZnakIAp& delilac, ZnakIAp& ostatak, ZnakIAp& kolicnik) {
+    const NeoznaceniBroj M = delilac.apsolutnaVrednost;
+    NeoznaceniBroj A = ostatak.apsolutnaVrednost;
+    NeoznaceniBroj P = kolicnik.apsolutnaVrednost;
+    const std::int32_t w = M.VratiVelicinu();
+
+    const std::string tekstM = static_cast<std::string>(M);
+    const auto dodajRed = [&](std::string_view komentar) {
+        postupak::DodajRed(postupak,
+                           {tekstM, static_cast<std::string>(A), static_cast<std::string>(P)},
+                           komentar);
+    };
+
+    postupak.clear();
+    dodajRed(" Pocetno stanje\n");
+    for (std::int32_t korak = 0; korak < w; ++korak) {
+        // A and P shift left as one 2w-bit register; the row shows A shifted
+        // and P not yet.
+        A << 1;
+        A[0] = P.PoslednjiBit();
+        dodajRed(" Pomeranje ulevo\n");
+        P << 1;
+        // Comparing first gives the outcome the register's refusal would.
+        if (A.VratiTacnuVrednost() >= M.VratiTacnuVrednost()) {
+            A = A - M;
+            postupak::DodajRed(postupak, {"*", static_cast<std::string>(A), "*"},
+                               " P0<-1 Oduzimanje uspesno.\n");
+            P[0] = true;
+        } else {
+            dodajRed(" P0<-0 Oduziomanje neuspesno. A ostaje nepromenjen.\n");
+        }
+    }
+
+    delilac.apsolutnaVrednost = M;
+    ostatak.apsolutnaVrednost = std::move(A);
+    kolicnik.apsolutnaVrednost = std::move(P);
+}

@@ -1,0 +1,606 @@
+#include "window/Prozor.h"
+
+#include <QAction>
+#include <QFont>
+#include <QFontDatabase>
+#include <QHeaderView>
+#include <QLabel>
+#include <QLineEdit>
+#include <QList>
+#include <QMenu>
+#include <QMenuBar>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QTreeWidget>
+#include <QTreeWidgetItem>
+#include <QWidget>
+#include <initializer_list>
+#include <optional>
+#include <utility>
+
+#include "registers/Greska.h"
+
+namespace {
+
+QString NaslovGreske() { return QStringLiteral("Greska Pri unosu broja"); }
+QString NaslovObavestenja() { return QString::fromUtf8("Obaveštenje"); }
+
+// UTF-8 lines joined by "\n"; with a closing "\n" when krajPrelom is set.
+QString Redovi(std::initializer_list<const char*> redovi, bool krajPrelom) {
+    QStringList lista;
+    for (const char* red : redovi) {
+        lista.append(QString::fromUtf8(red));
+    }
+    QString tekst = lista.join(QLatin1Char('\n'));
+    if (krajPrelom) {
+        tekst += QLatin1Char('\n');
+    }
+    return tekst;
+}
+
+QString TekstAutora() {
+    return Redovi(
+        {
+            "Mnozenje i deljenje celih brojeva",
+            "",
+            "Program su napisali njegovi autori kao nastavno sredstvo",
+            "za množenje i deljenje binarno kodiranih celih brojeva",
+            "zapisanih u obliku znak i apsolutna vrednost",
+            "i u obliku potpunog komplementa.",
+            "Sva prava zadržavaju autori programa.",
+        },
+        false);
+}
+
+QString TekstZnakIAp() {
+    return Redovi(
+        {
+            "Množenje:",
+            "",
+            "Dva broja zapisana u obliku znak i apsolutna vrednost se množe",
+            "tako što im se prvo izmnože apsolutne vrednosti a posle se odredi",
+            "znak proizvoda po pravilima za određivanje znaka.",
+            "Množenje neoznačenih brojeva se vrši po sledećem algoritmu:",
+            "Koriste se tri registra A,M,P i jednobitni registar C",
+            "Množenik se upisuje u M, množilac u P, a u A i C nula",
+            "1. Ako je bit najmanje težine množioca 1 onda se vrsi",
+            "sabiranje. U suprotnom ništa se nedešava.",
+            "2. Vrši se logičko pomeranje udesno registra C,A i P",
+            "kao jednog registra.",
+            "3. Prethodni koraci se ponavljaju sve dok se",
+            "neobrade svi bitovi.",
+            "4. Vrednost prizvoda je upisana u registrima A i P",
+            "(posmatrajući ih kao jedan registar)",
+            "",
+            "",
+            "Deljenje:",
+            "",
+            "Dva broja zapisana u obliku znak i apsolutna vrednost se dele",
+            "tako što im se prvo podele apsolutne vrednosti a posle se odredi",
+            "znak proizvoda i ostatka po pravilima za određivanje znaka.",
+            "Deljenje neoznacenih brojeva se vrši po sledećem algoritmu:",
+            "Koriste se tri registra A,M,P.",
+            "Deljenik se upisuje u registar P,u M delilac,a u A nula.",
+            "1. Vrši se logičko pomeranje udesno registra A i P",
+            "kao jednog registra.",
+            "2. Sadržaj registra M se oduzima od sadržaja registra A.",
+            "3. Ako je A>=0 u bit najmanje težine registra P se upisuje 1,",
+            "u suprotnom se u bit najanje težine upisuje 0",
+            "a sadržaj registra A se restaurira.",
+            "4. Prethodni koraci se ponavljaju sve dok se",
+            "neobrade svi bitovi.",
+            "5. Količnik se nalazi u registru P, a ostatak u regitru A.",
+        },
+        true);
+}
+
+QString TekstPotpuniKomplement() {
+    return Redovi(
+        {
+            "Deljenje:",
+            "",
+            "Dva boja zapisana u Potpunom komplementu se dele korišćemnjem",
+            "sledećeg algoritma:",
+            "Koriste se tri registra M,A,P",
+            "U registar A i P se upisuje deljenik posmatran kao broj zapisan",
+            "u potpunom komplementu dužine 2n.",
+            "1. Sadržaj registra A i P se pomera za jedno mesto ulevo",
+            "(posmatarjući ih kao jedan registar)",
+            "2. Ako M i A imaju isti znak izvrašava se oduzimanje A=A-M",
+            "u suprotnom A=A+M. Operacija se smatra uspesnom ako je znak",
+            "registra A nepromenjen.",
+            "3. Ako je operacija uspesna ili (A=0 i svi preostali bitovi deljenika u P su 0) bit "
+            "najmanje težine",
+            "registra P se postavlja na 1. U suprotnom se bit najanje težine",
+            "registra P postavlja na 0.",
+            "4. Koraci se ponavljaju sve dok se neobrade svi bitovi (n puta).",
+            "5. Ostatak se nalazi u registru A, a ukoliko je znak deljenika i",
+            "delioca isti količnik se nalazi u registru P, a ukoliko su",
+            "različitog znaka količnik je vrednost registra P sa promenom zanaka.",
+        },
+        true);
+}
+
+// "Lucida Console" where it is installed, else the system's fixed-width font,
+// so that the register columns line up either way.
+QFont FiksniFont() {
+    const QString lucida = QStringLiteral("Lucida Console");
+    if (QFontDatabase::families().contains(lucida)) {
+        return QFont(lucida, 11);
+    }
+    QFont font = QFontDatabase::systemFont(QFontDatabase::FixedFont);
+    font.setPointSize(11);
+    return font;
+}
+
+bool Razmak(QChar znak) { return znak.isSpace(); }
+
+// A signed 32-bit integer: optional white space, an optional "+" or "-", one
+// or more decimal digits, optional white space. Anything else is no number.
+std::optional<std::int32_t> ProcitajBroj(const QString& tekst) {
+    const qsizetype duzina = tekst.size();
+    qsizetype i = 0;
+    while (i < duzina && Razmak(tekst.at(i))) {
+        ++i;
+    }
+    bool negativan = false;
+    if (i < duzina && (tekst.at(i) == u'+' || tekst.at(i) == u'-')) {
+        negativan = tekst.at(i) == u'-';
+        ++i;
+    }
+    const std::int64_t granica = negativan ? 2147483648LL : 2147483647LL;
+    const qsizetype prvaCifra = i;
+    std::int64_t vrednost = 0;
+    while (i < duzina && tekst.at(i) >= u'0' && tekst.at(i) <= u'9') {
+        vrednost = vrednost * 10 + (tekst.at(i).unicode() - u'0');
+        if (vrednost > granica) {
+            return std::nullopt;
+        }
+        ++i;
+    }
+    if (i == prvaCifra) {
+        return std::nullopt;
+    }
+    while (i < duzina && Razmak(tekst.at(i))) {
+        ++i;
+    }
+    if (i != duzina) {
+        return std::nullopt;
+    }
+    return static_cast<std::int32_t>(negativan ? -vrednost : vrednost);
+}
+
+// The exact value as digits; the classes already read -0 as 0.
+QString DecimalniTekst(std::int64_t vrednost) { return QString::number(vrednost); }
+
+}  // namespace
+
+Prozor::Prozor(QWidget* parent) : QMainWindow(parent) { Init(); }
+
+void Prozor::PrikaziPoruku(const QString& tekst, const QString& naslov) {
+    QMessageBox poruka(QMessageBox::NoIcon, naslov, tekst, QMessageBox::Ok, this);
+    poruka.exec();
+}
+
+void Prozor::Init() {
+    setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                   Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
+                   Qt::WindowCloseButtonHint);
+    setFixedSize(900, 550);
+    setWindowTitle(QStringLiteral("Mnozenje i deljenje celih brojeva"));
+
+    auto* povrsina = new QWidget(this);
+    povrsina->setObjectName(QStringLiteral("Povrsina"));
+    setCentralWidget(povrsina);
+    const QFont fiksni = FiksniFont();
+
+    Info = new QLabel(povrsina);
+    Info->setObjectName(QStringLiteral("Info"));
+    Info->setFont(fiksni);
+    Info->move(5, 80);
+    Info->adjustSize();
+
+    OsnovnaInformacije = new QLabel(povrsina);
+    OsnovnaInformacije->setObjectName(QStringLiteral("OsnovnaInformacije"));
+    OsnovnaInformacije->setFont(fiksni);
+    OsnovnaInformacije->move(510, 140);
+    OInfo();
+
+    AIme = new QLabel(QStringLiteral("Broj A"), povrsina);
+    AIme->setObjectName(QStringLiteral("AIme"));
+    AIme->setFont(fiksni);
+    AIme->move(340, 20);
+    AIme->adjustSize();
+
+    BIme = new QLabel(QStringLiteral("Broj B"), povrsina);
+    BIme->setObjectName(QStringLiteral("BIme"));
+    BIme->setFont(fiksni);
+    BIme->move(505, 20);
+    BIme->adjustSize();
+
+    Sledeca = new QPushButton(QStringLiteral("&Sledeca"), povrsina);
+    Sledeca->setObjectName(QStringLiteral("Sledeca"));
+    Sledeca->move(5, 220);
+    Sledeca->adjustSize();
+    Sledeca->setEnabled(false);
+    connect(Sledeca, &QPushButton::clicked, this, &Prozor::Sledeca_Clicked);
+
+    IzvrsiOperaciju = new QPushButton(QStringLiteral("X"), povrsina);
+    IzvrsiOperaciju->setObjectName(QStringLiteral("IzvrsiOperaciju"));
+    IzvrsiOperaciju->setGeometry(440, 50, 20, 20);
+    connect(IzvrsiOperaciju, &QPushButton::clicked, this, &Prozor::IzvrsiOperaciju_Clicked);
+
+    NapraviMeni();
+
+    A = new QLineEdit(QStringLiteral("0"), povrsina);
+    A->setObjectName(QStringLiteral("A"));
+    A->setGeometry(310, 50, 120, 20);
+    B = new QLineEdit(QStringLiteral("0"), povrsina);
+    B->setObjectName(QStringLiteral("B"));
+    B->setGeometry(470, 50, 120, 20);
+    for (QLineEdit* polje : {A, B}) {
+        connect(polje, &QLineEdit::textChanged, this, &Prozor::TextChange);
+        // Enter in a field runs the operation, as the button would.
+        connect(polje, &QLineEdit::returnPressed, this, [this] {
+            if (IzvrsiOperaciju->isEnabled()) {
+                IzvrsiOperaciju_Clicked();
+            }
+        });
+    }
+
+    NapraviTabelu();
+    Prikaz->setParent(povrsina);
+    Prikaz->setGeometry(5, 250, 875, 235);
+}
+
+void Prozor::NapraviMeni() {
+    // One shared handler per settings group; each connection names its item.
+    const auto stavka = [this](QMenu* meni, QAction*& polje, const char* ime, const char* tekst,
+                               auto handler) {
+        polje = meni->addAction(QString::fromUtf8(tekst));
+        polje->setObjectName(QString::fromUtf8(ime));
+        polje->setMenuRole(QAction::NoRole);
+        QAction* akcija = polje;
+        connect(akcija, &QAction::triggered, this, [this, akcija, handler] {
+            (this->*handler)(akcija);
+        });
+        return akcija;
+    };
+    const auto meni = [](QMenu* roditelj, QMenu*& polje, const char* ime, const char* tekst) {
+        polje = roditelj->addMenu(QString::fromUtf8(tekst));
+        polje->setObjectName(QString::fromUtf8(ime));
+    };
+    const auto podmeni = [this](QMenu*& polje, const char* ime, const char* tekst) {
+        polje = menuBar()->addMenu(QString::fromUtf8(tekst));
+        polje->setObjectName(QString::fromUtf8(ime));
+    };
+
+    menuBar()->setObjectName(QStringLiteral("GlavniMeni"));
+    podmeni(Fajl, "Fajl", "&Fajl");
+    Izlaz = Fajl->addAction(QStringLiteral("&Izlaz"));
+    Izlaz->setObjectName(QStringLiteral("Izlaz"));
+    Izlaz->setMenuRole(QAction::NoRole);
+    connect(Izlaz, &QAction::triggered, this, &Prozor::Izlaz_Clicked);
+
+    podmeni(Podesavanja, "Podesavanja", "Po&dešavanja");
+    meni(Podesavanja, Brojevi, "Brojevi", "Brojevi");
+    meni(Brojevi, Zapis, "Zapis", "&Zapis");
+    stavka(Zapis, Zn, "Zn", "Znak i Asolutna Vrednost", &Prozor::PromenaZapisa_Clicked);
+    stavka(Zapis, PotKom, "PotKom", "Potpuni Komplement", &Prozor::PromenaZapisa_Clicked);
+    meni(Brojevi, Velicina, "Velicina", "&Velicina");
+    stavka(Velicina, _4Bita, "_4Bita", "4 bita", &Prozor::PromenaVelicine);
+    stavka(Velicina, _8Bita, "_8Bita", "8 bita", &Prozor::PromenaVelicine);
+    stavka(Velicina, _16Bita, "_16Bita", "16 bita", &Prozor::PromenaVelicine);
+    stavka(Velicina, _32Bita, "_32Bita", "32 bita", &Prozor::PromenaVelicine);
+    meni(Podesavanja, Operacija, "Operacija", "Operacija");
+    stavka(Operacija, Mnozenje, "Mnozenje", "Množenje", &Prozor::OdabranaOperacija_Clicked);
+    stavka(Operacija, Deljenje, "Deljenje", "&Deljenje", &Prozor::OdabranaOperacija_Clicked);
+    stavka(Operacija, Moduo, "Moduo", "&Moduo", &Prozor::OdabranaOperacija_Clicked);
+    meni(Podesavanja, NacinIspisa, "NacinIspisa", "Način ispisa");
+    stavka(NacinIspisa, Koraci, "Koraci", "Korak po korak", &Prozor::PromenaIspisaHandler);
+    stavka(NacinIspisa, Sve, "Sve", "Ceo postupak", &Prozor::PromenaIspisaHandler);
+
+    podmeni(Pomoc, "Pomoc", "Po&moc");
+    stavka(Pomoc, About, "About", "About", &Prozor::About_Clicked);
+    stavka(Pomoc, ZnAp, "ZnAp", "Znak i A.P.", &Prozor::About_Clicked);
+    stavka(Pomoc, PotK, "PotK", "Potpuni Kom.", &Prozor::About_Clicked);
+
+    for (QAction* oznacive : {Zn, PotKom, _4Bita, _8Bita, _16Bita, _32Bita, Mnozenje, Deljenje,
+                              Moduo, Koraci, Sve}) {
+        oznacive->setCheckable(true);
+    }
+    for (QAction* oznacena : {Zn, _8Bita, Mnozenje, Sve}) {
+        oznacena->setChecked(true);
+    }
+}
+
+void Prozor::NapraviTabelu() {
+    Prikaz = new QTreeWidget;
+    Prikaz->setObjectName(QStringLiteral("Prikaz"));
+    Prikaz->setRootIsDecorated(false);
+    Prikaz->setAccessibleName(QString::fromUtf8("Postupak izračunavanja."));
+    Prikaz->header()->setStretchLastSection(false);
+    DodajKolone();
+}
+
+void Prozor::Izlaz_Clicked() { close(); }
+
+void Prozor::OInfo() {
+    OsnovnaInformacije->setText(QString());
+    const std::int32_t velicina = ZAp ? A_ZAp.VratiVelicinu() : A_PK.VratiVelicinu();
+    const double min = ZAp ? A_ZAp.Min() : A_PK.Min();
+    const double max = ZAp ? A_ZAp.Max() : A_PK.Max();
+    QStringList redovi;
+    redovi << QStringLiteral("Nacin zapisivanja:")
+           << (ZAp ? QStringLiteral("Znak a apsolutna vrednost")
+                   : QStringLiteral("Potpuni komplement"))
+           << QStringLiteral("Velicina = %1 BITA").arg(velicina)
+           << QStringLiteral("Min = %1").arg(static_cast<qint64>(min))
+           << QStringLiteral("Max = %1").arg(static_cast<qint64>(max));
+    if (ZAp) {
+        redovi << QString::fromUtf8("Dozvoljene operacije: X(množenje),")
+               << QStringLiteral(" \\(Deljenje), M(moduo ili ostatak).");
+    } else {
+        redovi << QStringLiteral("Dozvoljene operacije: \\(Deljenje),")
+               << QStringLiteral(" M(moduo ili ostatak).");
+    }
+    OsnovnaInformacije->setText(redovi.join(QLatin1Char('\n')));
+    OsnovnaInformacije->adjustSize();
+}
+
+void Prozor::IsprazniTabelu() {
+    Prikaz->clear();
+    Prikaz->setColumnCount(0);
+}
+
+void Prozor::DodajKolone() {
+    struct Kolona {
+        QString naslov;
+        int sirina;
+        Qt::Alignment poravnanje;
+    };
+    const Qt::Alignment levo = Qt::AlignLeft | Qt::AlignVCenter;
+    const Qt::Alignment sredina = Qt::AlignHCenter | Qt::AlignVCenter;
+    const int registar = 12 * Vel;
+    QList<Kolona> kolone{{QStringLiteral("Br."), 30, levo}, {QStringLiteral("M"), registar, sredina}};
+    if (Mnozenje->isChecked()) {
+        kolone.append({QStringLiteral("C"), 22, sredina});
+    }
+    kolone.append({QStringLiteral("A"), registar, sredina});
+    kolone.append({QStringLiteral("P"), registar, sredina});
+    kolone.append({QStringLiteral("Komentar"), Deljenje->isChecked() ? 500 : 200, levo});
+
+    Prikaz->setColumnCount(static_cast<int>(kolone.size()));
+    QTreeWidgetItem* zaglavlje = Prikaz->headerItem();
+    for (int i = 0; i < kolone.size(); ++i) {
+        zaglavlje->setText(i, kolone[i].naslov);
+        zaglavlje->setTextAlignment(i, kolone[i].poravnanje);
+        Prikaz->setColumnWidth(i, kolone[i].sirina);
+    }
+}
+
+void Prozor::IspustiPostupak() {
+    PostupakZaPrikaz.clear();
+    BrojacIspisa = 0;
+}
+
+void Prozor::OdabranaOperacija_Clicked(QAction* posiljalac) {
+    // The button's text is the operation in force; Qt has already toggled the
+    // sender's check mark, so the marks are set again from it.
+    QString tekst = QStringLiteral("mod");
+    if (posiljalac == Mnozenje) {
+        tekst = QStringLiteral("X");
+    } else if (posiljalac == Deljenje) {
+        tekst = QStringLiteral("\\");
+    }
+    if (tekst == IzvrsiOperaciju->text()) {
+        posiljalac->setChecked(true);
+        return;
+    }
+    Mnozenje->setChecked(posiljalac == Mnozenje);
+    Deljenje->setChecked(posiljalac == Deljenje);
+    Moduo->setChecked(posiljalac == Moduo);
+    IzvrsiOperaciju->setText(tekst);
+    IzvrsiOperaciju->setEnabled(true);
+    IsprazniTabelu();
+    DodajKolone();
+    IspustiPostupak();
+}
+
+void Prozor::PromenaZapisa_Clicked(QAction* posiljalac) {
+    const bool znakIAp = posiljalac == Zn;
+    if (znakIAp == ZAp) {
+        posiljalac->setChecked(true);
+        return;
+    }
+    ZAp = znakIAp;
+    Zn->setChecked(ZAp);
+    PotKom->setChecked(!ZAp);
+    Mnozenje->setEnabled(ZAp);
+    if (!ZAp && Mnozenje->isChecked()) {
+        IzvrsiOperaciju->setText(QStringLiteral("\\"));
+        Deljenje->setChecked(true);
+        Mnozenje->setChecked(false);
+    }
+    OInfo();
+    IzvrsiOperaciju->setEnabled(true);
+    if (!ZAp) {
+        PrikaziPoruku(QString::fromUtf8("Mogućnost množenja dva broja zapisana u potpunom "
+                                        "koplementu biće dodata u kasnijim verzijama."),
+                      NaslovObavestenja());
+    }
+}
+
+void Prozor::PromenaVelicine(QAction* posiljalac) {
+    const std::pair<QAction*, std::int32_t> velicine[] = {
+        {_4Bita, 4}, {_8Bita, 8}, {_16Bita, 16}, {_32Bita, 32}};
+    std::int32_t nova = Vel;
+    for (const auto& [stavka, velicina] : velicine) {
+        if (stavka == posiljalac) {
+            nova = velicina;
+        }
+    }
+    if (nova == Vel) {
+        posiljalac->setChecked(true);
+        return;
+    }
+    Vel = nova;
+    for (const auto& [stavka, velicina] : velicine) {
+        stavka->setChecked(velicina == Vel);
+    }
+    A_ZAp.PromeniVelicinu(Vel);
+    B_ZAp.PromeniVelicinu(Vel);
+    A_PK.PromeniVelicinu(Vel);
+    B_PK.PromeniVelicinu(Vel);
+    Rezultat_ZAp.PromeniVelicinu(Vel);
+    Rezultat_PK.PromeniVelicinu(Vel);
+    IzvrsiOperaciju->setEnabled(true);
+    IsprazniTabelu();
+    DodajKolone();
+    IspustiPostupak();
+    OInfo();
+}
+
+void Prozor::PromenaIspisaHandler(QAction* posiljalac) {
+    const bool ceo = posiljalac == Sve;
+    if (ceo == CelokupanIspis) {
+        posiljalac->setChecked(true);
+        return;
+    }
+    CelokupanIspis = ceo;
+    Sve->setChecked(ceo);
+    Koraci->setChecked(!ceo);
+    Sledeca->setEnabled(!ceo);
+    IzvrsiOperaciju->setEnabled(true);
+}
+
+void Prozor::About_Clicked(QAction* posiljalac) {
+    if (posiljalac == About) {
+        PrikaziPoruku(TekstAutora(), QStringLiteral("O Aoutoru"));
+    } else if (posiljalac == ZnAp) {
+        PrikaziPoruku(TekstZnakIAp(), QStringLiteral("Znak i apsolutna vrednost"));
+    } else if (posiljalac == PotK) {
+        PrikaziPoruku(TekstPotpuniKomplement(), QStringLiteral("Potpuni komplemnt"));
+    }
+}
+
+void Prozor::IzvrsiOperaciju_Clicked() {
+    BrojacIspisa = 0;
+    IsprazniTabelu();
+    DodajKolone();
+    Info->setText(QString());
+    Info->adjustSize();
+
+    const std::optional<std::int32_t> a = ProcitajBroj(A->text());
+    if (!a) {
+        PrikaziPoruku(QStringLiteral("A nije pravilno unet!!!"), NaslovGreske());
+        A->setText(QStringLiteral("0"));
+        return;
+    }
+    const std::optional<std::int32_t> b = ProcitajBroj(B->text());
+    if (!b) {
+        PrikaziPoruku(QStringLiteral("B nije pravilno unet!!!"), NaslovGreske());
+        A->setText(QStringLiteral("0"));
+        B->setText(QStringLiteral("0"));
+        return;
+    }
+
+    const QChar operacija = IzvrsiOperaciju->text().at(0);
+    try {
+        if (ZAp) {
+            A_ZAp.PostaviVrednost(*a);
+            B_ZAp.PostaviVrednost(*b);
+        } else {
+            A_PK.PostaviVrednost(*a);
+            B_PK.PostaviVrednost(*b);
+        }
+        if (operacija == u'X') {
+            Rezultat_ZAp = A_ZAp * B_ZAp;
+        } else if (operacija == u'm') {
+            if (ZAp) {
+                Rezultat_ZAp = A_ZAp % B_ZAp;
+            } else {
+                Rezultat_PK = A_PK % B_PK;
+            }
+        } else if (ZAp) {
+            Rezultat_ZAp = A_ZAp / B_ZAp;
+        } else {
+            Rezultat_PK = A_PK / B_PK;
+        }
+    } catch (const Greska& greska) {
+        PrikaziPoruku(Konvertuj(greska.what()), NaslovGreske());
+        A->setText(QStringLiteral("0"));
+        B->setText(QStringLiteral("0"));
+        return;
+    }
+
+    const auto red = [this](const char* ime, std::int64_t vrednost, const std::string& binarno) {
+        Info->setText(Info->text() + QString::fromLatin1(ime) + DecimalniTekst(vrednost) +
+                      QStringLiteral(" binarno ") + Konvertuj(binarno) + QLatin1Char('\n'));
+    };
+    if (ZAp) {
+        red("A = ", A_ZAp.VratiTacnuVrednost(), static_cast<std::string>(A_ZAp));
+        red("B = ", B_ZAp.VratiTacnuVrednost(), static_cast<std::string>(B_ZAp));
+        red("Rezultat = ", Rezultat_ZAp.VratiTacnuVrednost(),
+            static_cast<std::string>(Rezultat_ZAp));
+    } else {
+        red("A = ", A_PK.VratiTacnuVrednost(), static_cast<std::string>(A_PK));
+        red("B = ", B_PK.VratiTacnuVrednost(), static_cast<std::string>(B_PK));
+        red("Rezultat = ", Rezultat_PK.VratiTacnuVrednost(),
+            static_cast<std::string>(Rezultat_PK));
+    }
+    Info->adjustSize();
+
+    PripremiIspis(PostupakZaPrikaz,
+                  ZAp ? Rezultat_ZAp.VratiPostupak() : Rezultat_PK.VratiPostupak());
+    BrojPoljaPostupka = operacija == u'X' ? postupak::PoljaMnozenja : postupak::PoljaDeljenja;
+    Pr(PostupakZaPrikaz);
+    IzvrsiOperaciju->setEnabled(false);
+    if (!CelokupanIspis) {
+        Sledeca->setEnabled(true);
+    }
+}
+
+void Prozor::TextChange() { IzvrsiOperaciju->setEnabled(true); }
+
+QString Prozor::Konvertuj(std::string_view tekst) {
+    // Each 8-bit character keeps its code.
+    return QString::fromLatin1(tekst.data(), static_cast<qsizetype>(tekst.size()));
+}
+
+void Prozor::PripremiIspis(QStringList& lista, std::string_view trag) {
+    lista.clear();
+    for (const std::string& red : postupak::Numerisi(trag)) {
+        lista.append(Konvertuj(red));
+    }
+}
+
+void Prozor::Pr(const QStringList& lista) {
+    // The last entry is the empty remainder after the trace's final "\n".
+    const qsizetype zaPrikaz = lista.size() - 1;
+    if (BrojacIspisa >= zaPrikaz) {
+        return;
+    }
+    const QFont fiksni = FiksniFont();
+    const QTreeWidgetItem* zaglavlje = Prikaz->headerItem();
+    do {
+        // The entries came from 8-bit text, so Latin-1 gives it back unchanged.
+        const std::vector<std::string> celije =
+            postupak::Iseci(lista.at(BrojacIspisa).toLatin1().toStdString(), BrojPoljaPostupka);
+        ++BrojacIspisa;
+        auto* vrsta = new QTreeWidgetItem;
+        for (int i = 0; i < static_cast<int>(celije.size()); ++i) {
+            vrsta->setText(i, Konvertuj(celije[static_cast<std::size_t>(i)]));
+            vrsta->setFont(i, fiksni);
+            vrsta->setData(i, Qt::TextAlignmentRole, zaglavlje->data(i, Qt::TextAlignmentRole));
+        }
+        Prikaz->addTopLevelItem(vrsta);
+    } while (CelokupanIspis && BrojacIspisa < zaPrikaz);
+
+    if (!CelokupanIspis && BrojacIspisa == zaPrikaz) {
+        Sledeca->setEnabled(false);
+        PrikaziPoruku(QStringLiteral("Poslednji korak je ispisan."), NaslovObavestenja());
+    }
+}
+
+void Prozor::Sledeca_Clicked() { Pr(PostupakZaPrikaz); }

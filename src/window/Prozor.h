@@ -1,0 +1,118 @@
+#pragma once
+
+#include <QMainWindow>
+#include <QString>
+#include <QStringList>
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+#include "registers/Postupak.h"
+#include "sign_magnitude/ZnakIAp.h"
+#include "twos_complement/PotpuniKomplement.h"
+
+class QAction;
+class QLabel;
+class QLineEdit;
+class QMenu;
+class QPushButton;
+class QTreeWidget;
+
+// The program's one window: two input fields, the operation button, the
+// operands-and-result panel, the information panel, the procedure table and
+// the menus through which the representation, the word size, the operation
+// and the output mode are chosen.
+//
+// Invariants kept by the handlers: in each settings group exactly one menu
+// item is checked; ZAp is true exactly when Zn is checked, and Mnozenje is
+// then the only time it is enabled; Vel is the checked size and the width of
+// all four operands; the operation button shows "X", "\" or "mod" for the
+// checked operation; CelokupanIspis is true exactly when Sve is checked.
+// The six numbers are values owned by the window; the controls belong to it
+// through Qt's parent chain. Every message box goes through PrikaziPoruku.
+class Prozor : public QMainWindow {
+    Q_OBJECT
+
+public:
+    explicit Prozor(QWidget* parent = nullptr);
+
+protected:
+    // Shows a modal message box with the text, the caption and an OK button,
+    // and returns when the user has closed it.
+    virtual void PrikaziPoruku(const QString& tekst, const QString& naslov);
+
+private:
+    void Init();
+    void NapraviMeni();
+    void NapraviTabelu();
+    void OInfo();
+    void IsprazniTabelu();
+    void DodajKolone();
+    void IspustiPostupak();
+
+    void Izlaz_Clicked();
+    void OdabranaOperacija_Clicked(QAction* posiljalac);
+    void PromenaZapisa_Clicked(QAction* posiljalac);
+    void PromenaVelicine(QAction* posiljalac);
+    void PromenaIspisaHandler(QAction* posiljalac);
+    void About_Clicked(QAction* posiljalac);
+    void IzvrsiOperaciju_Clicked();
+    void TextChange();
+
+    [[nodiscard]] static QString Konvertuj(std::string_view tekst);
+    void PripremiIspis(QStringList& lista, std::string_view trag);
+    void Pr(const QStringList& lista);
+    void Sledeca_Clicked();
+
+    PotpuniKomplement A_PK{8};
+    PotpuniKomplement B_PK{8};
+    PotpuniKomplement Rezultat_PK{8};
+    ZnakIAp A_ZAp{8};
+    ZnakIAp B_ZAp{8};
+    ZnakIAp Rezultat_ZAp{8};
+
+    QStringList PostupakZaPrikaz;
+
+    QLabel* Info = nullptr;
+    QLabel* AIme = nullptr;
+    QLabel* BIme = nullptr;
+    QLabel* OsnovnaInformacije = nullptr;
+    QPushButton* Sledeca = nullptr;
+    QPushButton* IzvrsiOperaciju = nullptr;
+
+    QMenu* Fajl = nullptr;
+    QMenu* Podesavanja = nullptr;
+    QMenu* Pomoc = nullptr;
+    QMenu* Brojevi = nullptr;
+    QMenu* Operacija = nullptr;
+    QMenu* Zapis = nullptr;
+    QMenu* Velicina = nullptr;
+    QMenu* NacinIspisa = nullptr;
+    QAction* About = nullptr;
+    QAction* Izlaz = nullptr;
+    QAction* ZnAp = nullptr;
+    QAction* PotK = nullptr;
+    QAction* Mnozenje = nullptr;
+    QAction* Deljenje = nullptr;
+    QAction* Moduo = nullptr;
+    QAction* PotKom = nullptr;
+    QAction* Zn = nullptr;
+    QAction* _4Bita = nullptr;
+    QAction* _8Bita = nullptr;
+    QAction* _16Bita = nullptr;
+    QAction* _32Bita = nullptr;
+    QAction* Koraci = nullptr;
+    QAction* Sve = nullptr;
+
+    QLineEdit* A = nullptr;
+    QLineEdit* B = nullptr;
+    QTreeWidget* Prikaz = nullptr;
+
+    bool ZAp = true;
+    bool CelokupanIspis = true;
+    std::int32_t Vel = 8;
+    std::int32_t BrojacIspisa = 0;
+    // Register fields per row of the procedure in PostupakZaPrikaz: its rows
+    // are cut by the operation that made them, not by the one checked now.
+    std::int32_t BrojPoljaPostupka = postupak::PoljaMnozenja;
+};

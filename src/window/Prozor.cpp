@@ -133,14 +133,12 @@ QFont FiksniFont() {
     return font;
 }
 
-bool Razmak(QChar znak) { return znak.isSpace(); }
-
 // A signed 32-bit integer: optional white space, an optional "+" or "-", one
 // or more decimal digits, optional white space. Anything else is no number.
 std::optional<std::int32_t> ProcitajBroj(const QString& tekst) {
     const qsizetype duzina = tekst.size();
     qsizetype i = 0;
-    while (i < duzina && Razmak(tekst.at(i))) {
+    while (i < duzina && tekst.at(i).isSpace()) {
         ++i;
     }
     bool negativan = false;
@@ -161,7 +159,7 @@ std::optional<std::int32_t> ProcitajBroj(const QString& tekst) {
     if (i == prvaCifra) {
         return std::nullopt;
     }
-    while (i < duzina && Razmak(tekst.at(i))) {
+    while (i < duzina && tekst.at(i).isSpace()) {
         ++i;
     }
     if (i != duzina) {
@@ -248,59 +246,55 @@ void Prozor::Init() {
         });
     }
 
-    NapraviTabelu();
-    Prikaz->setParent(povrsina);
-    Prikaz->setGeometry(5, 250, 875, 235);
+    NapraviTabelu(povrsina);
 }
 
 void Prozor::NapraviMeni() {
-    // One shared handler per settings group; each connection names its item.
-    const auto stavka = [this](QMenu* meni, QAction*& polje, const char* ime, const char* tekst,
-                               auto handler) {
-        polje = meni->addAction(QString::fromUtf8(tekst));
-        polje->setObjectName(QString::fromUtf8(ime));
-        polje->setMenuRole(QAction::NoRole);
-        QAction* akcija = polje;
-        connect(akcija, &QAction::triggered, this, [this, akcija, handler] {
-            (this->*handler)(akcija);
-        });
-        return akcija;
-    };
-    const auto meni = [](QMenu* roditelj, QMenu*& polje, const char* ime, const char* tekst) {
-        polje = roditelj->addMenu(QString::fromUtf8(tekst));
-        polje->setObjectName(QString::fromUtf8(ime));
-    };
-    const auto podmeni = [this](QMenu*& polje, const char* ime, const char* tekst) {
+    const auto naTraci = [this](QMenu*& polje, const char* ime, const char* tekst) {
         polje = menuBar()->addMenu(QString::fromUtf8(tekst));
         polje->setObjectName(QString::fromUtf8(ime));
     };
+    const auto podmeni = [](QMenu* roditelj, QMenu*& polje, const char* ime, const char* tekst) {
+        polje = roditelj->addMenu(QString::fromUtf8(tekst));
+        polje->setObjectName(QString::fromUtf8(ime));
+    };
+    // Each group shares one handler; the connection tells it which item was clicked.
+    const auto stavka = [this](QMenu* meni, QAction*& polje, const char* ime, const char* tekst,
+                               void (Prozor::*handler)(QAction*)) {
+        polje = meni->addAction(QString::fromUtf8(tekst));
+        polje->setObjectName(QString::fromUtf8(ime));
+        polje->setMenuRole(QAction::NoRole);
+        QAction* posiljalac = polje;
+        connect(posiljalac, &QAction::triggered, this,
+                [this, posiljalac, handler] { (this->*handler)(posiljalac); });
+    };
 
     menuBar()->setObjectName(QStringLiteral("GlavniMeni"));
-    podmeni(Fajl, "Fajl", "&Fajl");
+    naTraci(Fajl, "Fajl", "&Fajl");
     Izlaz = Fajl->addAction(QStringLiteral("&Izlaz"));
     Izlaz->setObjectName(QStringLiteral("Izlaz"));
     Izlaz->setMenuRole(QAction::NoRole);
     connect(Izlaz, &QAction::triggered, this, &Prozor::Izlaz_Clicked);
 
-    podmeni(Podesavanja, "Podesavanja", "Po&dešavanja");
-    meni(Podesavanja, Brojevi, "Brojevi", "Brojevi");
-    meni(Brojevi, Zapis, "Zapis", "&Zapis");
+    naTraci(Podesavanja, "Podesavanja", "Po&dešavanja");
+    podmeni(Podesavanja, Brojevi, "Brojevi", "Brojevi");
+    podmeni(Brojevi, Zapis, "Zapis", "&Zapis");
     stavka(Zapis, Zn, "Zn", "Znak i Asolutna Vrednost", &Prozor::PromenaZapisa_Clicked);
     stavka(Zapis, PotKom, "PotKom", "Potpuni Komplement", &Prozor::PromenaZapisa_Clicked);
-    meni(Brojevi, Velicina, "Velicina", "&Velicina");
+    podmeni(Brojevi, Velicina, "Velicina", "&Velicina");
     stavka(Velicina, _4Bita, "_4Bita", "4 bita", &Prozor::PromenaVelicine);
     stavka(Velicina, _8Bita, "_8Bita", "8 bita", &Prozor::PromenaVelicine);
     stavka(Velicina, _16Bita, "_16Bita", "16 bita", &Prozor::PromenaVelicine);
     stavka(Velicina, _32Bita, "_32Bita", "32 bita", &Prozor::PromenaVelicine);
-    meni(Podesavanja, Operacija, "Operacija", "Operacija");
+    podmeni(Podesavanja, Operacija, "Operacija", "Operacija");
     stavka(Operacija, Mnozenje, "Mnozenje", "Množenje", &Prozor::OdabranaOperacija_Clicked);
     stavka(Operacija, Deljenje, "Deljenje", "&Deljenje", &Prozor::OdabranaOperacija_Clicked);
     stavka(Operacija, Moduo, "Moduo", "&Moduo", &Prozor::OdabranaOperacija_Clicked);
-    meni(Podesavanja, NacinIspisa, "NacinIspisa", "Način ispisa");
+    podmeni(Podesavanja, NacinIspisa, "NacinIspisa", "Način ispisa");
     stavka(NacinIspisa, Koraci, "Koraci", "Korak po korak", &Prozor::PromenaIspisaHandler);
     stavka(NacinIspisa, Sve, "Sve", "Ceo postupak", &Prozor::PromenaIspisaHandler);
 
-    podmeni(Pomoc, "Pomoc", "Po&moc");
+    naTraci(Pomoc, "Pomoc", "Po&moc");
     stavka(Pomoc, About, "About", "About", &Prozor::About_Clicked);
     stavka(Pomoc, ZnAp, "ZnAp", "Znak i A.P.", &Prozor::About_Clicked);
     stavka(Pomoc, PotK, "PotK", "Potpuni Kom.", &Prozor::About_Clicked);
@@ -314,9 +308,10 @@ void Prozor::NapraviMeni() {
     }
 }
 
-void Prozor::NapraviTabelu() {
-    Prikaz = new QTreeWidget;
+void Prozor::NapraviTabelu(QWidget* povrsina) {
+    Prikaz = new QTreeWidget(povrsina);
     Prikaz->setObjectName(QStringLiteral("Prikaz"));
+    Prikaz->setGeometry(5, 250, 875, 235);
     Prikaz->setRootIsDecorated(false);
     Prikaz->setAccessibleName(QString::fromUtf8("Postupak izračunavanja."));
     Prikaz->header()->setStretchLastSection(false);

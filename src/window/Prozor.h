@@ -44,7 +44,7 @@ protected:
 private:
     void Init();
     void NapraviMeni();
-    void NapraviTabelu();
+    void NapraviTabelu(QWidget* povrsina);
     void OInfo();
     void IsprazniTabelu();
     void DodajKolone();

@@ -37,10 +37,12 @@ void NeoznaceniBroj::PostaviVrednost(std::int32_t v) {
 
 double NeoznaceniBroj::VratiVrednost() const {
     double vrednost = 0.0;
+    double stepen = 1.0;  // 2^i, exact at every width a register can have
     for (std::int32_t i = 0; i < velicina; ++i) {
         if (niz[i]) {
-            vrednost += std::ldexp(1.0, i);
+            vrednost += stepen;
         }
+        stepen *= 2.0;
     }
     return vrednost;
 }

@@ -7,16 +7,18 @@
 
 namespace {
 
-// The low n bits of x + y: the sum is formed one bit wider, so the register
-// never refuses it, and the carry out is dropped.
+// The low n bits of x + y: a ripple-carry sum whose carry out of the top
+// bit is dropped, where the register's own + would refuse it.
 NeoznaceniBroj ZbirPoModulu(const NeoznaceniBroj& x, const NeoznaceniBroj& y) {
     const std::int32_t n = x.VratiVelicinu();
-    NeoznaceniBroj siriX = x;
-    NeoznaceniBroj siriY = y;
-    siriX.PromeniVelicinu(n + 1);
-    siriY.PromeniVelicinu(n + 1);
-    NeoznaceniBroj zbir = siriX + siriY;
-    zbir.PromeniVelicinu(n);
+    NeoznaceniBroj zbir(n);
+    bool c = false;
+    for (std::int32_t i = 0; i < n; ++i) {
+        const bool a = x[i];
+        const bool b = y[i];
+        zbir[i] = (a != b) != c;
+        c = (a && b) || (c && (a || b));
+    }
     return zbir;
 }
 

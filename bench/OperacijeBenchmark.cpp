@@ -19,9 +19,7 @@ Broj Napravi(std::int32_t n, std::int32_t v) {
 }
 
 // Operands with bits set across the whole word, so every step does work.
-std::int32_t Deljenik(std::int32_t n) {
-    return n == 8 ? -117 : -2011437963;
-}
+std::int32_t Deljenik(std::int32_t n) { return n == 8 ? -117 : -2011437963; }
 std::int32_t Delilac(std::int32_t n) { return n == 8 ? 13 : 48271; }
 
 template <typename Broj, Operacija op>

@@ -36,9 +36,8 @@ void ZnakIAp::Deljenje(ZnakIAp& delilac, ZnakIAp& ostatak, ZnakIAp& kolicnik) {
 
     const std::string tekstM = static_cast<std::string>(M);
     const auto dodajRed = [&](std::string_view komentar) {
-        postupak::DodajRed(postupak,
-                           {tekstM, static_cast<std::string>(A), static_cast<std::string>(P)},
-                           komentar);
+        postupak::DodajRed(
+            postupak, {tekstM, static_cast<std::string>(A), static_cast<std::string>(P)}, komentar);
     };
 
     postupak.clear();

@@ -49,7 +49,9 @@ void ZnakIAp::PromeniVelicinu(std::int32_t n) {
     apsolutnaVrednost.PromeniVelicinu(n - 1);
 }
 
-std::int32_t ZnakIAp::VratiVelicinu() const noexcept { return apsolutnaVrednost.VratiVelicinu() + 1; }
+std::int32_t ZnakIAp::VratiVelicinu() const noexcept {
+    return apsolutnaVrednost.VratiVelicinu() + 1;
+}
 
 double ZnakIAp::Max() const { return std::ldexp(1.0, apsolutnaVrednost.VratiVelicinu()) - 1.0; }
 

@@ -44,13 +44,12 @@ PotpuniKomplement PotpuniKomplement::operator%(const PotpuniKomplement& y) {
     return A;
 }
 
-void PotpuniKomplement::Deljenje(PotpuniKomplement& M, PotpuniKomplement& A,
-                                 PotpuniKomplement& P) {
+void PotpuniKomplement::Deljenje(PotpuniKomplement& M, PotpuniKomplement& A, PotpuniKomplement& P) {
     const std::int32_t n = M.registar.VratiVelicinu();
     PotpuniKomplement Pom(n);
     const std::int64_t m = M.VratiTacnuVrednost();
-    const bool znakoviRazliciti = (m < 0 && P.VratiTacnuVrednost() > 0) ||
-                                  (m > 0 && P.VratiTacnuVrednost() < 0);
+    const bool znakoviRazliciti =
+        (m < 0 && P.VratiTacnuVrednost() > 0) || (m > 0 && P.VratiTacnuVrednost() < 0);
     // Below two bits 1 is no value of this width: GRESKA 006, before any row.
     PotpuniKomplement jedan(n);
     jedan.PostaviVrednost(1);
@@ -65,9 +64,8 @@ void PotpuniKomplement::Deljenje(PotpuniKomplement& M, PotpuniKomplement& A,
     const PotpuniKomplement minusM = -M;
     const std::string tekstM = static_cast<std::string>(M);
     const auto dodajRed = [&](std::string_view komentar) {
-        postupak::DodajRed(postupak,
-                           {tekstM, static_cast<std::string>(A), static_cast<std::string>(P)},
-                           komentar);
+        postupak::DodajRed(
+            postupak, {tekstM, static_cast<std::string>(A), static_cast<std::string>(P)}, komentar);
     };
 
     postupak.clear();

@@ -38,11 +38,10 @@ TEST(ZnakIApDeljenje, SignsComeFromSignBitsAndRowsFromMagnitudes) {
         bool kolicnik;
         const char* tekst;
     };
-    for (const Slucaj& s :
-         {Slucaj{7, 2, true, "0 011"}, Slucaj{-7, 2, true, "1 011"}, Slucaj{7, -2, true, "1 011"},
-          Slucaj{-7, -2, true, "0 011"}, Slucaj{7, 2, false, "0 001"},
-          Slucaj{-7, 2, false, "1 001"}, Slucaj{7, -2, false, "0 001"},
-          Slucaj{-7, -2, false, "1 001"}}) {
+    for (const Slucaj& s : {Slucaj{7, 2, true, "0 011"}, Slucaj{-7, 2, true, "1 011"},
+                            Slucaj{7, -2, true, "1 011"}, Slucaj{-7, -2, true, "0 011"},
+                            Slucaj{7, 2, false, "0 001"}, Slucaj{-7, 2, false, "1 001"},
+                            Slucaj{7, -2, false, "0 001"}, Slucaj{-7, -2, false, "1 001"}}) {
         ZnakIAp a = Broj(4, s.a);
         const ZnakIAp b = Broj(4, s.b);
         const ZnakIAp r = s.kolicnik ? a / b : a % b;
@@ -103,8 +102,8 @@ TEST(ZnakIApDeljenje, SmallerDividendAndEightBits) {
         const char* kolicnik;
         const char* ostatak;
     };
-    for (const Slucaj& s : {Slucaj{4, 2, 7, "0 000", "0 010"},
-                            Slucaj{8, 100, 7, "0 0001110", "0 0000010"}}) {
+    for (const Slucaj& s :
+         {Slucaj{4, 2, 7, "0 000", "0 010"}, Slucaj{8, 100, 7, "0 0001110", "0 0000010"}}) {
         ZnakIAp a = Broj(s.n, s.a);
         const ZnakIAp b = Broj(s.n, s.b);
         EXPECT_EQ(Tekst(a / b), s.kolicnik);

@@ -65,8 +65,8 @@ TEST(ZnakIAp, RangeFollowsWordSize) {
         std::int32_t n;
         double max;
     };
-    for (const Slucaj& s : {Slucaj{4, 7.0}, Slucaj{8, 127.0}, Slucaj{16, 32767.0},
-                            Slucaj{32, 2147483647.0}}) {
+    for (const Slucaj& s :
+         {Slucaj{4, 7.0}, Slucaj{8, 127.0}, Slucaj{16, 32767.0}, Slucaj{32, 2147483647.0}}) {
         const ZnakIAp broj(s.n);
         EXPECT_EQ(broj.VratiVelicinu(), s.n);
         EXPECT_EQ(broj.Max(), s.max);
@@ -100,14 +100,10 @@ TEST(ZnakIAp, AdditionAndSubtractionAtFourBits) {
         const char* ocekivano;
     };
     const Slucaj slucajevi[] = {
-        {Broj(4, 5), Broj(4, 3), true, nullptr},
-        {Broj(4, 5), Broj(4, -3), false, nullptr},
-        {Broj(4, -2), Broj(4, 5), true, "0 011"},
-        {Broj(4, 2), Broj(4, -5), true, "1 011"},
-        {Broj(4, 3), Broj(4, -3), true, "1 000"},
-        {Broj(4, -3), Broj(4, 3), true, "0 000"},
-        {Broj(4, 0), Broj(4, 0), false, "1 000"},
-        {Broj(4, 3), Broj(4, 3), false, "1 000"},
+        {Broj(4, 5), Broj(4, 3), true, nullptr},    {Broj(4, 5), Broj(4, -3), false, nullptr},
+        {Broj(4, -2), Broj(4, 5), true, "0 011"},   {Broj(4, 2), Broj(4, -5), true, "1 011"},
+        {Broj(4, 3), Broj(4, -3), true, "1 000"},   {Broj(4, -3), Broj(4, 3), true, "0 000"},
+        {Broj(4, 0), Broj(4, 0), false, "1 000"},   {Broj(4, 3), Broj(4, 3), false, "1 000"},
         {Broj(4, -3), Broj(4, -3), false, "0 000"},
     };
     for (const Slucaj& s : slucajevi) {

@@ -64,8 +64,8 @@ TEST(PotpuniKomplement, RangeFollowsWordSize) {
         std::int32_t n;
         double max;
     };
-    for (const Slucaj& s : {Slucaj{4, 7.0}, Slucaj{8, 127.0}, Slucaj{16, 32767.0},
-                            Slucaj{32, 2147483647.0}}) {
+    for (const Slucaj& s :
+         {Slucaj{4, 7.0}, Slucaj{8, 127.0}, Slucaj{16, 32767.0}, Slucaj{32, 2147483647.0}}) {
         const PotpuniKomplement broj(s.n);
         EXPECT_EQ(broj.Max(), s.max);
         EXPECT_EQ(broj.Min(), -s.max - 1.0);

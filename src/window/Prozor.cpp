@@ -299,8 +299,8 @@ void Prozor::NapraviMeni() {
     stavka(Pomoc, ZnAp, "ZnAp", "Znak i A.P.", &Prozor::About_Clicked);
     stavka(Pomoc, PotK, "PotK", "Potpuni Kom.", &Prozor::About_Clicked);
 
-    for (QAction* oznacive : {Zn, PotKom, _4Bita, _8Bita, _16Bita, _32Bita, Mnozenje, Deljenje,
-                              Moduo, Koraci, Sve}) {
+    for (QAction* oznacive :
+         {Zn, PotKom, _4Bita, _8Bita, _16Bita, _32Bita, Mnozenje, Deljenje, Moduo, Koraci, Sve}) {
         oznacive->setCheckable(true);
     }
     for (QAction* oznacena : {Zn, _8Bita, Mnozenje, Sve}) {
@@ -357,7 +357,8 @@ void Prozor::DodajKolone() {
     const Qt::Alignment levo = Qt::AlignLeft | Qt::AlignVCenter;
     const Qt::Alignment sredina = Qt::AlignHCenter | Qt::AlignVCenter;
     const int registar = 12 * Vel;
-    QList<Kolona> kolone{{QStringLiteral("Br."), 30, levo}, {QStringLiteral("M"), registar, sredina}};
+    QList<Kolona> kolone{{QStringLiteral("Br."), 30, levo},
+                         {QStringLiteral("M"), registar, sredina}};
     if (Mnozenje->isChecked()) {
         kolone.append({QStringLiteral("C"), 22, sredina});
     }
@@ -541,8 +542,7 @@ void Prozor::IzvrsiOperaciju_Clicked() {
     } else {
         red("A = ", A_PK.VratiTacnuVrednost(), static_cast<std::string>(A_PK));
         red("B = ", B_PK.VratiTacnuVrednost(), static_cast<std::string>(B_PK));
-        red("Rezultat = ", Rezultat_PK.VratiTacnuVrednost(),
-            static_cast<std::string>(Rezultat_PK));
+        red("Rezultat = ", Rezultat_PK.VratiTacnuVrednost(), static_cast<std::string>(Rezultat_PK));
     }
     Info->adjustSize();
 

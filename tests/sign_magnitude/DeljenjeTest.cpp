@@ -174,7 +174,9 @@ TEST(ZnakIApDeljenje, EveryPairAtFourAndEightBitsMatchesIntegers) {
 }
 
 TEST(ZnakIApDeljenje, RandomPairsAtSixteenAndThirtyTwoBits) {
-    std::mt19937 generator(20261220);
+    constexpr std::uint32_t seme = 20261220;
+    SCOPED_TRACE(testing::Message() << "seed " << seme);
+    std::mt19937 generator(seme);
     for (const std::int32_t n : {16, 32}) {
         const std::int32_t max = static_cast<std::int32_t>((std::int64_t{1} << (n - 1)) - 1);
         std::uniform_int_distribution<std::int32_t> raspodela(-max, max);

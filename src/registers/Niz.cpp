@@ -80,9 +80,8 @@ Niz& Niz::operator<<(std::int32_t k) noexcept {
 Niz::operator std::string() const {
     std::string tekst(static_cast<std::size_t>(duzina), '0');
     for (std::int32_t i = 0; i < duzina; ++i) {
-        if (bitovi[static_cast<std::size_t>(i)]) {
-            tekst[static_cast<std::size_t>(duzina - 1 - i)] = '1';
-        }
+        tekst[static_cast<std::size_t>(duzina - 1 - i)] =
+            static_cast<char>('0' + static_cast<int>(bitovi[static_cast<std::size_t>(i)]));
     }
     return tekst;
 }

@@ -14,6 +14,7 @@
 #include <QTreeWidget>
 #include <QTreeWidgetItem>
 #include <QWidget>
+#include <algorithm>
 #include <initializer_list>
 #include <optional>
 #include <utility>
@@ -21,6 +22,11 @@
 #include "registers/Greska.h"
 
 namespace {
+
+// Where the layout puts the information panel and the top of the table.
+constexpr int InfoPanelX = 510;
+constexpr int InfoPanelY = 140;
+constexpr int VrhTabele = 250;
 
 QString NaslovGreske() { return QStringLiteral("Greska Pri unosu broja"); }
 QString NaslovObavestenja() { return QString::fromUtf8("Obaveštenje"); }
@@ -201,7 +207,6 @@ void Prozor::Init() {
     OsnovnaInformacije = new QLabel(povrsina);
     OsnovnaInformacije->setObjectName(QStringLiteral("OsnovnaInformacije"));
     OsnovnaInformacije->setFont(fiksni);
-    OsnovnaInformacije->move(510, 140);
     OInfo();
 
     AIme = new QLabel(QStringLiteral("Broj A"), povrsina);
@@ -311,10 +316,12 @@ void Prozor::NapraviMeni() {
 void Prozor::NapraviTabelu(QWidget* povrsina) {
     Prikaz = new QTreeWidget(povrsina);
     Prikaz->setObjectName(QStringLiteral("Prikaz"));
-    Prikaz->setGeometry(5, 250, 875, 235);
+    Prikaz->setGeometry(5, VrhTabele, 875, 235);
     Prikaz->setRootIsDecorated(false);
     Prikaz->setAccessibleName(QString::fromUtf8("Postupak izračunavanja."));
     Prikaz->header()->setStretchLastSection(false);
+    // The C column is narrower than the style's smallest section.
+    Prikaz->header()->setMinimumSectionSize(1);
     DodajKolone();
 }
 
@@ -341,6 +348,10 @@ void Prozor::OInfo() {
     }
     OsnovnaInformacije->setText(redovi.join(QLatin1Char('\n')));
     OsnovnaInformacije->adjustSize();
+    // The seven lines fit above the table in Lucida Console; a fixed-width
+    // font with taller lines would run into it, so the panel moves up instead.
+    const int y = std::min(InfoPanelY, VrhTabele - 3 - OsnovnaInformacije->height());
+    OsnovnaInformacije->move(InfoPanelX, y);
 }
 
 void Prozor::IsprazniTabelu() {

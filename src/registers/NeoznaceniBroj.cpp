@@ -99,7 +99,9 @@ NeoznaceniBroj NeoznaceniBroj::operator-(const NeoznaceniBroj& y) const {
     return r;
 }
 
-NeoznaceniBroj NeoznaceniBroj::operator<<(std::int32_t k) {
+NeoznaceniBroj NeoznaceniBroj::operator<<(std::int32_t k) { return Pomeri(k); }
+
+NeoznaceniBroj& NeoznaceniBroj::Pomeri(std::int32_t k) noexcept {
     niz << k;
     return *this;
 }

@@ -58,6 +58,9 @@ public:
     // in-place effect and usually ignore the copy.
     NeoznaceniBroj operator<<(std::int32_t k);
 
+    // The same shift in place, without the copy: for the procedures' inner loops.
+    NeoznaceniBroj& Pomeri(std::int32_t k) noexcept;
+
     // velicina characters '0'/'1', the most significant bit first.
     explicit operator std::string() const;
 

@@ -47,10 +47,10 @@ void ZnakIAp::Deljenje(ZnakIAp& delilac, ZnakIAp& ostatak, ZnakIAp& kolicnik) {
     for (std::int32_t korak = 0; korak < w; ++korak) {
         // A and P shift left as one 2w-bit register; the row shows A shifted
         // and P not yet.
-        A << 1;
+        A.Pomeri(1);
         A[0] = P.PoslednjiBit();
         dodajRed(" Pomeranje ulevo\n");
-        P << 1;
+        P.Pomeri(1);
         // Comparing first gives the outcome the register's refusal would.
         if (A.VratiTacnuVrednost() >= M.VratiTacnuVrednost()) {
             A = A - M;

@@ -41,9 +41,9 @@ ZnakIAp ZnakIAp::operator*(const ZnakIAp& y) {
         }
         // C, A and P shift right as one register of 2w + 1 bits.
         const bool izA = A.PrviBit();
-        P << -1;
+        P.Pomeri(-1);
         P[w - 1] = izA;
-        A << -1;
+        A.Pomeri(-1);
         A[w - 1] = C[0];
         C[0] = false;
         dodajRed(" Pomeranje udesno\n");

@@ -74,9 +74,9 @@ void PotpuniKomplement::Deljenje(PotpuniKomplement& M, PotpuniKomplement& A, Pot
     dodajRed(" Pocetno stanje\n");
     for (std::int32_t i = 1; i <= n; ++i) {
         // Shift A and P left as one register; P's top bit moves into A.
-        A.registar << 1;
+        A.registar.Pomeri(1);
         A.registar[0] = P.registar.PoslednjiBit();
-        P.registar << 1;
+        P.registar.Pomeri(1);
         dodajRed(" Pomeranje ulevo\n");
 
         Pom = A;

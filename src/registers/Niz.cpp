@@ -79,9 +79,9 @@ Niz& Niz::operator<<(std::int32_t k) noexcept {
 
 Niz::operator std::string() const {
     std::string tekst(static_cast<std::size_t>(duzina), '0');
-    for (std::int32_t i = 0; i < duzina; ++i) {
-        tekst[static_cast<std::size_t>(duzina - 1 - i)] =
-            static_cast<char>('0' + static_cast<int>(bitovi[static_cast<std::size_t>(i)]));
+    char* znak = tekst.data();
+    for (std::size_t i = static_cast<std::size_t>(duzina); i-- > 0;) {
+        *znak++ = static_cast<char>('0' + static_cast<int>(bitovi[i]));
     }
     return tekst;
 }

@@ -102,13 +102,16 @@ double PotpuniKomplement::Max() const {
 double PotpuniKomplement::Min() const { return -std::ldexp(1.0, registar.VratiVelicinu() - 1); }
 
 PotpuniKomplement PotpuniKomplement::operator+(const PotpuniKomplement& y) const {
-    // Only the upper bound is tested; a sum below Min() wraps around, and
-    // the division relies on that when it subtracts the least value.
-    if (VratiVrednost() + y.VratiVrednost() > Max()) {
-        throw Greska("GRESKA 007: Prekoracenje priu sabiranju brojeva u potpunom komplementu.");
-    }
     PotpuniKomplement zbir(registar.VratiVelicinu());
     zbir.registar = ZbirPoModulu(registar, y.registar);
+    // Only a sum above Max() is refused: two operands of 0 or more whose low
+    // bits come out negative. A sum below Min() wraps around, and the
+    // division relies on that when it subtracts the least value.
+    const std::int32_t n = registar.VratiVelicinu();
+    if (n > 0 && !registar.PoslednjiBit() && !y.registar.PoslednjiBit() &&
+        zbir.registar.PoslednjiBit()) {
+        throw Greska("GRESKA 007: Prekoracenje priu sabiranju brojeva u potpunom komplementu.");
+    }
     return zbir;
 }
 

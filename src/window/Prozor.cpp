@@ -20,6 +20,8 @@
 #include <utility>
 
 #include "registers/Greska.h"
+#include "window/DugmeOperacije.h"
+#include "window/Natpis.h"
 
 namespace {
 
@@ -198,13 +200,15 @@ void Prozor::Init() {
     setCentralWidget(povrsina);
     const QFont fiksni = FiksniFont();
 
-    Info = new QLabel(povrsina);
+    Info = new Natpis(povrsina);
     Info->setObjectName(QStringLiteral("Info"));
     Info->setFont(fiksni);
     Info->move(5, 80);
+    // Wider lines (a 32-bit product) are drawn condensed, not cut off.
+    Info->setMaximumWidth(width() - 10);
     Info->adjustSize();
 
-    OsnovnaInformacije = new QLabel(povrsina);
+    OsnovnaInformacije = new Natpis(povrsina);
     OsnovnaInformacije->setObjectName(QStringLiteral("OsnovnaInformacije"));
     OsnovnaInformacije->setFont(fiksni);
     OInfo();
@@ -228,7 +232,7 @@ void Prozor::Init() {
     Sledeca->setEnabled(false);
     connect(Sledeca, &QPushButton::clicked, this, &Prozor::Sledeca_Clicked);
 
-    IzvrsiOperaciju = new QPushButton(QStringLiteral("X"), povrsina);
+    IzvrsiOperaciju = new DugmeOperacije(QStringLiteral("X"), povrsina);
     IzvrsiOperaciju->setObjectName(QStringLiteral("IzvrsiOperaciju"));
     IzvrsiOperaciju->setGeometry(440, 50, 20, 20);
     connect(IzvrsiOperaciju, &QPushButton::clicked, this, &Prozor::IzvrsiOperaciju_Clicked);
@@ -348,9 +352,9 @@ void Prozor::OInfo() {
     }
     OsnovnaInformacije->setText(redovi.join(QLatin1Char('\n')));
     OsnovnaInformacije->adjustSize();
-    // The seven lines fit above the table in Lucida Console; a fixed-width
-    // font with taller lines would run into it, so the panel moves up instead.
-    const int y = std::min(InfoPanelY, VrhTabele - 3 - OsnovnaInformacije->height());
+    // The seven lines end above the table at the panel's own position; should
+    // they ever be taller, the panel moves up rather than under the table.
+    const int y = std::min(InfoPanelY, VrhTabele - OsnovnaInformacije->height());
     OsnovnaInformacije->move(InfoPanelX, y);
 }
 
@@ -492,7 +496,9 @@ void Prozor::About_Clicked(QAction* posiljalac) {
 }
 
 void Prozor::IzvrsiOperaciju_Clicked() {
-    BrojacIspisa = 0;
+    // The rows of the previous run go with its table: a run that fails leaves
+    // nothing for the next-step button to show.
+    IspustiPostupak();
     IsprazniTabelu();
     DodajKolone();
     Info->setText(QString());

@@ -25,8 +25,8 @@ class QTreeWidget;
 //
 // Invariants kept by the handlers: in each settings group exactly one menu
 // item is checked; ZAp is true exactly when Zn is checked, and Mnozenje is
-// then the only time it is enabled; Vel is the checked size and the width of
-// all four operands; the operation button shows "X", "\" or "mod" for the
+// enabled exactly then; Vel is the checked size and the width of all four
+// operands; the operation button shows "X", "\" or "mod" for the
 // checked operation; CelokupanIspis is true exactly when Sve is checked.
 // The six numbers are values owned by the window; the controls belong to it
 // through Qt's parent chain. Every message box goes through PrikaziPoruku.

@@ -1,0 +1,47 @@
+#include "window/Natpis.h"
+
+#include <QFontInfo>
+#include <QFontMetrics>
+#include <QPainter>
+#include <QStringList>
+#include <algorithm>
+
+int Natpis::KorakReda() const {
+    const QFontMetrics metrika(font());
+    return std::min(metrika.lineSpacing(), QFontInfo(font()).pixelSize());
+}
+
+QSize Natpis::sizeHint() const {
+    const QFontMetrics metrika(font());
+    const QStringList redovi = text().split(QLatin1Char('\n'));
+    int sirina = 0;
+    for (const QString& red : redovi) {
+        sirina = std::max(sirina, metrika.horizontalAdvance(red));
+    }
+    const QSize velicina(std::min(sirina, maximumWidth()),
+                         text().isEmpty() ? 0 : KorakReda() * static_cast<int>(redovi.size()));
+    return velicina.grownBy(contentsMargins());
+}
+
+void Natpis::paintEvent(QPaintEvent* /*dogadjaj*/) {
+    QPainter slikar(this);
+    slikar.setFont(font());
+    slikar.setPen(palette().color(foregroundRole()));
+    const QFontMetrics metrika(font());
+    const QRect povrsina = contentsRect();
+    const int korak = KorakReda();
+    // The glyphs sit in the middle of their line's band.
+    const int osnova = (korak + metrika.ascent() - metrika.descent()) / 2;
+    int vrh = povrsina.top();
+    for (const QString& red : text().split(QLatin1Char('\n'))) {
+        const int sirina = metrika.horizontalAdvance(red);
+        slikar.save();
+        slikar.translate(povrsina.left(), vrh + osnova);
+        if (sirina > povrsina.width() && sirina > 0) {
+            slikar.scale(static_cast<qreal>(povrsina.width()) / sirina, 1.0);
+        }
+        slikar.drawText(0, 0, red);
+        slikar.restore();
+        vrh += korak;
+    }
+}

@@ -1,0 +1,29 @@
+#pragma once
+
+#include <QLabel>
+#include <QSize>
+
+class QPaintEvent;
+
+// A multi-line label whose lines follow one another at the pitch of the
+// font's em (about 15 px for 11 pt at 96 dpi), whatever leading the font
+// adds. The panels are laid out for "Lucida Console", whose lines are that
+// tall; a fixed-width font with taller lines would otherwise push the
+// information panel into the table and the two panels into each other.
+// A line wider than the label's maximum width is drawn condensed to fit
+// rather than cut off. text() is the plain text as set.
+class Natpis : public QLabel {
+    Q_OBJECT
+
+public:
+    using QLabel::QLabel;
+
+    [[nodiscard]] QSize sizeHint() const override;
+    [[nodiscard]] QSize minimumSizeHint() const override { return sizeHint(); }
+
+    // The distance from one line's top to the next one's, in pixels.
+    [[nodiscard]] int KorakReda() const;
+
+protected:
+    void paintEvent(QPaintEvent* dogadjaj) override;
+};

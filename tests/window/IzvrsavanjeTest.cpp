@@ -15,7 +15,7 @@ struct Racun {
     QString a;
     QString b;
     QString panel;
-    int redova;  // 0: the Parts give no count for this procedure
+    int redova;
 };
 
 void PrintTo(const Racun& slucaj, std::ostream* izlaz) { *izlaz << slucaj.ime; }
@@ -34,9 +34,7 @@ TEST_P(RacunTest, PanelShowsOperandsAndResultAndTheTableItsProcedure) {
     EXPECT_EQ(Info(), racun.panel);
     EXPECT_FALSE(Operacija()->isEnabled());
     EXPECT_FALSE(Sledeca()->isEnabled());
-    if (racun.redova != 0) {
-        EXPECT_EQ(Tabela()->topLevelItemCount(), racun.redova);
-    }
+    EXPECT_EQ(Tabela()->topLevelItemCount(), racun.redova);
     for (int i = 0; i < Tabela()->topLevelItemCount(); ++i) {
         EXPECT_EQ(Vrsta(i).front(), QString::number(i));
     }
@@ -79,7 +77,7 @@ const Racun racuni[] = {
      QStringLiteral("2"),
      QStringLiteral("A = -7 binarno 11111001\nB = 2 binarno 00000010\n"
                     "Rezultat = -1 binarno 11111111\n"),
-     0},
+     26},
     // Exact decimal text: a double would print 4.61168601413242E+18.
     {"GreatestProductIsExact",
      {"_32Bita"},
@@ -109,7 +107,7 @@ const Racun racuni[] = {
      QStringLiteral("1"),
      "A = -2147483648 binarno 1" + Nule(31) + "\nB = 1 binarno " + Nule(31) +
          "1\nRezultat = -2147483648 binarno 1" + Nule(31) + "\n",
-     0},
+     98},
     // Blanks around the number and a plus sign are accepted; the panel shows
     // the value read back from the number.
     {"BlanksAndPlusSignAccepted",

@@ -63,6 +63,8 @@ public:
 
     // velicina characters '0'/'1', the most significant bit first.
     explicit operator std::string() const;
+    // The same text written into tekst, reusing its storage.
+    void UpisiTekst(std::string& tekst) const { niz.UpisiTekst(tekst); }
 
 private:
     Niz niz;

@@ -78,12 +78,17 @@ Niz& Niz::operator<<(std::int32_t k) noexcept {
 }
 
 Niz::operator std::string() const {
-    std::string tekst(static_cast<std::size_t>(duzina), '0');
+    std::string tekst;
+    UpisiTekst(tekst);
+    return tekst;
+}
+
+void Niz::UpisiTekst(std::string& tekst) const {
+    tekst.resize(static_cast<std::size_t>(duzina));
     char* znak = tekst.data();
     for (std::size_t i = static_cast<std::size_t>(duzina); i-- > 0;) {
         *znak++ = static_cast<char>('0' + static_cast<int>(bitovi[i]));
     }
-    return tekst;
 }
 
 Niz Niz::operator!() const {

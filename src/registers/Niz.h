@@ -37,6 +37,9 @@ public:
 
     // duzina characters '0'/'1', the most significant cell first.
     explicit operator std::string() const;
+    // The same text written into tekst, replacing what it held; the
+    // procedures reuse one text per register this way for every row.
+    void UpisiTekst(std::string& tekst) const;
 
     bool& operator[](std::int32_t i) noexcept { return bitovi[static_cast<std::size_t>(i)]; }
     bool operator[](std::int32_t i) const noexcept { return bitovi[static_cast<std::size_t>(i)]; }

@@ -35,9 +35,12 @@ void ZnakIAp::Deljenje(ZnakIAp& delilac, ZnakIAp& ostatak, ZnakIAp& kolicnik) {
     const std::int32_t w = M.VratiVelicinu();
 
     const std::string tekstM = static_cast<std::string>(M);
+    std::string tekstA;
+    std::string tekstP;
     const auto dodajRed = [&](std::string_view komentar) {
-        postupak::DodajRed(
-            postupak, {tekstM, static_cast<std::string>(A), static_cast<std::string>(P)}, komentar);
+        A.UpisiTekst(tekstA);
+        P.UpisiTekst(tekstP);
+        postupak::DodajRed(postupak, {tekstM, tekstA, tekstP}, komentar);
     };
 
     postupak.clear();
@@ -54,8 +57,8 @@ void ZnakIAp::Deljenje(ZnakIAp& delilac, ZnakIAp& ostatak, ZnakIAp& kolicnik) {
         // Comparing first gives the outcome the register's refusal would.
         if (A.VratiTacnuVrednost() >= M.VratiTacnuVrednost()) {
             A = A - M;
-            postupak::DodajRed(postupak, {"*", static_cast<std::string>(A), "*"},
-                               " P0<-1 Oduzimanje uspesno.\n");
+            A.UpisiTekst(tekstA);
+            postupak::DodajRed(postupak, {"*", tekstA, "*"}, " P0<-1 Oduzimanje uspesno.\n");
             P[0] = true;
         } else {
             dodajRed(" P0<-0 Oduziomanje neuspesno. A ostaje nepromenjen.\n");

@@ -18,11 +18,12 @@ ZnakIAp ZnakIAp::operator*(const ZnakIAp& y) {
     siriM.PromeniVelicinu(w + 1);
 
     const std::string tekstM = static_cast<std::string>(M);
+    std::string tekstA;
+    std::string tekstP;
     const auto dodajRed = [&](std::string_view komentar) {
-        postupak::DodajRed(postupak,
-                           {tekstM, static_cast<std::string>(C), static_cast<std::string>(A),
-                            static_cast<std::string>(P)},
-                           komentar);
+        A.UpisiTekst(tekstA);
+        P.UpisiTekst(tekstP);
+        postupak::DodajRed(postupak, {tekstM, C[0] ? "1" : "0", tekstA, tekstP}, komentar);
     };
 
     postupak.clear();

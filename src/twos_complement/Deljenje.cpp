@@ -63,9 +63,16 @@ void PotpuniKomplement::Deljenje(PotpuniKomplement& M, PotpuniKomplement& A, Pot
     // same at every step.
     const PotpuniKomplement minusM = -M;
     const std::string tekstM = static_cast<std::string>(M);
+    std::string tekstA;
+    std::string tekstP;
     const auto dodajRed = [&](std::string_view komentar) {
-        postupak::DodajRed(
-            postupak, {tekstM, static_cast<std::string>(A), static_cast<std::string>(P)}, komentar);
+        A.registar.UpisiTekst(tekstA);
+        P.registar.UpisiTekst(tekstP);
+        postupak::DodajRed(postupak, {tekstM, tekstA, tekstP}, komentar);
+    };
+    const auto dodajRedA = [&](std::string_view komentar) {
+        A.registar.UpisiTekst(tekstA);
+        postupak::DodajRed(postupak, {"*", tekstA, "*"}, komentar);
     };
 
     postupak.clear();
@@ -83,12 +90,10 @@ void PotpuniKomplement::Deljenje(PotpuniKomplement& M, PotpuniKomplement& A, Pot
         const std::int64_t pom = Pom.VratiTacnuVrednost();
         if ((m < 0) == (pom < 0) || m == 0 || pom == 0) {
             A = A + minusM;
-            postupak::DodajRed(postupak, {"*", static_cast<std::string>(A), "*"},
-                               " Oduzimanje A = A-M\n");
+            dodajRedA(" Oduzimanje A = A-M\n");
         } else {
             A = A + M;
-            postupak::DodajRed(postupak, {"*", static_cast<std::string>(A), "*"},
-                               " Oduzimanje A = A+M\n");
+            dodajRedA(" Oduzimanje A = A+M\n");
         }
 
         // A step succeeds when A keeps its sign, or becomes 0 with no

@@ -9,9 +9,8 @@ namespace {
 
 // The low n bits of x + y: a ripple-carry sum whose carry out of the top
 // bit is dropped, where the register's own + would refuse it.
-NeoznaceniBroj ZbirPoModulu(const NeoznaceniBroj& x, const NeoznaceniBroj& y) {
+void ZbirPoModulu(const NeoznaceniBroj& x, const NeoznaceniBroj& y, NeoznaceniBroj& zbir) {
     const std::int32_t n = x.VratiVelicinu();
-    NeoznaceniBroj zbir(n);
     bool c = false;
     for (std::int32_t i = 0; i < n; ++i) {
         const bool a = x[i];
@@ -19,7 +18,6 @@ NeoznaceniBroj ZbirPoModulu(const NeoznaceniBroj& x, const NeoznaceniBroj& y) {
         zbir[i] = (a != b) != c;
         c = (a && b) || (c && (a || b));
     }
-    return zbir;
 }
 
 }  // namespace
@@ -72,7 +70,7 @@ void PotpuniKomplement::Komplementiraj() {
     const std::int32_t n = registar.VratiVelicinu();
     NeoznaceniBroj jedan(n);
     jedan.PostaviVrednost(1);
-    registar = ZbirPoModulu(!registar, jedan);
+    ZbirPoModulu(!registar, jedan, registar);
 }
 
 void PotpuniKomplement::PromeniVelicinu(std::int32_t m) {
@@ -103,7 +101,7 @@ double PotpuniKomplement::Min() const { return -std::ldexp(1.0, registar.VratiVe
 
 PotpuniKomplement PotpuniKomplement::operator+(const PotpuniKomplement& y) const {
     PotpuniKomplement zbir(registar.VratiVelicinu());
-    zbir.registar = ZbirPoModulu(registar, y.registar);
+    ZbirPoModulu(registar, y.registar, zbir.registar);
     // Only a sum above Max() is refused: two operands of 0 or more whose low
     // bits come out negative. A sum below Min() wraps around, and the
     // division relies on that when it subtracts the least value.

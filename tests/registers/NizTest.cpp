@@ -33,6 +33,15 @@ TEST(Niz, CellZeroIsTheLastCharacter) {
     EXPECT_EQ(Tekst(niz), "1000");
 }
 
+// Writing into a text that already holds something replaces all of it.
+TEST(Niz, TextWrittenIntoAnExistingTextReplacesIt) {
+    std::string tekst = "stari tekst, duzi od niza";
+    IzTeksta("0110").UpisiTekst(tekst);
+    EXPECT_EQ(tekst, "0110");
+    Niz(0).UpisiTekst(tekst);
+    EXPECT_EQ(tekst, "");
+}
+
 TEST(Niz, ShiftMovesInPlaceAndReturnsTheSameArray) {
     struct Case {
         const char* name;

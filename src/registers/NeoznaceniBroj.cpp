@@ -4,21 +4,6 @@
 
 #include "registers/Greska.h"
 
-namespace {
-
-// Compares by bits from the top, so the test is exact at every width (a
-// product register has 62 bits, beyond what a double holds exactly).
-bool ManjiOd(const NeoznaceniBroj& x, const NeoznaceniBroj& y) {
-    for (std::int32_t i = x.VratiVelicinu() - 1; i >= 0; --i) {
-        if (x[i] != y[i]) {
-            return y[i];
-        }
-    }
-    return false;
-}
-
-}  // namespace
-
 NeoznaceniBroj::NeoznaceniBroj(std::int32_t n) : niz(n), velicina(niz.vratiDuzinu()) {}
 
 void NeoznaceniBroj::PostaviVrednost(std::int32_t v) {
@@ -84,7 +69,7 @@ NeoznaceniBroj NeoznaceniBroj::operator+(const NeoznaceniBroj& y) const {
 }
 
 NeoznaceniBroj NeoznaceniBroj::operator-(const NeoznaceniBroj& y) const {
-    if (ManjiOd(*this, y)) {
+    if (*this < y) {
         throw Greska(
             "GRESKA 004:Umanjilac veci od umanjenika kod oduzimanja neoznacenih brojeva!!!");
     }
@@ -97,6 +82,15 @@ NeoznaceniBroj NeoznaceniBroj::operator-(const NeoznaceniBroj& y) const {
         d = (!a && b) || (d && (!a || b));
     }
     return r;
+}
+
+bool NeoznaceniBroj::operator<(const NeoznaceniBroj& y) const noexcept {
+    for (std::int32_t i = velicina - 1; i >= 0; --i) {
+        if (niz[i] != y.niz[i]) {
+            return y.niz[i];
+        }
+    }
+    return false;
 }
 
 NeoznaceniBroj NeoznaceniBroj::operator<<(std::int32_t k) { return Pomeri(k); }

@@ -53,6 +53,10 @@ public:
     // Ripple-borrow difference; throws GRESKA 004 when y is larger.
     [[nodiscard]] NeoznaceniBroj operator-(const NeoznaceniBroj& y) const;
 
+    // Compares the values bit by bit from the top, so it is exact at every
+    // width (a product register has 62 bits, beyond what a double holds).
+    [[nodiscard]] bool operator<(const NeoznaceniBroj& y) const noexcept;
+
     // Shifts THIS register in place (k > 0 toward the top, k < 0 toward bit 0)
     // and returns a copy of the shifted register. The procedures rely on the
     // in-place effect and usually ignore the copy.

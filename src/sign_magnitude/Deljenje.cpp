@@ -55,7 +55,7 @@ void ZnakIAp::Deljenje(ZnakIAp& delilac, ZnakIAp& ostatak, ZnakIAp& kolicnik) {
         dodajRed(" Pomeranje ulevo\n");
         P.Pomeri(1);
         // Comparing first gives the outcome the register's refusal would.
-        if (A.VratiTacnuVrednost() >= M.VratiTacnuVrednost()) {
+        if (!(A < M)) {
             A = A - M;
             A.UpisiTekst(tekstA);
             postupak::DodajRed(postupak, {"*", tekstA, "*"}, " P0<-1 Oduzimanje uspesno.\n");

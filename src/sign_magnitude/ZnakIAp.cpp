@@ -4,15 +4,6 @@
 #include <limits>
 
 #include "registers/Greska.h"
-#include "registers/Postupak.h"
-
-namespace {
-
-bool ManjiOd(const NeoznaceniBroj& x, const NeoznaceniBroj& y) {
-    return x.VratiTacnuVrednost() < y.VratiTacnuVrednost();
-}
-
-}  // namespace
 
 ZnakIAp::ZnakIAp(std::int32_t n) : apsolutnaVrednost(n - 1), znak(1) {}
 
@@ -75,7 +66,7 @@ ZnakIAp ZnakIAp::operator+(const ZnakIAp& y) const {
     if (znak[0] == y.znak[0]) {
         rezultat.apsolutnaVrednost = apsolutnaVrednost + y.apsolutnaVrednost;
         rezultat.znak[0] = znak[0];
-    } else if (ManjiOd(y.apsolutnaVrednost, apsolutnaVrednost)) {
+    } else if (y.apsolutnaVrednost < apsolutnaVrednost) {
         rezultat.apsolutnaVrednost = apsolutnaVrednost - y.apsolutnaVrednost;
         rezultat.znak[0] = znak[0];
     } else {

@@ -99,6 +99,9 @@ TEST(NeoznaceniBroj, SubtractionCompareIsExactAtSixtyTwoBits) {
     manji[61] = true;
     EXPECT_EQ(Tekst(veci - manji), std::string(61, '0') + "1");
     EXPECT_EQ(Poruka([&] { (void)(manji - veci); }), Greska004);
+    EXPECT_TRUE(manji < veci);
+    EXPECT_FALSE(veci < manji);
+    EXPECT_FALSE(veci < veci);
 }
 
 TEST(NeoznaceniBroj, ComplementOfZeroCannotTakeOneMore) {

@@ -48,8 +48,8 @@ void PotpuniKomplement::Deljenje(PotpuniKomplement& M, PotpuniKomplement& A, Pot
     const std::int32_t n = M.registar.VratiVelicinu();
     PotpuniKomplement Pom(n);
     const std::int64_t m = M.VratiTacnuVrednost();
-    const bool znakoviRazliciti =
-        (m < 0 && P.VratiTacnuVrednost() > 0) || (m > 0 && P.VratiTacnuVrednost() < 0);
+    const std::int64_t p = P.VratiTacnuVrednost();
+    const bool znakoviRazliciti = (m < 0 && p > 0) || (m > 0 && p < 0);
     // Below two bits 1 is no value of this width: GRESKA 006, before any row.
     PotpuniKomplement jedan(n);
     jedan.PostaviVrednost(1);

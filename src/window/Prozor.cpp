@@ -198,11 +198,11 @@ void Prozor::Init() {
     auto* povrsina = new QWidget(this);
     povrsina->setObjectName(QStringLiteral("Povrsina"));
     setCentralWidget(povrsina);
-    const QFont fiksni = FiksniFont();
+    fiksniFont = FiksniFont();
 
     Info = new Natpis(povrsina);
     Info->setObjectName(QStringLiteral("Info"));
-    Info->setFont(fiksni);
+    Info->setFont(fiksniFont);
     Info->move(5, 80);
     // Wider lines (a 32-bit product) are drawn condensed, not cut off.
     Info->setMaximumWidth(width() - 10);
@@ -210,18 +210,18 @@ void Prozor::Init() {
 
     OsnovnaInformacije = new Natpis(povrsina);
     OsnovnaInformacije->setObjectName(QStringLiteral("OsnovnaInformacije"));
-    OsnovnaInformacije->setFont(fiksni);
+    OsnovnaInformacije->setFont(fiksniFont);
     OInfo();
 
     AIme = new QLabel(QStringLiteral("Broj A"), povrsina);
     AIme->setObjectName(QStringLiteral("AIme"));
-    AIme->setFont(fiksni);
+    AIme->setFont(fiksniFont);
     AIme->move(340, 20);
     AIme->adjustSize();
 
     BIme = new QLabel(QStringLiteral("Broj B"), povrsina);
     BIme->setObjectName(QStringLiteral("BIme"));
-    BIme->setFont(fiksni);
+    BIme->setFont(fiksniFont);
     BIme->move(505, 20);
     BIme->adjustSize();
 
@@ -593,7 +593,6 @@ void Prozor::Pr(const QStringList& lista) {
     if (BrojacIspisa >= zaPrikaz) {
         return;
     }
-    const QFont fiksni = FiksniFont();
     const QTreeWidgetItem* zaglavlje = Prikaz->headerItem();
     do {
         // The entries came from 8-bit text, so Latin-1 gives it back unchanged.
@@ -603,7 +602,7 @@ void Prozor::Pr(const QStringList& lista) {
         auto* vrsta = new QTreeWidgetItem;
         for (int i = 0; i < static_cast<int>(celije.size()); ++i) {
             vrsta->setText(i, Konvertuj(celije[static_cast<std::size_t>(i)]));
-            vrsta->setFont(i, fiksni);
+            vrsta->setFont(i, fiksniFont);
             vrsta->setData(i, Qt::TextAlignmentRole, zaglavlje->data(i, Qt::TextAlignmentRole));
         }
         Prikaz->addTopLevelItem(vrsta);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QFont>
 #include <QMainWindow>
 #include <QString>
 #include <QStringList>
@@ -115,4 +116,6 @@ private:
     // Register fields per row of the procedure in PostupakZaPrikaz: its rows
     // are cut by the operation that made them, not by the one checked now.
     std::int32_t BrojPoljaPostupka = postupak::PoljaMnozenja;
+    // The fixed-width font of the panels and the table's rows, chosen once.
+    QFont fiksniFont;
 };

@@ -18,11 +18,7 @@ using provera::Greska004;
 using provera::Poruka;
 using provera::Tekst;
 
-NeoznaceniBroj Registar(std::int32_t sirina, std::int32_t vrednost) {
-    NeoznaceniBroj r(sirina);
-    r.PostaviVrednost(vrednost);
-    return r;
-}
+constexpr auto Registar = &provera::Napravi<NeoznaceniBroj>;
 
 TEST(NeoznaceniBroj, SetValueChecksRangeAndKeepsOldValueOnError) {
     NeoznaceniBroj r = Registar(4, 15);

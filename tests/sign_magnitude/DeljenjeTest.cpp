@@ -2,7 +2,6 @@
 
 #include <cmath>
 #include <cstdint>
-#include <random>
 #include <string>
 
 #include "sign_magnitude/ZnakIAp.h"
@@ -15,11 +14,7 @@ using provera::Greska8;
 using provera::Poruka;
 using provera::Tekst;
 
-ZnakIAp Broj(std::int32_t n, std::int32_t v) {
-    ZnakIAp broj(n);
-    broj.PostaviVrednost(v);
-    return broj;
-}
+constexpr auto Broj = &provera::Napravi<ZnakIAp>;
 
 const std::string SedamKrozDva =
     "010 000 111 Pocetno stanje\n"
@@ -165,31 +160,16 @@ void ProveriDeljenje(std::int32_t n, std::int32_t x, std::int32_t y) {
 TEST(ZnakIApDeljenje, EveryPairAtFourAndEightBitsMatchesIntegers) {
     for (const std::int32_t n : {4, 8}) {
         const std::int32_t max = (1 << (n - 1)) - 1;
-        for (std::int32_t x = -max; x <= max; ++x) {
-            for (std::int32_t y = -max; y <= max; ++y) {
-                ProveriDeljenje(n, x, y);
-            }
-        }
+        provera::SviParovi(-max, max,
+                           [n](std::int32_t x, std::int32_t y) { ProveriDeljenje(n, x, y); });
     }
 }
 
 TEST(ZnakIApDeljenje, RandomPairsAtSixteenAndThirtyTwoBits) {
-    constexpr std::uint32_t seme = 20261220;
-    SCOPED_TRACE(testing::Message() << "seed " << seme);
-    std::mt19937 generator(seme);
     for (const std::int32_t n : {16, 32}) {
         const std::int32_t max = static_cast<std::int32_t>((std::int64_t{1} << (n - 1)) - 1);
-        std::uniform_int_distribution<std::int32_t> raspodela(-max, max);
-        std::uniform_int_distribution<std::int32_t> mali(-9, 9);
-        for (const std::int32_t x : {-max, -1, 0, 1, max}) {
-            for (const std::int32_t y : {-max, -1, 0, 1, max}) {
-                ProveriDeljenje(n, x, y);
-            }
-        }
-        for (int i = 0; i < 300; ++i) {
-            ProveriDeljenje(n, raspodela(generator), raspodela(generator));
-            ProveriDeljenje(n, raspodela(generator), mali(generator));
-        }
+        provera::SlucajniParovi(-max, max, {-max, -1, 0, 1, max},
+                                [n](std::int32_t x, std::int32_t y) { ProveriDeljenje(n, x, y); });
     }
 }
 

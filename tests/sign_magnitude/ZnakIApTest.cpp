@@ -17,11 +17,7 @@ using provera::Greska005;
 using provera::Poruka;
 using provera::Tekst;
 
-ZnakIAp Broj(std::int32_t n, std::int32_t v) {
-    ZnakIAp broj(n);
-    broj.PostaviVrednost(v);
-    return broj;
-}
+constexpr auto Broj = &provera::Napravi<ZnakIAp>;
 
 ZnakIAp MinusNula(std::int32_t n) { return -Broj(n, 0); }
 

@@ -1,10 +1,15 @@
 #pragma once
 
 // Helpers shared by the arithmetic tests: the error texts as the user sees
-// them, catching an expected error, and counting trace rows.
+// them, catching an expected error, counting trace rows, making numbers and
+// running an oracle over pairs of operands.
+
+#include <gtest/gtest.h>
 
 #include <algorithm>
 #include <cstdint>
+#include <initializer_list>
+#include <random>
 #include <string>
 
 #include "registers/Greska.h"
@@ -49,6 +54,47 @@ inline std::int64_t BrojRedova(const std::string& trag) {
 template <typename Broj>
 std::string Tekst(const Broj& broj) {
     return static_cast<std::string>(broj);
+}
+
+// A register or number of width n holding v.
+template <typename Broj>
+Broj Napravi(std::int32_t n, std::int32_t v) {
+    Broj broj(n);
+    broj.PostaviVrednost(v);
+    return broj;
+}
+
+// Calls proveri(x, y) for every pair of values in min..max.
+template <typename F>
+void SviParovi(std::int32_t min, std::int32_t max, F&& proveri) {
+    for (std::int32_t x = min; x <= max; ++x) {
+        for (std::int32_t y = min; y <= max; ++y) {
+            proveri(x, y);
+        }
+    }
+}
+
+// Calls proveri(x, y) for every pair of the extremes, then for 300 random
+// pairs in min..max and 300 whose right operand is small (-9..9), where
+// quotients and remainders are large. The seed is printed with any failure.
+template <typename F>
+void SlucajniParovi(std::int32_t min, std::int32_t max, std::initializer_list<std::int32_t> krajevi,
+                    F&& proveri) {
+    for (const std::int32_t x : krajevi) {
+        for (const std::int32_t y : krajevi) {
+            proveri(x, y);
+        }
+    }
+    constexpr std::uint32_t seme = 20261220;
+    SCOPED_TRACE(testing::Message() << "seed " << seme);
+    std::mt19937 generator(seme);
+    std::uniform_int_distribution<std::int32_t> raspodela(min, max);
+    std::uniform_int_distribution<std::int32_t> mali(-9, 9);
+    for (int i = 0; i < 300; ++i) {
+        const std::int32_t x = raspodela(generator);
+        proveri(x, raspodela(generator));
+        proveri(raspodela(generator), mali(generator));
+    }
 }
 
 }  // namespace provera

@@ -1,7 +1,6 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
-#include <random>
 #include <string>
 
 #include "support/Provera.h"
@@ -16,11 +15,7 @@ using provera::Greska8;
 using provera::Poruka;
 using provera::Tekst;
 
-PotpuniKomplement Broj(std::int32_t n, std::int32_t v) {
-    PotpuniKomplement broj(n);
-    broj.PostaviVrednost(v);
-    return broj;
-}
+constexpr auto Broj = &provera::Napravi<PotpuniKomplement>;
 
 TEST(PotpuniKomplementDeljenje, SevenByTwoTrace) {
     PotpuniKomplement a = Broj(4, 7);
@@ -192,32 +187,17 @@ void ProveriDeljenje(std::int32_t n, std::int32_t x, std::int32_t y) {
 TEST(PotpuniKomplementDeljenje, EveryPairAtFourAndEightBitsMatchesIntegers) {
     for (const std::int32_t n : {4, 8}) {
         const std::int32_t max = (1 << (n - 1)) - 1;
-        for (std::int32_t x = -max - 1; x <= max; ++x) {
-            for (std::int32_t y = -max - 1; y <= max; ++y) {
-                ProveriDeljenje(n, x, y);
-            }
-        }
+        provera::SviParovi(-max - 1, max,
+                           [n](std::int32_t x, std::int32_t y) { ProveriDeljenje(n, x, y); });
     }
 }
 
 TEST(PotpuniKomplementDeljenje, RandomPairsAtSixteenAndThirtyTwoBits) {
-    constexpr std::uint32_t seme = 20261220;
-    SCOPED_TRACE(testing::Message() << "seed " << seme);
-    std::mt19937 generator(seme);
     for (const std::int32_t n : {16, 32}) {
         const std::int32_t max = static_cast<std::int32_t>((std::int64_t{1} << (n - 1)) - 1);
         const std::int32_t min = -max - 1;
-        std::uniform_int_distribution<std::int32_t> raspodela(min, max);
-        std::uniform_int_distribution<std::int32_t> mali(-9, 9);
-        for (const std::int32_t x : {min, min + 1, -1, 0, 1, max}) {
-            for (const std::int32_t y : {min, min + 1, -1, 0, 1, max}) {
-                ProveriDeljenje(n, x, y);
-            }
-        }
-        for (int i = 0; i < 300; ++i) {
-            ProveriDeljenje(n, raspodela(generator), raspodela(generator));
-            ProveriDeljenje(n, raspodela(generator), mali(generator));
-        }
+        provera::SlucajniParovi(min, max, {min, min + 1, -1, 0, 1, max},
+                                [n](std::int32_t x, std::int32_t y) { ProveriDeljenje(n, x, y); });
     }
 }
 

@@ -16,11 +16,7 @@ using provera::Greska007;
 using provera::Poruka;
 using provera::Tekst;
 
-PotpuniKomplement Broj(std::int32_t n, std::int32_t v) {
-    PotpuniKomplement broj(n);
-    broj.PostaviVrednost(v);
-    return broj;
-}
+constexpr auto Broj = &provera::Napravi<PotpuniKomplement>;
 
 TEST(PotpuniKomplement, SetValueGivesTheWholeWord) {
     struct Slucaj {

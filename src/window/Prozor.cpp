@@ -11,8 +11,6 @@
 #include <QMenuBar>
 #include <QMessageBox>
 #include <QPushButton>
-#include <QTreeWidget>
-#include <QTreeWidgetItem>
 #include <QWidget>
 #include <algorithm>
 #include <initializer_list>
@@ -20,8 +18,12 @@
 #include <utility>
 
 #include "registers/Greska.h"
+#include "unos/ProcitajBroj.h"
 #include "window/DugmeOperacije.h"
+#include "window/Konvertuj.h"
 #include "window/Natpis.h"
+#include "window/TabelaPostupka.h"
+#include "window/Tekstovi.h"
 
 namespace {
 
@@ -33,102 +35,6 @@ constexpr int VrhTabele = 250;
 QString NaslovGreske() { return QStringLiteral("Greska Pri unosu broja"); }
 QString NaslovObavestenja() { return QString::fromUtf8("Obaveštenje"); }
 
-// UTF-8 lines joined by "\n"; with a closing "\n" when krajPrelom is set.
-QString Redovi(std::initializer_list<const char*> redovi, bool krajPrelom) {
-    QStringList lista;
-    for (const char* red : redovi) {
-        lista.append(QString::fromUtf8(red));
-    }
-    QString tekst = lista.join(QLatin1Char('\n'));
-    if (krajPrelom) {
-        tekst += QLatin1Char('\n');
-    }
-    return tekst;
-}
-
-QString TekstAutora() {
-    return Redovi(
-        {
-            "Mnozenje i deljenje celih brojeva",
-            "",
-            "Program su napisali njegovi autori kao nastavno sredstvo",
-            "za množenje i deljenje binarno kodiranih celih brojeva",
-            "zapisanih u obliku znak i apsolutna vrednost",
-            "i u obliku potpunog komplementa.",
-            "Sva prava zadržavaju autori programa.",
-        },
-        false);
-}
-
-QString TekstZnakIAp() {
-    return Redovi(
-        {
-            "Množenje:",
-            "",
-            "Dva broja zapisana u obliku znak i apsolutna vrednost se množe",
-            "tako što im se prvo izmnože apsolutne vrednosti a posle se odredi",
-            "znak proizvoda po pravilima za određivanje znaka.",
-            "Množenje neoznačenih brojeva se vrši po sledećem algoritmu:",
-            "Koriste se tri registra A,M,P i jednobitni registar C",
-            "Množenik se upisuje u M, množilac u P, a u A i C nula",
-            "1. Ako je bit najmanje težine množioca 1 onda se vrsi",
-            "sabiranje. U suprotnom ništa se nedešava.",
-            "2. Vrši se logičko pomeranje udesno registra C,A i P",
-            "kao jednog registra.",
-            "3. Prethodni koraci se ponavljaju sve dok se",
-            "neobrade svi bitovi.",
-            "4. Vrednost prizvoda je upisana u registrima A i P",
-            "(posmatrajući ih kao jedan registar)",
-            "",
-            "",
-            "Deljenje:",
-            "",
-            "Dva broja zapisana u obliku znak i apsolutna vrednost se dele",
-            "tako što im se prvo podele apsolutne vrednosti a posle se odredi",
-            "znak proizvoda i ostatka po pravilima za određivanje znaka.",
-            "Deljenje neoznacenih brojeva se vrši po sledećem algoritmu:",
-            "Koriste se tri registra A,M,P.",
-            "Deljenik se upisuje u registar P,u M delilac,a u A nula.",
-            "1. Vrši se logičko pomeranje udesno registra A i P",
-            "kao jednog registra.",
-            "2. Sadržaj registra M se oduzima od sadržaja registra A.",
-            "3. Ako je A>=0 u bit najmanje težine registra P se upisuje 1,",
-            "u suprotnom se u bit najanje težine upisuje 0",
-            "a sadržaj registra A se restaurira.",
-            "4. Prethodni koraci se ponavljaju sve dok se",
-            "neobrade svi bitovi.",
-            "5. Količnik se nalazi u registru P, a ostatak u regitru A.",
-        },
-        true);
-}
-
-QString TekstPotpuniKomplement() {
-    return Redovi(
-        {
-            "Deljenje:",
-            "",
-            "Dva boja zapisana u Potpunom komplementu se dele korišćemnjem",
-            "sledećeg algoritma:",
-            "Koriste se tri registra M,A,P",
-            "U registar A i P se upisuje deljenik posmatran kao broj zapisan",
-            "u potpunom komplementu dužine 2n.",
-            "1. Sadržaj registra A i P se pomera za jedno mesto ulevo",
-            "(posmatarjući ih kao jedan registar)",
-            "2. Ako M i A imaju isti znak izvrašava se oduzimanje A=A-M",
-            "u suprotnom A=A+M. Operacija se smatra uspesnom ako je znak",
-            "registra A nepromenjen.",
-            "3. Ako je operacija uspesna ili (A=0 i svi preostali bitovi deljenika u P su 0) bit "
-            "najmanje težine",
-            "registra P se postavlja na 1. U suprotnom se bit najanje težine",
-            "registra P postavlja na 0.",
-            "4. Koraci se ponavljaju sve dok se neobrade svi bitovi (n puta).",
-            "5. Ostatak se nalazi u registru A, a ukoliko je znak deljenika i",
-            "delioca isti količnik se nalazi u registru P, a ukoliko su",
-            "različitog znaka količnik je vrednost registra P sa promenom zanaka.",
-        },
-        true);
-}
-
 // "Lucida Console" where it is installed, else the system's fixed-width font,
 // so that the register columns line up either way.
 QFont FiksniFont() {
@@ -139,41 +45,6 @@ QFont FiksniFont() {
     QFont font = QFontDatabase::systemFont(QFontDatabase::FixedFont);
     font.setPointSize(11);
     return font;
-}
-
-// A signed 32-bit integer: optional white space, an optional "+" or "-", one
-// or more decimal digits, optional white space. Anything else is no number.
-std::optional<std::int32_t> ProcitajBroj(const QString& tekst) {
-    const qsizetype duzina = tekst.size();
-    qsizetype i = 0;
-    while (i < duzina && tekst.at(i).isSpace()) {
-        ++i;
-    }
-    bool negativan = false;
-    if (i < duzina && (tekst.at(i) == u'+' || tekst.at(i) == u'-')) {
-        negativan = tekst.at(i) == u'-';
-        ++i;
-    }
-    const std::int64_t granica = negativan ? 2147483648LL : 2147483647LL;
-    const qsizetype prvaCifra = i;
-    std::int64_t vrednost = 0;
-    while (i < duzina && tekst.at(i) >= u'0' && tekst.at(i) <= u'9') {
-        vrednost = vrednost * 10 + (tekst.at(i).unicode() - u'0');
-        if (vrednost > granica) {
-            return std::nullopt;
-        }
-        ++i;
-    }
-    if (i == prvaCifra) {
-        return std::nullopt;
-    }
-    while (i < duzina && tekst.at(i).isSpace()) {
-        ++i;
-    }
-    if (i != duzina) {
-        return std::nullopt;
-    }
-    return static_cast<std::int32_t>(negativan ? -vrednost : vrednost);
 }
 
 // The exact value as digits; the classes already read -0 as 0.
@@ -318,14 +189,12 @@ void Prozor::NapraviMeni() {
 }
 
 void Prozor::NapraviTabelu(QWidget* povrsina) {
-    Prikaz = new QTreeWidget(povrsina);
-    Prikaz->setObjectName(QStringLiteral("Prikaz"));
+    Prikaz = new TabelaPostupka(fiksniFont, povrsina);
     Prikaz->setGeometry(5, VrhTabele, 875, 235);
-    Prikaz->setRootIsDecorated(false);
-    Prikaz->setAccessibleName(QString::fromUtf8("Postupak izračunavanja."));
-    Prikaz->header()->setStretchLastSection(false);
-    // The C column is narrower than the style's smallest section.
-    Prikaz->header()->setMinimumSectionSize(1);
+    connect(Prikaz, &TabelaPostupka::PoslednjiKorakIspisan, this, [this] {
+        Sledeca->setEnabled(false);
+        PrikaziPoruku(QStringLiteral("Poslednji korak je ispisan."), NaslovObavestenja());
+    });
     DodajKolone();
 }
 
@@ -358,42 +227,7 @@ void Prozor::OInfo() {
     OsnovnaInformacije->move(InfoPanelX, y);
 }
 
-void Prozor::IsprazniTabelu() {
-    Prikaz->clear();
-    Prikaz->setColumnCount(0);
-}
-
-void Prozor::DodajKolone() {
-    struct Kolona {
-        QString naslov;
-        int sirina;
-        Qt::Alignment poravnanje;
-    };
-    const Qt::Alignment levo = Qt::AlignLeft | Qt::AlignVCenter;
-    const Qt::Alignment sredina = Qt::AlignHCenter | Qt::AlignVCenter;
-    const int registar = 12 * Vel;
-    QList<Kolona> kolone{{QStringLiteral("Br."), 30, levo},
-                         {QStringLiteral("M"), registar, sredina}};
-    if (Mnozenje->isChecked()) {
-        kolone.append({QStringLiteral("C"), 22, sredina});
-    }
-    kolone.append({QStringLiteral("A"), registar, sredina});
-    kolone.append({QStringLiteral("P"), registar, sredina});
-    kolone.append({QStringLiteral("Komentar"), Deljenje->isChecked() ? 500 : 200, levo});
-
-    Prikaz->setColumnCount(static_cast<int>(kolone.size()));
-    QTreeWidgetItem* zaglavlje = Prikaz->headerItem();
-    for (int i = 0; i < kolone.size(); ++i) {
-        zaglavlje->setText(i, kolone[i].naslov);
-        zaglavlje->setTextAlignment(i, kolone[i].poravnanje);
-        Prikaz->setColumnWidth(i, kolone[i].sirina);
-    }
-}
-
-void Prozor::IspustiPostupak() {
-    PostupakZaPrikaz.clear();
-    BrojacIspisa = 0;
-}
+void Prozor::DodajKolone() { Prikaz->DodajKolone(Vel, Mnozenje->isChecked(), Deljenje->isChecked()); }
 
 void Prozor::OdabranaOperacija_Clicked(QAction* posiljalac) {
     // The button's text is the operation in force; Qt has already toggled the
@@ -413,9 +247,8 @@ void Prozor::OdabranaOperacija_Clicked(QAction* posiljalac) {
     Moduo->setChecked(posiljalac == Moduo);
     IzvrsiOperaciju->setText(tekst);
     IzvrsiOperaciju->setEnabled(true);
-    IsprazniTabelu();
     DodajKolone();
-    IspustiPostupak();
+    Prikaz->IspustiPostupak();
 }
 
 void Prozor::PromenaZapisa_Clicked(QAction* posiljalac) {
@@ -466,9 +299,8 @@ void Prozor::PromenaVelicine(QAction* posiljalac) {
     Rezultat_ZAp.PromeniVelicinu(Vel);
     Rezultat_PK.PromeniVelicinu(Vel);
     IzvrsiOperaciju->setEnabled(true);
-    IsprazniTabelu();
     DodajKolone();
-    IspustiPostupak();
+    Prikaz->IspustiPostupak();
     OInfo();
 }
 
@@ -487,19 +319,18 @@ void Prozor::PromenaIspisaHandler(QAction* posiljalac) {
 
 void Prozor::About_Clicked(QAction* posiljalac) {
     if (posiljalac == About) {
-        PrikaziPoruku(TekstAutora(), QStringLiteral("O Aoutoru"));
+        PrikaziPoruku(tekstovi::TekstAutora(), QStringLiteral("O Aoutoru"));
     } else if (posiljalac == ZnAp) {
-        PrikaziPoruku(TekstZnakIAp(), QStringLiteral("Znak i apsolutna vrednost"));
+        PrikaziPoruku(tekstovi::TekstZnakIAp(), QStringLiteral("Znak i apsolutna vrednost"));
     } else if (posiljalac == PotK) {
-        PrikaziPoruku(TekstPotpuniKomplement(), QStringLiteral("Potpuni komplemnt"));
+        PrikaziPoruku(tekstovi::TekstPotpuniKomplement(), QStringLiteral("Potpuni komplemnt"));
     }
 }
 
 void Prozor::IzvrsiOperaciju_Clicked() {
     // The rows of the previous run go with its table: a run that fails leaves
     // nothing for the next-step button to show.
-    IspustiPostupak();
-    IsprazniTabelu();
+    Prikaz->IspustiPostupak();
     DodajKolone();
     Info->setText(QString());
     Info->adjustSize();
@@ -563,10 +394,9 @@ void Prozor::IzvrsiOperaciju_Clicked() {
     }
     Info->adjustSize();
 
-    PripremiIspis(PostupakZaPrikaz,
-                  ZAp ? Rezultat_ZAp.VratiPostupak() : Rezultat_PK.VratiPostupak());
-    BrojPoljaPostupka = operacija == u'X' ? postupak::PoljaMnozenja : postupak::PoljaDeljenja;
-    Pr(PostupakZaPrikaz);
+    Prikaz->PrikaziPostupak(
+        ZAp ? Rezultat_ZAp.VratiPostupak() : Rezultat_PK.VratiPostupak(),
+        operacija == u'X' ? postupak::PoljaMnozenja : postupak::PoljaDeljenja, CelokupanIspis);
     IzvrsiOperaciju->setEnabled(false);
     if (!CelokupanIspis) {
         Sledeca->setEnabled(true);
@@ -575,43 +405,4 @@ void Prozor::IzvrsiOperaciju_Clicked() {
 
 void Prozor::TextChange() { IzvrsiOperaciju->setEnabled(true); }
 
-QString Prozor::Konvertuj(std::string_view tekst) {
-    // Each 8-bit character keeps its code.
-    return QString::fromLatin1(tekst.data(), static_cast<qsizetype>(tekst.size()));
-}
-
-void Prozor::PripremiIspis(QStringList& lista, std::string_view trag) {
-    lista.clear();
-    for (const std::string& red : postupak::Numerisi(trag)) {
-        lista.append(Konvertuj(red));
-    }
-}
-
-void Prozor::Pr(const QStringList& lista) {
-    // The last entry is the empty remainder after the trace's final "\n".
-    const qsizetype zaPrikaz = lista.size() - 1;
-    if (BrojacIspisa >= zaPrikaz) {
-        return;
-    }
-    const QTreeWidgetItem* zaglavlje = Prikaz->headerItem();
-    do {
-        // The entries came from 8-bit text, so Latin-1 gives it back unchanged.
-        const std::vector<std::string> celije =
-            postupak::Iseci(lista.at(BrojacIspisa).toLatin1().toStdString(), BrojPoljaPostupka);
-        ++BrojacIspisa;
-        auto* vrsta = new QTreeWidgetItem;
-        for (int i = 0; i < static_cast<int>(celije.size()); ++i) {
-            vrsta->setText(i, Konvertuj(celije[static_cast<std::size_t>(i)]));
-            vrsta->setFont(i, fiksniFont);
-            vrsta->setData(i, Qt::TextAlignmentRole, zaglavlje->data(i, Qt::TextAlignmentRole));
-        }
-        Prikaz->addTopLevelItem(vrsta);
-    } while (CelokupanIspis && BrojacIspisa < zaPrikaz);
-
-    if (!CelokupanIspis && BrojacIspisa == zaPrikaz) {
-        Sledeca->setEnabled(false);
-        PrikaziPoruku(QStringLiteral("Poslednji korak je ispisan."), NaslovObavestenja());
-    }
-}
-
-void Prozor::Sledeca_Clicked() { Pr(PostupakZaPrikaz); }
+void Prozor::Sledeca_Clicked() { Prikaz->Sledeci(); }

@@ -3,12 +3,8 @@
 #include <QFont>
 #include <QMainWindow>
 #include <QString>
-#include <QStringList>
 #include <cstdint>
-#include <string>
-#include <string_view>
 
-#include "registers/Postupak.h"
 #include "sign_magnitude/ZnakIAp.h"
 #include "twos_complement/PotpuniKomplement.h"
 
@@ -17,7 +13,7 @@ class QLabel;
 class QLineEdit;
 class QMenu;
 class QPushButton;
-class QTreeWidget;
+class TabelaPostupka;
 
 // The program's one window: two input fields, the operation button, the
 // operands-and-result panel, the information panel, the procedure table and
@@ -47,9 +43,7 @@ private:
     void NapraviMeni();
     void NapraviTabelu(QWidget* povrsina);
     void OInfo();
-    void IsprazniTabelu();
     void DodajKolone();
-    void IspustiPostupak();
 
     void Izlaz_Clicked();
     void OdabranaOperacija_Clicked(QAction* posiljalac);
@@ -60,9 +54,6 @@ private:
     void IzvrsiOperaciju_Clicked();
     void TextChange();
 
-    [[nodiscard]] static QString Konvertuj(std::string_view tekst);
-    void PripremiIspis(QStringList& lista, std::string_view trag);
-    void Pr(const QStringList& lista);
     void Sledeca_Clicked();
 
     PotpuniKomplement A_PK{8};
@@ -71,8 +62,6 @@ private:
     ZnakIAp A_ZAp{8};
     ZnakIAp B_ZAp{8};
     ZnakIAp Rezultat_ZAp{8};
-
-    QStringList PostupakZaPrikaz;
 
     QLabel* Info = nullptr;
     QLabel* AIme = nullptr;
@@ -107,15 +96,11 @@ private:
 
     QLineEdit* A = nullptr;
     QLineEdit* B = nullptr;
-    QTreeWidget* Prikaz = nullptr;
+    TabelaPostupka* Prikaz = nullptr;
 
     bool ZAp = true;
     bool CelokupanIspis = true;
     std::int32_t Vel = 8;
-    std::int32_t BrojacIspisa = 0;
-    // Register fields per row of the procedure in PostupakZaPrikaz: its rows
-    // are cut by the operation that made them, not by the one checked now.
-    std::int32_t BrojPoljaPostupka = postupak::PoljaMnozenja;
     // The fixed-width font of the panels and the table's rows, chosen once.
     QFont fiksniFont;
 };

@@ -1,0 +1,17 @@
+#pragma once
+
+#include <QString>
+
+// The long texts of the help menu, each exactly as the message box shows it.
+namespace tekstovi {
+
+// The About box: the program and its authors, no closing line break.
+[[nodiscard]] QString TekstAutora();
+
+// The help for sign-and-magnitude numbers, ended by one line break.
+[[nodiscard]] QString TekstZnakIAp();
+
+// The help for two's complement numbers, ended by one line break.
+[[nodiscard]] QString TekstPotpuniKomplement();
+
+}  // namespace tekstovi

@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Installs what is missing, then builds and runs the whole test suite twice:
 # a normal build, and one under AddressSanitizer and UndefinedBehaviorSanitizer.
-# Warnings are errors in both.
+# Warnings are errors in both. Then, where clang is there, it builds the
+# operand reader's fuzz target and replays its seeds.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
@@ -28,3 +29,8 @@ if [[ -f tests/window/lsan.supp ]]; then
     export LSAN_OPTIONS="suppressions=$PWD/tests/window/lsan.supp:print_suppressions=0"
 fi
 run_suite build/sanitize -DCMAKE_BUILD_TYPE=Debug -DSANITIZE=ON
+
+if command -v clang++ >/dev/null; then
+    echo "== the operand reader's fuzz target, its seeds replayed =="
+    scripts/fuzz.sh 0
+fi

@@ -6,6 +6,42 @@
 #include <QStyleOptionButton>
 #include <QStylePainter>
 
+QRect DugmeOperacije::ProstorTeksta() const {
+    QStyleOptionButton opcije;
+    initStyleOption(&opcije);
+    // One pixel clear of the frame on each side, so the letters never touch it.
+    return style()
+        ->subElementRect(QStyle::SE_PushButtonContents, &opcije, this)
+        .adjusted(1, 0, -1, 0);
+}
+
+QFont DugmeOperacije::FontTeksta() const {
+    const QString tekst = text();
+    const QSize prostor = ProstorTeksta().size();
+    const auto staje = [&](const QFont& font) {
+        const QFontMetrics metrika(font);
+        return metrika.horizontalAdvance(tekst) <= prostor.width() &&
+               metrika.height() <= prostor.height();
+    };
+
+    QFont font = this->font();
+    int velicina = QFontInfo(font).pixelSize();
+    font.setPixelSize(velicina);
+    while (velicina > NajmanjaVelicina && !staje(font)) {
+        font.setPixelSize(--velicina);
+    }
+    // Still too wide at the smallest size: narrow the letters, not the size.
+    const int sirina = QFontMetrics(font).horizontalAdvance(tekst);
+    if (sirina > prostor.width() && sirina > 0) {
+        int razvlacenje = 100 * prostor.width() / sirina;
+        font.setStretch(razvlacenje);
+        while (razvlacenje > 1 && QFontMetrics(font).horizontalAdvance(tekst) > prostor.width()) {
+            font.setStretch(--razvlacenje);
+        }
+    }
+    return font;
+}
+
 void DugmeOperacije::paintEvent(QPaintEvent* /*dogadjaj*/) {
     QStylePainter slikar(this);
     QStyleOptionButton opcije;
@@ -14,14 +50,8 @@ void DugmeOperacije::paintEvent(QPaintEvent* /*dogadjaj*/) {
     opcije.text.clear();
     slikar.drawControl(QStyle::CE_PushButton, opcije);
 
-    QFont font = this->font();
-    const int dostupno = width() - 2;
-    for (int velicina = QFontInfo(font).pixelSize();
-         velicina > 6 && QFontMetrics(font).horizontalAdvance(tekst) > dostupno; --velicina) {
-        font.setPixelSize(velicina - 1);
-    }
-    slikar.setFont(font);
+    slikar.setFont(FontTeksta());
     const QPalette::ColorGroup grupa = isEnabled() ? QPalette::Active : QPalette::Disabled;
     slikar.setPen(palette().color(grupa, QPalette::ButtonText));
-    slikar.drawText(rect(), Qt::AlignCenter, tekst);
+    slikar.drawText(ProstorTeksta(), Qt::AlignCenter, tekst);
 }

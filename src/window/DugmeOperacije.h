@@ -1,18 +1,30 @@
 #pragma once
 
+#include <QFont>
 #include <QPushButton>
 
 class QPaintEvent;
 
 // The small square operation button. Its text ("X", "\" or "mod") is drawn
-// across the whole button, in a font made smaller only as far as the text
-// needs to fit, so that "mod" is not cut off by the style's margins.
-// text() is the text as set.
+// inside the style's contents rectangle of the button in the button's own
+// font where it fits, else in the largest smaller pixel size that fits, but
+// never below NajmanjaVelicina pixels: at that size a text still too wide is
+// condensed sideways instead, so that "mod" stays readable in a 20 x 20
+// button and grows with the button. text() is the text as set.
 class DugmeOperacije : public QPushButton {
     Q_OBJECT
 
 public:
     using QPushButton::QPushButton;
+
+    static constexpr int NajmanjaVelicina = 9;
+
+    // The font the text is drawn in at the button's present size and font.
+    [[nodiscard]] QFont FontTeksta() const;
+
+    // Where the text may go: the style's contents rectangle, a pixel clear of
+    // the frame at the sides.
+    [[nodiscard]] QRect ProstorTeksta() const;
 
 protected:
     void paintEvent(QPaintEvent* dogadjaj) override;

@@ -1,6 +1,7 @@
 #include "window/Prozor.h"
 
 #include <QAction>
+#include <QActionGroup>
 #include <QFont>
 #include <QFontDatabase>
 #include <QHeaderView>
@@ -179,9 +180,18 @@ void Prozor::NapraviMeni() {
     stavka(Pomoc, ZnAp, "ZnAp", "Znak i A.P.", &Prozor::About_Clicked);
     stavka(Pomoc, PotK, "PotK", "Potpuni Kom.", &Prozor::About_Clicked);
 
-    for (QAction* oznacive :
-         {Zn, PotKom, _4Bita, _8Bita, _16Bita, _32Bita, Mnozenje, Deljenje, Moduo, Koraci, Sve}) {
-        oznacive->setCheckable(true);
+    // An exclusive group draws radio marks and keeps one item checked: the
+    // checked item stays checked when it is clicked again.
+    const QList<QList<QAction*>> grupe = {{Zn, PotKom},
+                                          {_4Bita, _8Bita, _16Bita, _32Bita},
+                                          {Mnozenje, Deljenje, Moduo},
+                                          {Koraci, Sve}};
+    for (const QList<QAction*>& stavke : grupe) {
+        auto* grupa = new QActionGroup(this);
+        for (QAction* stavka : stavke) {
+            stavka->setCheckable(true);
+            grupa->addAction(stavka);
+        }
     }
     for (QAction* oznacena : {Zn, _8Bita, Mnozenje, Sve}) {
         oznacena->setChecked(true);
@@ -230,8 +240,8 @@ void Prozor::OInfo() {
 void Prozor::DodajKolone() { Prikaz->DodajKolone(Vel, Mnozenje->isChecked(), Deljenje->isChecked()); }
 
 void Prozor::OdabranaOperacija_Clicked(QAction* posiljalac) {
-    // The button's text is the operation in force; Qt has already toggled the
-    // sender's check mark, so the marks are set again from it.
+    // The button's text is the operation in force; the group has already
+    // moved the check mark to the sender.
     QString tekst = QStringLiteral("mod");
     if (posiljalac == Mnozenje) {
         tekst = QStringLiteral("X");
@@ -239,12 +249,8 @@ void Prozor::OdabranaOperacija_Clicked(QAction* posiljalac) {
         tekst = QStringLiteral("\\");
     }
     if (tekst == IzvrsiOperaciju->text()) {
-        posiljalac->setChecked(true);
         return;
     }
-    Mnozenje->setChecked(posiljalac == Mnozenje);
-    Deljenje->setChecked(posiljalac == Deljenje);
-    Moduo->setChecked(posiljalac == Moduo);
     IzvrsiOperaciju->setText(tekst);
     IzvrsiOperaciju->setEnabled(true);
     DodajKolone();
@@ -254,17 +260,13 @@ void Prozor::OdabranaOperacija_Clicked(QAction* posiljalac) {
 void Prozor::PromenaZapisa_Clicked(QAction* posiljalac) {
     const bool znakIAp = posiljalac == Zn;
     if (znakIAp == ZAp) {
-        posiljalac->setChecked(true);
         return;
     }
     ZAp = znakIAp;
-    Zn->setChecked(ZAp);
-    PotKom->setChecked(!ZAp);
     Mnozenje->setEnabled(ZAp);
     if (!ZAp && Mnozenje->isChecked()) {
         IzvrsiOperaciju->setText(QStringLiteral("\\"));
         Deljenje->setChecked(true);
-        Mnozenje->setChecked(false);
     }
     OInfo();
     IzvrsiOperaciju->setEnabled(true);
@@ -285,13 +287,9 @@ void Prozor::PromenaVelicine(QAction* posiljalac) {
         }
     }
     if (nova == Vel) {
-        posiljalac->setChecked(true);
         return;
     }
     Vel = nova;
-    for (const auto& [stavka, velicina] : velicine) {
-        stavka->setChecked(velicina == Vel);
-    }
     A_ZAp.PromeniVelicinu(Vel);
     B_ZAp.PromeniVelicinu(Vel);
     A_PK.PromeniVelicinu(Vel);
@@ -307,12 +305,9 @@ void Prozor::PromenaVelicine(QAction* posiljalac) {
 void Prozor::PromenaIspisaHandler(QAction* posiljalac) {
     const bool ceo = posiljalac == Sve;
     if (ceo == CelokupanIspis) {
-        posiljalac->setChecked(true);
         return;
     }
     CelokupanIspis = ceo;
-    Sve->setChecked(ceo);
-    Koraci->setChecked(!ceo);
     Sledeca->setEnabled(!ceo);
     IzvrsiOperaciju->setEnabled(true);
 }

@@ -25,6 +25,8 @@ class TabelaPostupka;
 // enabled exactly then; Vel is the checked size and the width of all four
 // operands; the operation button shows "X", "\" or "mod" for the
 // checked operation; CelokupanIspis is true exactly when Sve is checked.
+// Each settings group is an exclusive QActionGroup: its mark has already moved
+// when a handler runs, so the handlers decide from the state fields above.
 // The six numbers are values owned by the window; the controls belong to it
 // through Qt's parent chain. Every message box goes through PrikaziPoruku.
 class Prozor : public QMainWindow {

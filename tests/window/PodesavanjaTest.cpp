@@ -1,5 +1,8 @@
 // The settings menus and the help menu.
 
+#include <QActionGroup>
+#include <algorithm>
+
 #include "ProbniProzor.h"
 
 namespace {
@@ -41,6 +44,29 @@ TEST_F(ProzorTest, AlreadyCheckedItemChangesNothing) {
 
         // Back to the defaults for the next case.
         Izaberi({"Zn", "_8Bita", "Mnozenje", "Sve"});
+    }
+}
+
+// Each group is its own exclusive action group, so the style draws radio
+// marks and no click can leave a group without a mark.
+TEST_F(ProzorTest, EachSettingsGroupIsOneExclusiveActionGroup) {
+    const std::vector<std::vector<const char*>> grupe = {
+        {"Zn", "PotKom"},
+        {"_4Bita", "_8Bita", "_16Bita", "_32Bita"},
+        {"Mnozenje", "Deljenje", "Moduo"},
+        {"Koraci", "Sve"},
+    };
+    std::vector<const QActionGroup*> vidjene;
+    for (const auto& grupa : grupe) {
+        const QActionGroup* zajednicka = Stavka(QString::fromLatin1(grupa.front()))->actionGroup();
+        ASSERT_NE(zajednicka, nullptr) << grupa.front();
+        EXPECT_EQ(zajednicka->exclusionPolicy(), QActionGroup::ExclusionPolicy::Exclusive);
+        EXPECT_EQ(zajednicka->actions().size(), static_cast<qsizetype>(grupa.size()));
+        for (const char* ime : grupa) {
+            EXPECT_EQ(Stavka(QString::fromLatin1(ime))->actionGroup(), zajednicka) << ime;
+        }
+        EXPECT_EQ(std::count(vidjene.begin(), vidjene.end(), zajednicka), 0) << grupa.front();
+        vidjene.push_back(zajednicka);
     }
 }
 

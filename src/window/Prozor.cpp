@@ -5,6 +5,7 @@
 #include <QFont>
 #include <QFontDatabase>
 #include <QHeaderView>
+#include <QKeySequence>
 #include <QLabel>
 #include <QLineEdit>
 #include <QList>
@@ -58,6 +59,9 @@ Prozor::Prozor(QWidget* parent) : QMainWindow(parent) { Init(); }
 void Prozor::PrikaziPoruku(const QString& tekst, const QString& naslov) {
     QMessageBox poruka(QMessageBox::NoIcon, naslov, tekst, QMessageBox::Ok, this);
     poruka.exec();
+    // Not every window manager gives the activation back, and the window's
+    // shortcuts work only while it is active.
+    activateWindow();
 }
 
 void Prozor::Init() {
@@ -128,6 +132,18 @@ void Prozor::Init() {
     }
 
     NapraviTabelu(povrsina);
+
+    QWidget::setTabOrder(A, IzvrsiOperaciju);
+    QWidget::setTabOrder(IzvrsiOperaciju, B);
+    QWidget::setTabOrder(B, Sledeca);
+    QWidget::setTabOrder(Sledeca, Prikaz);
+    // Typing at once replaces the "0".
+    ZaIspravku(A);
+}
+
+void Prozor::ZaIspravku(QLineEdit* polje) {
+    polje->setFocus(Qt::OtherFocusReason);
+    polje->selectAll();
 }
 
 void Prozor::NapraviMeni() {
@@ -155,6 +171,8 @@ void Prozor::NapraviMeni() {
     Izlaz = Fajl->addAction(QStringLiteral("&Izlaz"));
     Izlaz->setObjectName(QStringLiteral("Izlaz"));
     Izlaz->setMenuRole(QAction::NoRole);
+    // QKeySequence::Quit is empty on some platforms, so the keys are named.
+    Izlaz->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Q));
     connect(Izlaz, &QAction::triggered, this, &Prozor::Izlaz_Clicked);
 
     naTraci(Podesavanja, "Podesavanja", "Po&dešavanja");
@@ -196,6 +214,12 @@ void Prozor::NapraviMeni() {
     for (QAction* oznacena : {Zn, _8Bita, Mnozenje, Sve}) {
         oznacena->setChecked(true);
     }
+    PomeriPrecicuPomoci();
+}
+
+void Prozor::PomeriPrecicuPomoci() {
+    (ZAp ? PotK : ZnAp)->setShortcut(QKeySequence());
+    (ZAp ? ZnAp : PotK)->setShortcut(QKeySequence::HelpContents);
 }
 
 void Prozor::NapraviTabelu(QWidget* povrsina) {
@@ -268,6 +292,7 @@ void Prozor::PromenaZapisa_Clicked(QAction* posiljalac) {
         IzvrsiOperaciju->setText(QStringLiteral("\\"));
         Deljenje->setChecked(true);
     }
+    PomeriPrecicuPomoci();
     OInfo();
     IzvrsiOperaciju->setEnabled(true);
     if (!ZAp) {
@@ -334,6 +359,7 @@ void Prozor::IzvrsiOperaciju_Clicked() {
     if (!a) {
         PrikaziPoruku(QStringLiteral("A nije pravilno unet!!!"), NaslovGreske());
         A->setText(QStringLiteral("0"));
+        ZaIspravku(A);
         return;
     }
     const std::optional<std::int32_t> b = ProcitajBroj(B->text());
@@ -341,6 +367,7 @@ void Prozor::IzvrsiOperaciju_Clicked() {
         PrikaziPoruku(QStringLiteral("B nije pravilno unet!!!"), NaslovGreske());
         A->setText(QStringLiteral("0"));
         B->setText(QStringLiteral("0"));
+        ZaIspravku(B);
         return;
     }
 
@@ -370,6 +397,7 @@ void Prozor::IzvrsiOperaciju_Clicked() {
         PrikaziPoruku(Konvertuj(greska.what()), NaslovGreske());
         A->setText(QStringLiteral("0"));
         B->setText(QStringLiteral("0"));
+        ZaIspravku(A);
         return;
     }
 

@@ -27,6 +27,10 @@ class TabelaPostupka;
 // checked operation; CelokupanIspis is true exactly when Sve is checked.
 // Each settings group is an exclusive QActionGroup: its mark has already moved
 // when a handler runs, so the handlers decide from the state fields above.
+// F1 is the shortcut of the help item of the representation in force.
+// At start the focus is in A with its text selected; after a failed run it is
+// in the field the message is about, and the window is active again after
+// every message box.
 // The six numbers are values owned by the window; the controls belong to it
 // through Qt's parent chain. Every message box goes through PrikaziPoruku.
 class Prozor : public QMainWindow {
@@ -43,6 +47,8 @@ protected:
 private:
     void Init();
     void NapraviMeni();
+    void PomeriPrecicuPomoci();
+    void ZaIspravku(QLineEdit* polje);
     void NapraviTabelu(QWidget* povrsina);
     void OInfo();
     void DodajKolone();

@@ -193,6 +193,13 @@ void Prozor::NapraviMeni() {
     stavka(NacinIspisa, Koraci, "Koraci", "Korak po korak", &Prozor::PromenaIspisaHandler);
     stavka(NacinIspisa, Sve, "Sve", "Ceo postupak", &Prozor::PromenaIspisaHandler);
 
+    naTraci(Izgled, "Izgled", "&Izgled");
+    TamnaTema = Izgled->addAction(QStringLiteral("&Tamna tema"));
+    TamnaTema->setObjectName(QStringLiteral("TamnaTema"));
+    TamnaTema->setMenuRole(QAction::NoRole);
+    TamnaTema->setCheckable(true);
+    connect(TamnaTema, &QAction::toggled, this, [this](bool tamna) { tema.Postavi(tamna); });
+
     naTraci(Pomoc, "Pomoc", "Po&moc");
     stavka(Pomoc, About, "About", "About", &Prozor::About_Clicked);
     stavka(Pomoc, ZnAp, "ZnAp", "Znak i A.P.", &Prozor::About_Clicked);

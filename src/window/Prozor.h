@@ -7,6 +7,7 @@
 
 #include "sign_magnitude/ZnakIAp.h"
 #include "twos_complement/PotpuniKomplement.h"
+#include "window/Tema.h"
 
 class QAction;
 class QLabel;
@@ -80,6 +81,7 @@ private:
 
     QMenu* Fajl = nullptr;
     QMenu* Podesavanja = nullptr;
+    QMenu* Izgled = nullptr;
     QMenu* Pomoc = nullptr;
     QMenu* Brojevi = nullptr;
     QMenu* Operacija = nullptr;
@@ -101,6 +103,7 @@ private:
     QAction* _32Bita = nullptr;
     QAction* Koraci = nullptr;
     QAction* Sve = nullptr;
+    QAction* TamnaTema = nullptr;
 
     QLineEdit* A = nullptr;
     QLineEdit* B = nullptr;
@@ -111,4 +114,5 @@ private:
     std::int32_t Vel = 8;
     // The fixed-width font of the panels and the table's rows, chosen once.
     QFont fiksniFont;
+    Tema tema;
 };

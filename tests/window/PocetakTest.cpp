@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QMenu>
+#include <QMenuBar>
 #include <QMessageBox>
 #include <QTimer>
 
@@ -50,10 +51,10 @@ TEST_F(ProzorTest, EveryControlAndMenuItemCarriesItsFieldName) {
         {"QTreeWidget", {"Prikaz"}},
         {"QMenu",
          {"Fajl", "Podesavanja", "Brojevi", "Zapis", "Velicina", "Operacija", "NacinIspisa",
-          "Pomoc"}},
+          "Izgled", "Pomoc"}},
         {"QAction",
          {"Izlaz", "Zn", "PotKom", "_4Bita", "_8Bita", "_16Bita", "_32Bita", "Mnozenje", "Deljenje",
-          "Moduo", "Koraci", "Sve", "About", "ZnAp", "PotK"}},
+          "Moduo", "Koraci", "Sve", "TamnaTema", "About", "ZnAp", "PotK"}},
     };
     for (const auto& [klasa, polja] : imena) {
         for (const char* ime : polja) {
@@ -78,8 +79,15 @@ TEST_F(ProzorTest, MenuTextsAndStructure) {
         {"Velicina", "&Velicina", {"4 bita", "8 bita", "16 bita", "32 bita"}},
         {"Operacija", "Operacija", {"Množenje", "&Deljenje", "&Moduo"}},
         {"NacinIspisa", "Način ispisa", {"Korak po korak", "Ceo postupak"}},
+        {"Izgled", "&Izgled", {"&Tamna tema"}},
         {"Pomoc", "Po&moc", {"About", "Znak i A.P.", "Potpuni Kom."}},
     };
+    QStringList naTraci;
+    for (const QAction* meni : prozor.menuBar()->actions()) {
+        naTraci << meni->text();
+    }
+    EXPECT_EQ(naTraci,
+              (QStringList{"&Fajl", QString::fromUtf8("Po&dešavanja"), "&Izgled", "Po&moc"}));
     for (const Meni& meni : meniji) {
         const QMenu* nadjen = Nadji<QMenu>(QString::fromLatin1(meni.ime));
         EXPECT_EQ(nadjen->title(), QString::fromUtf8(meni.naslov));

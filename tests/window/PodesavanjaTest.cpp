@@ -68,6 +68,7 @@ TEST_F(ProzorTest, EachSettingsGroupIsOneExclusiveActionGroup) {
         EXPECT_EQ(std::count(vidjene.begin(), vidjene.end(), zajednicka), 0) << grupa.front();
         vidjene.push_back(zajednicka);
     }
+    EXPECT_EQ(Stavka(QStringLiteral("TamnaTema"))->actionGroup(), nullptr);
 }
 
 // Every real change keeps one check mark per group, shows the operation on

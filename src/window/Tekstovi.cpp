@@ -65,7 +65,7 @@ QString TekstZnakIAp() {
             "Deljenje neoznacenih brojeva se vrši po sledećem algoritmu:",
             "Koriste se tri registra A,M,P.",
             "Deljenik se upisuje u registar P,u M delilac,a u A nula.",
-            "1. Vrši se logičko pomeranje udesno registra A i P",
+            "1. Vrši se logičko pomeranje ulevo registra A i P",
             "kao jednog registra.",
             "2. Sadržaj registra M se oduzima od sadržaja registra A.",
             "3. Ako je A>=0 u bit najmanje težine registra P se upisuje 1,",

@@ -238,6 +238,9 @@ TEST_F(ProzorTest, HelpItemsShowTheirTextsAndChangeNoSetting) {
          QStringLiteral("Mnozenje i deljenje celih brojeva")},
         {"ZnAp", QStringLiteral("Znak i apsolutna vrednost"), 35, 35,
          QString::fromUtf8("5. Količnik se nalazi u registru P, a ostatak u regitru A.")},
+        // The division shifts A and P left, as its rows show, not right.
+        {"ZnAp", QStringLiteral("Znak i apsolutna vrednost"), 35, 27,
+         QString::fromUtf8("1. Vrši se logičko pomeranje ulevo registra A i P")},
         // The line that describes the mended success test.
         {"PotK", QStringLiteral("Potpuni komplemnt"), 19, 13,
          QString::fromUtf8("3. Ako je operacija uspesna ili (A=0 i svi preostali bitovi "

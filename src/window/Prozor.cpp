@@ -268,7 +268,7 @@ void Prozor::OInfo() {
     OsnovnaInformacije->move(InfoPanelX, y);
 }
 
-void Prozor::DodajKolone() { Prikaz->DodajKolone(Vel, Mnozenje->isChecked(), Deljenje->isChecked()); }
+void Prozor::DodajKolone() { Prikaz->DodajKolone(Vel, Mnozenje->isChecked()); }
 
 void Prozor::OdabranaOperacija_Clicked(QAction* posiljalac) {
     // The button's text is the operation in force; the group has already

@@ -23,7 +23,7 @@ void TabelaPostupka::IsprazniTabelu() {
     setColumnCount(0);
 }
 
-void TabelaPostupka::DodajKolone(std::int32_t vel, bool mnozenje, bool deljenje) {
+void TabelaPostupka::DodajKolone(std::int32_t vel, bool mnozenje) {
     struct Kolona {
         QString naslov;
         int sirina;
@@ -39,7 +39,8 @@ void TabelaPostupka::DodajKolone(std::int32_t vel, bool mnozenje, bool deljenje)
     }
     kolone.append({QStringLiteral("A"), registar, sredina});
     kolone.append({QStringLiteral("P"), registar, sredina});
-    kolone.append({QStringLiteral("Komentar"), deljenje ? 500 : 200, levo});
+    // A remainder shows the division's rows, whose comments need the room.
+    kolone.append({QStringLiteral("Komentar"), mnozenje ? 200 : 500, levo});
 
     IsprazniTabelu();
     setColumnCount(static_cast<int>(kolone.size()));

@@ -25,7 +25,7 @@ public:
 
     // Removes every row and column, then adds the columns "Br.", "M", "C"
     // (multiplication only), "A", "P" and "Komentar" for a word of vel bits.
-    void DodajKolone(std::int32_t vel, bool mnozenje, bool deljenje);
+    void DodajKolone(std::int32_t vel, bool mnozenje);
 
     // Stores the numbered rows of trag, cut into brojPolja register fields,
     // and shows them all (celokupanIspis) or the first one.

@@ -99,7 +99,8 @@ TEST_F(ProzorTest, SettingsKeepMarksButtonAndColumnsConsistent) {
          {"Moduo", "_16Bita"},
          {"Zn", "_16Bita", "Moduo", "Sve"},
          QStringLiteral("mod"),
-         {30, 192, 192, 192, 200},
+         // A remainder's comments are the division's: they need 500 px too.
+         {30, 192, 192, 192, 500},
          false},
         {"Division then product again",
          {"Deljenje", "Mnozenje"},

@@ -11,6 +11,12 @@ int Natpis::KorakReda() const {
     return std::min(metrika.lineSpacing(), QFontInfo(font()).pixelSize());
 }
 
+int Natpis::Osnova() const {
+    const QFontMetrics metrika(font());
+    // The glyphs sit in the middle of their line's band.
+    return (KorakReda() + metrika.ascent() - metrika.descent()) / 2;
+}
+
 QSize Natpis::sizeHint() const {
     const QFontMetrics metrika(font());
     const QStringList redovi = text().split(QLatin1Char('\n'));
@@ -18,8 +24,13 @@ QSize Natpis::sizeHint() const {
     for (const QString& red : redovi) {
         sirina = std::max(sirina, metrika.horizontalAdvance(red));
     }
-    const QSize velicina(std::min(sirina, maximumWidth()),
-                         text().isEmpty() ? 0 : KorakReda() * static_cast<int>(redovi.size()));
+    // The lines follow one another at KorakReda, but the last one keeps its
+    // descenders, which may reach below its band; an empty one has none.
+    const int poslednji =
+        redovi.back().isEmpty() ? KorakReda() : std::max(KorakReda(), Osnova() + metrika.descent());
+    const int visina =
+        text().isEmpty() ? 0 : KorakReda() * static_cast<int>(redovi.size() - 1) + poslednji;
+    const QSize velicina(std::min(sirina, maximumWidth()), visina);
     return velicina.grownBy(contentsMargins());
 }
 
@@ -30,8 +41,7 @@ void Natpis::paintEvent(QPaintEvent* /*dogadjaj*/) {
     const QFontMetrics metrika(font());
     const QRect povrsina = contentsRect();
     const int korak = KorakReda();
-    // The glyphs sit in the middle of their line's band.
-    const int osnova = (korak + metrika.ascent() - metrika.descent()) / 2;
+    const int osnova = Osnova();
     int vrh = povrsina.top();
     for (const QString& red : text().split(QLatin1Char('\n'))) {
         const int sirina = metrika.horizontalAdvance(red);

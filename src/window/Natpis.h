@@ -11,7 +11,8 @@ class QPaintEvent;
 // tall; a fixed-width font with taller lines would otherwise push the
 // information panel into the table and the two panels into each other.
 // A line wider than the label's maximum width is drawn condensed to fit
-// rather than cut off. text() is the plain text as set.
+// rather than cut off. The label is tall enough for the last line's
+// descenders. text() is the plain text as set.
 class Natpis : public QLabel {
     Q_OBJECT
 
@@ -26,4 +27,8 @@ public:
 
 protected:
     void paintEvent(QPaintEvent* dogadjaj) override;
+
+private:
+    // The baseline's distance from the top of its line's band.
+    [[nodiscard]] int Osnova() const;
 };

@@ -17,9 +17,14 @@
 #include <algorithm>
 #include <initializer_list>
 #include <optional>
+#include <string>
+#include <string_view>
 #include <utility>
+#include <vector>
 
 #include "registers/Greska.h"
+#include "registers/Postupak.h"
+#include "registers/Promene.h"
 #include "unos/ProcitajBroj.h"
 #include "window/DugmeOperacije.h"
 #include "window/Konvertuj.h"
@@ -33,6 +38,13 @@ namespace {
 constexpr int InfoPanelX = 510;
 constexpr int InfoPanelY = 140;
 constexpr int VrhTabele = 250;
+
+// The step controls: "&Sledeca" at its place, then "&Prethodna", "P&usti"
+// and the step counter to its right on the same line, this far apart. The
+// buttons take the toolkit's default size, as "&Sledeca" does.
+constexpr int SledecaX = 5;
+constexpr int RedKorakaY = 220;
+constexpr int RazmakKoraka = 5;
 
 QString NaslovGreske() { return QStringLiteral("Greska Pri unosu broja"); }
 QString NaslovObavestenja() { return QString::fromUtf8("Obaveštenje"); }
@@ -52,11 +64,28 @@ QFont FiksniFont() {
 // The exact value as digits; the classes already read -0 as 0.
 QString DecimalniTekst(std::int64_t vrednost) { return QString::number(vrednost); }
 
+// The trace as the table's rows, numbered and cut into cells. The final
+// entry, the empty remainder after the last "\n", is never shown.
+std::vector<postupak::Celije> RedoviPostupka(std::string_view trag, std::int32_t brojPolja) {
+    std::vector<std::string> numerisani = postupak::Numerisi(trag);
+    numerisani.pop_back();
+    std::vector<postupak::Celije> redovi;
+    redovi.reserve(numerisani.size());
+    for (const std::string& red : numerisani) {
+        redovi.push_back(postupak::Iseci(red, brojPolja));
+    }
+    return redovi;
+}
+
 }  // namespace
 
 Prozor::Prozor(QWidget* parent) : QMainWindow(parent) { Init(); }
 
 void Prozor::PrikaziPoruku(const QString& tekst, const QString& naslov) {
+    // The steps do not play on behind a modal box.
+    if (Prikaz != nullptr) {
+        Prikaz->Zaustavi();
+    }
     QMessageBox poruka(QMessageBox::NoIcon, naslov, tekst, QMessageBox::Ok, this);
     poruka.exec();
     // Not every window manager gives the activation back, and the window's
@@ -103,10 +132,11 @@ void Prozor::Init() {
 
     Sledeca = new QPushButton(QStringLiteral("&Sledeca"), povrsina);
     Sledeca->setObjectName(QStringLiteral("Sledeca"));
-    Sledeca->move(5, 220);
+    Sledeca->move(SledecaX, RedKorakaY);
     Sledeca->adjustSize();
     Sledeca->setEnabled(false);
     connect(Sledeca, &QPushButton::clicked, this, &Prozor::Sledeca_Clicked);
+    NapraviKorake(povrsina);
 
     IzvrsiOperaciju = new DugmeOperacije(QStringLiteral("X"), povrsina);
     IzvrsiOperaciju->setObjectName(QStringLiteral("IzvrsiOperaciju"));
@@ -136,7 +166,9 @@ void Prozor::Init() {
     QWidget::setTabOrder(A, IzvrsiOperaciju);
     QWidget::setTabOrder(IzvrsiOperaciju, B);
     QWidget::setTabOrder(B, Sledeca);
-    QWidget::setTabOrder(Sledeca, Prikaz);
+    QWidget::setTabOrder(Sledeca, Prethodna);
+    QWidget::setTabOrder(Prethodna, Pusti);
+    QWidget::setTabOrder(Pusti, Prikaz);
     // Typing at once replaces the "0".
     ZaIspravku(A);
 }
@@ -144,6 +176,48 @@ void Prozor::Init() {
 void Prozor::ZaIspravku(QLineEdit* polje) {
     polje->setFocus(Qt::OtherFocusReason);
     polje->selectAll();
+}
+
+void Prozor::NapraviKorake(QWidget* povrsina) {
+    Prethodna = new QPushButton(QStringLiteral("&Prethodna"), povrsina);
+    Prethodna->setObjectName(QStringLiteral("Prethodna"));
+    Prethodna->adjustSize();
+    Prethodna->move(Sledeca->geometry().right() + 1 + RazmakKoraka, RedKorakaY);
+    Prethodna->setEnabled(false);
+    connect(Prethodna, &QPushButton::clicked, this, &Prozor::Prethodna_Clicked);
+
+    // Wide enough for both of its texts, so that it keeps its size when playing.
+    Pusti = new QPushButton(QStringLiteral("&Zaustavi"), povrsina);
+    Pusti->setObjectName(QStringLiteral("Pusti"));
+    Pusti->adjustSize();
+    const int sirinaZaustavi = Pusti->width();
+    Pusti->setText(QStringLiteral("P&usti"));
+    Pusti->adjustSize();
+    Pusti->resize(std::max(Pusti->width(), sirinaZaustavi), Pusti->height());
+    Pusti->move(Prethodna->geometry().right() + 1 + RazmakKoraka, RedKorakaY);
+    Pusti->setEnabled(false);
+    connect(Pusti, &QPushButton::clicked, this, &Prozor::Pusti_Clicked);
+
+    BrojacKoraka = new QLabel(povrsina);
+    BrojacKoraka->setObjectName(QStringLiteral("BrojacKoraka"));
+    BrojacKoraka->setFont(fiksniFont);
+    // Room for the longest count, "Korak 98 od 98", centred on the buttons' line.
+    BrojacKoraka->setText(QStringLiteral("Korak 00 od 00"));
+    BrojacKoraka->adjustSize();
+    BrojacKoraka->setText(QString());
+    BrojacKoraka->move(Pusti->geometry().right() + 1 + RazmakKoraka,
+                       RedKorakaY + (Pusti->height() - BrojacKoraka->height()) / 2);
+    BrojacKoraka->setVisible(false);
+}
+
+void Prozor::PostaviKorake() {
+    const bool koraci = !CelokupanIspis;
+    const bool pusta = Prikaz->Pusta();
+    Prethodna->setEnabled(koraci && Prikaz->PrikazanoRedova() > 1);
+    Pusti->setText(pusta ? QStringLiteral("&Zaustavi") : QStringLiteral("P&usti"));
+    Pusti->setEnabled(koraci && (pusta || Prikaz->PreostaloRedova() > 0));
+    BrojacKoraka->setText(Prikaz->TekstBrojaca());
+    BrojacKoraka->setVisible(koraci);
 }
 
 void Prozor::NapraviMeni() {
@@ -236,6 +310,7 @@ void Prozor::NapraviTabelu(QWidget* povrsina) {
         Sledeca->setEnabled(false);
         PrikaziPoruku(QStringLiteral("Poslednji korak je ispisan."), NaslovObavestenja());
     });
+    connect(Prikaz, &TabelaPostupka::StanjePromenjeno, this, &Prozor::PostaviKorake);
     DodajKolone();
 }
 
@@ -271,6 +346,7 @@ void Prozor::OInfo() {
 void Prozor::DodajKolone() { Prikaz->DodajKolone(Vel, Mnozenje->isChecked()); }
 
 void Prozor::OdabranaOperacija_Clicked(QAction* posiljalac) {
+    Prikaz->Zaustavi();
     // The button's text is the operation in force; the group has already
     // moved the check mark to the sender.
     QString tekst = QStringLiteral("mod");
@@ -289,6 +365,7 @@ void Prozor::OdabranaOperacija_Clicked(QAction* posiljalac) {
 }
 
 void Prozor::PromenaZapisa_Clicked(QAction* posiljalac) {
+    Prikaz->Zaustavi();
     const bool znakIAp = posiljalac == Zn;
     if (znakIAp == ZAp) {
         return;
@@ -310,6 +387,7 @@ void Prozor::PromenaZapisa_Clicked(QAction* posiljalac) {
 }
 
 void Prozor::PromenaVelicine(QAction* posiljalac) {
+    Prikaz->Zaustavi();
     const std::pair<QAction*, std::int32_t> velicine[] = {
         {_4Bita, 4}, {_8Bita, 8}, {_16Bita, 16}, {_32Bita, 32}};
     std::int32_t nova = Vel;
@@ -335,6 +413,7 @@ void Prozor::PromenaVelicine(QAction* posiljalac) {
 }
 
 void Prozor::PromenaIspisaHandler(QAction* posiljalac) {
+    Prikaz->Zaustavi();
     const bool ceo = posiljalac == Sve;
     if (ceo == CelokupanIspis) {
         return;
@@ -342,9 +421,11 @@ void Prozor::PromenaIspisaHandler(QAction* posiljalac) {
     CelokupanIspis = ceo;
     Sledeca->setEnabled(!ceo);
     IzvrsiOperaciju->setEnabled(true);
+    PostaviKorake();
 }
 
 void Prozor::About_Clicked(QAction* posiljalac) {
+    Prikaz->Zaustavi();
     if (posiljalac == About) {
         PrikaziPoruku(tekstovi::TekstAutora(), QStringLiteral("O Aoutoru"));
     } else if (posiljalac == ZnAp) {
@@ -424,9 +505,12 @@ void Prozor::IzvrsiOperaciju_Clicked() {
     }
     Info->adjustSize();
 
-    Prikaz->PrikaziPostupak(
-        ZAp ? Rezultat_ZAp.VratiPostupak() : Rezultat_PK.VratiPostupak(),
-        operacija == u'X' ? postupak::PoljaMnozenja : postupak::PoljaDeljenja, CelokupanIspis);
+    const std::int32_t polja =
+        operacija == u'X' ? postupak::PoljaMnozenja : postupak::PoljaDeljenja;
+    std::vector<postupak::Celije> redovi =
+        RedoviPostupka(ZAp ? Rezultat_ZAp.VratiPostupak() : Rezultat_PK.VratiPostupak(), polja);
+    std::vector<postupak::Celije> oznake = postupak::OznaciPromene(redovi, polja);
+    Prikaz->PrikaziPostupak(std::move(redovi), std::move(oznake), !ZAp, CelokupanIspis);
     IzvrsiOperaciju->setEnabled(false);
     if (!CelokupanIspis) {
         Sledeca->setEnabled(true);
@@ -436,3 +520,16 @@ void Prozor::IzvrsiOperaciju_Clicked() {
 void Prozor::TextChange() { IzvrsiOperaciju->setEnabled(true); }
 
 void Prozor::Sledeca_Clicked() { Prikaz->Sledeci(); }
+
+void Prozor::Prethodna_Clicked() {
+    Prikaz->Prethodni();
+    Sledeca->setEnabled(true);
+}
+
+void Prozor::Pusti_Clicked() {
+    if (Prikaz->Pusta()) {
+        Prikaz->Zaustavi();
+    } else {
+        Prikaz->Pusti();
+    }
+}

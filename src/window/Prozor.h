@@ -32,6 +32,10 @@ class TabelaPostupka;
 // At start the focus is in A with its text selected; after a failed run it is
 // in the field the message is about, and the window is active again after
 // every message box.
+// In step mode "&Prethodna" is enabled exactly when more than one row is
+// shown, "P&usti" exactly when stored rows remain or the steps play, and the
+// step counter shows where the steps are; in whole mode both buttons are
+// disabled and the counter hidden.
 // The six numbers are values owned by the window; the controls belong to it
 // through Qt's parent chain. Every message box goes through PrikaziPoruku.
 class Prozor : public QMainWindow {
@@ -47,6 +51,9 @@ protected:
 
 private:
     void Init();
+    void NapraviKorake(QWidget* povrsina);
+    // Sets "&Prethodna", "P&usti" and the step counter from the table.
+    void PostaviKorake();
     void NapraviMeni();
     void PomeriPrecicuPomoci();
     void ZaIspravku(QLineEdit* polje);
@@ -64,6 +71,8 @@ private:
     void TextChange();
 
     void Sledeca_Clicked();
+    void Prethodna_Clicked();
+    void Pusti_Clicked();
 
     PotpuniKomplement A_PK{8};
     PotpuniKomplement B_PK{8};
@@ -77,6 +86,9 @@ private:
     QLabel* BIme = nullptr;
     QLabel* OsnovnaInformacije = nullptr;
     QPushButton* Sledeca = nullptr;
+    QPushButton* Prethodna = nullptr;
+    QPushButton* Pusti = nullptr;
+    QLabel* BrojacKoraka = nullptr;
     QPushButton* IzvrsiOperaciju = nullptr;
 
     QMenu* Fajl = nullptr;

@@ -1,21 +1,33 @@
 #include "window/TabelaPostupka.h"
 
 #include <QHeaderView>
+#include <QItemSelectionModel>
 #include <QList>
+#include <QScrollBar>
 #include <QTreeWidgetItem>
-#include <string>
-#include <vector>
+#include <utility>
 
-#include "window/Konvertuj.h"
+#include "window/DelegatPromena.h"
+#include "window/RedPostupka.h"
 
 TabelaPostupka::TabelaPostupka(const QFont& fiksniFont, QWidget* roditelj)
-    : QTreeWidget(roditelj), fiksniFont(fiksniFont) {
+    : QTreeWidget(roditelj), fiksniFont(fiksniFont), delegat(new DelegatPromena(this)) {
     setObjectName(QStringLiteral("Prikaz"));
     setRootIsDecorated(false);
     setAccessibleName(QString::fromUtf8("Postupak izračunavanja."));
+    setItemDelegate(delegat);
     header()->setStretchLastSection(false);
     // The C column is narrower than the style's smallest section.
     header()->setMinimumSectionSize(1);
+
+    tajmer.setInterval(PodrazumevaniInterval);
+    connect(&tajmer, &QTimer::timeout, this, &TabelaPostupka::KorakPustanja);
+    // Scrolling up by hand lets the view stay where the user put it.
+    connect(verticalScrollBar(), &QScrollBar::valueChanged, this, [this](int vrednost) {
+        if (vrednost < verticalScrollBar()->maximum()) {
+            pratiKraj = false;
+        }
+    });
 }
 
 void TabelaPostupka::IsprazniTabelu() {
@@ -52,50 +64,123 @@ void TabelaPostupka::DodajKolone(std::int32_t vel, bool mnozenje) {
     }
 }
 
-void TabelaPostupka::PrikaziPostupak(std::string_view trag, std::int32_t brojPolja,
+void TabelaPostupka::PrikaziPostupak(std::vector<postupak::Celije> redovi,
+                                     std::vector<postupak::Celije> oznake, bool potpuniKomplement,
                                      bool celokupanIspis) {
-    PripremiIspis(trag);
-    BrojPoljaPostupka = brojPolja;
+    tajmer.stop();
+    PostupakZaPrikaz = std::move(redovi);
+    OznakePostupka = std::move(oznake);
+    OznakePostupka.resize(PostupakZaPrikaz.size());
+    this->potpuniKomplement = potpuniKomplement;
+    BrojacIspisa = 0;
     Pr(celokupanIspis);
+    emit StanjePromenjeno();
 }
 
-void TabelaPostupka::Sledeci() { Pr(false); }
+void TabelaPostupka::Sledeci() {
+    tajmer.stop();
+    Pr(false);
+    emit StanjePromenjeno();
+}
+
+void TabelaPostupka::Prethodni() {
+    tajmer.stop();
+    if (BrojacIspisa > 1 && topLevelItemCount() > 1) {
+        --BrojacIspisa;
+        delete takeTopLevelItem(topLevelItemCount() - 1);
+        PrikaziNajnoviji(true);
+    }
+    emit StanjePromenjeno();
+}
+
+void TabelaPostupka::Pusti() {
+    if (PreostaloRedova() == 0) {
+        return;
+    }
+    tajmer.start();
+    KorakPustanja();
+}
+
+void TabelaPostupka::Zaustavi() {
+    if (tajmer.isActive()) {
+        tajmer.stop();
+        emit StanjePromenjeno();
+    }
+}
+
+void TabelaPostupka::KorakPustanja() {
+    Pr(false);
+    if (PreostaloRedova() == 0) {
+        tajmer.stop();
+    }
+    emit StanjePromenjeno();
+}
 
 void TabelaPostupka::IspustiPostupak() {
+    tajmer.stop();
     PostupakZaPrikaz.clear();
+    OznakePostupka.clear();
     BrojacIspisa = 0;
+    emit StanjePromenjeno();
 }
 
-void TabelaPostupka::PripremiIspis(std::string_view trag) {
-    PostupakZaPrikaz.clear();
-    BrojacIspisa = 0;
-    for (const std::string& red : postupak::Numerisi(trag)) {
-        PostupakZaPrikaz.append(Konvertuj(red));
+std::int32_t TabelaPostupka::PreostaloRedova() const {
+    return static_cast<std::int32_t>(PostupakZaPrikaz.size()) - BrojacIspisa;
+}
+
+QString TabelaPostupka::TekstBrojaca() const {
+    if (PostupakZaPrikaz.empty()) {
+        return {};
     }
+    return QStringLiteral("Korak %1 od %2").arg(BrojacIspisa - 1).arg(PostupakZaPrikaz.size() - 1);
 }
 
 void TabelaPostupka::Pr(bool celokupanIspis) {
-    // The last entry is the empty remainder after the trace's final "\n".
-    const qsizetype zaPrikaz = PostupakZaPrikaz.size() - 1;
+    const auto zaPrikaz = static_cast<std::int32_t>(PostupakZaPrikaz.size());
     if (BrojacIspisa >= zaPrikaz) {
         return;
     }
-    const QTreeWidgetItem* zaglavlje = headerItem();
+    QList<QTreeWidgetItem*> vrste;
     do {
-        // The entries came from 8-bit text, so Latin-1 gives it back unchanged.
-        const std::vector<std::string> celije = postupak::Iseci(
-            PostupakZaPrikaz.at(BrojacIspisa).toLatin1().toStdString(), BrojPoljaPostupka);
+        const auto i = static_cast<std::size_t>(BrojacIspisa);
+        vrste.append(
+            new RedPostupka(PostupakZaPrikaz[i], OznakePostupka[i], fiksniFont, potpuniKomplement));
         ++BrojacIspisa;
-        auto* vrsta = new QTreeWidgetItem;
-        for (int i = 0; i < static_cast<int>(celije.size()); ++i) {
-            vrsta->setText(i, Konvertuj(celije[static_cast<std::size_t>(i)]));
-            vrsta->setFont(i, fiksniFont);
-            vrsta->setData(i, Qt::TextAlignmentRole, zaglavlje->data(i, Qt::TextAlignmentRole));
-        }
-        addTopLevelItem(vrsta);
     } while (celokupanIspis && BrojacIspisa < zaPrikaz);
+    addTopLevelItems(vrste);
+    PrikaziNajnoviji(!celokupanIspis);
 
     if (!celokupanIspis && BrojacIspisa == zaPrikaz) {
+        tajmer.stop();
+        emit StanjePromenjeno();
         emit PoslednjiKorakIspisan();
+    }
+}
+
+void TabelaPostupka::PrikaziNajnoviji(bool korakPoKorak) {
+    QTreeWidgetItem* poslednji = topLevelItem(topLevelItemCount() - 1);
+    if (poslednji == nullptr) {
+        return;
+    }
+    if (korakPoKorak) {
+        // The current index, not a selection: copying with nothing selected
+        // still takes every row. Without auto-scroll the view keeps its
+        // horizontal position instead of jumping to the first column.
+        const bool autoSkrol = hasAutoScroll();
+        setAutoScroll(false);
+        selectionModel()->setCurrentIndex(indexFromItem(poslednji), QItemSelectionModel::NoUpdate);
+        setAutoScroll(autoSkrol);
+    }
+    pratiKraj = true;
+    // The rows just added or removed are laid out later, together; the
+    // scroll follows in updateGeometries.
+    scheduleDelayedItemsLayout();
+}
+
+void TabelaPostupka::updateGeometries() {
+    QTreeWidget::updateGeometries();
+    if (pratiKraj) {
+        QScrollBar* traka = verticalScrollBar();
+        traka->setValue(traka->maximum());
     }
 }

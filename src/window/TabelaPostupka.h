@@ -1,52 +1,96 @@
 #pragma once
 
 #include <QFont>
-#include <QStringList>
+#include <QString>
+#include <QTimer>
 #include <QTreeWidget>
 #include <cstdint>
-#include <string_view>
+#include <vector>
 
-#include "registers/Postupak.h"
+#include "registers/Promene.h"
 
-// The procedure table: its columns, the numbered rows of the last procedure
-// and how many of them are shown.
+class DelegatPromena;
+
+// The procedure table: its columns, the rows of the last procedure and how
+// many of them are shown, stepping forward and back, playing the steps, and
+// keeping the newest row in view.
 //
-// The window asks it for the columns of the operation and word size in
-// force, to show a new procedure (whole or its first row), to show the next
-// row, and to drop its rows. The stored rows are cut into cells by the
-// operation that made them, whatever is checked when a row is shown. Rows are
-// drawn in the fixed-width font given at construction. When step mode shows
-// the last row, PoslednjiKorakIspisan is emitted; the window tells the user.
+// The window hands it a procedure as rows already numbered and cut into cells
+// (cell 0 the number, then the register fields, then the comment), with the
+// marks of postupak::OznaciPromene for the same rows. The rows keep their own
+// cells whatever the window selects later. Invariant: the rows on screen are
+// the first BrojacIspisa stored rows, except after IspustiPostupak, which the
+// window calls only together with emptying the table. Rows are drawn in the
+// fixed-width font given at construction, changed bits bold.
+//
+// After every change of the rows shown, the stored rows or playing,
+// StanjePromenjeno is emitted, so that the window can set its step buttons
+// and the counter. When a step shows the last row, playing stops and
+// PoslednjiKorakIspisan is emitted; the window tells the user.
 class TabelaPostupka : public QTreeWidget {
     Q_OBJECT
 
 public:
+    // The pause between two played rows, in milliseconds.
+    static constexpr int PodrazumevaniInterval = 600;
+
     TabelaPostupka(const QFont& fiksniFont, QWidget* roditelj);
 
     // Removes every row and column, then adds the columns "Br.", "M", "C"
     // (multiplication only), "A", "P" and "Komentar" for a word of vel bits.
     void DodajKolone(std::int32_t vel, bool mnozenje);
 
-    // Stores the numbered rows of trag, cut into brojPolja register fields,
-    // and shows them all (celokupanIspis) or the first one.
-    void PrikaziPostupak(std::string_view trag, std::int32_t brojPolja, bool celokupanIspis);
+    // Stores the procedure's rows and their marks (one mark row per row) and
+    // shows them all (celokupanIspis) or the first one. potpuniKomplement
+    // says how a register's bits read as a signed value in its tooltip.
+    void PrikaziPostupak(std::vector<postupak::Celije> redovi, std::vector<postupak::Celije> oznake,
+                         bool potpuniKomplement, bool celokupanIspis);
 
-    // Shows the next stored row, if one is left.
+    // One step forward: shows the next stored row, if one is left; stops playing.
     void Sledeci();
+    // One step back: removes the last row shown, never row 0; stops playing.
+    void Prethodni();
+
+    // Shows the remaining rows one at a time, the first at once, then one
+    // per interval; does nothing when no row is left.
+    void Pusti();
+    void Zaustavi();
+    // The timer's step: the next row, as a press of "&Sledeca" would show it.
+    void KorakPustanja();
+    [[nodiscard]] bool Pusta() const { return tajmer.isActive(); }
+    void PostaviInterval(int milisekunde) { tajmer.setInterval(milisekunde); }
+    [[nodiscard]] int Interval() const { return tajmer.interval(); }
 
     // Forgets the stored rows; the rows on screen stay until the table is emptied.
     void IspustiPostupak();
 
+    [[nodiscard]] std::int32_t PrikazanoRedova() const { return BrojacIspisa; }
+    [[nodiscard]] std::int32_t PreostaloRedova() const;
+    // "Korak k od N": k the number of the last row shown, N that of the
+    // procedure's last row; empty while no rows are stored.
+    [[nodiscard]] QString TekstBrojaca() const;
+
 signals:
     void PoslednjiKorakIspisan();
+    void StanjePromenjeno();
+
+protected:
+    // Scrolls to the newest row once the view has laid out its rows, so that
+    // stepping never forces a layout of its own.
+    void updateGeometries() override;
 
 private:
     void IsprazniTabelu();
-    void PripremiIspis(std::string_view trag);
     void Pr(bool celokupanIspis);
+    void PrikaziNajnoviji(bool korakPoKorak);
 
-    QStringList PostupakZaPrikaz;
+    std::vector<postupak::Celije> PostupakZaPrikaz;
+    std::vector<postupak::Celije> OznakePostupka;
     std::int32_t BrojacIspisa = 0;
-    std::int32_t BrojPoljaPostupka = postupak::PoljaMnozenja;
+    bool potpuniKomplement = false;
+    // Set by a run or a step, cleared when the user scrolls up from the end.
+    bool pratiKraj = false;
     QFont fiksniFont;
+    QTimer tajmer;
+    DelegatPromena* delegat = nullptr;
 };

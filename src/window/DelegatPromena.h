@@ -1,0 +1,19 @@
+#pragma once
+
+#include <QStyledItemDelegate>
+
+// Draws a cell whose marks (Qt::UserRole, one "0" or "1" per character of
+// its text) flag changed bits: the style draws the item without its text,
+// then the text is laid out once with the marked characters bold, in the
+// palette's link colour, or in the selection's text colour when the row is
+// selected. Cells without a marked bit are drawn by the base delegate, so
+// they look exactly as they would without it. The text is never changed.
+class DelegatPromena : public QStyledItemDelegate {
+    Q_OBJECT
+
+public:
+    using QStyledItemDelegate::QStyledItemDelegate;
+
+    void paint(QPainter* slikar, const QStyleOptionViewItem& opcije,
+               const QModelIndex& indeks) const override;
+};

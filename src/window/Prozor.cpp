@@ -5,6 +5,7 @@
 #include <QFont>
 #include <QFontDatabase>
 #include <QHeaderView>
+#include <QIcon>
 #include <QKeySequence>
 #include <QLabel>
 #include <QLineEdit>
@@ -99,6 +100,7 @@ void Prozor::Init() {
                    Qt::WindowCloseButtonHint);
     setFixedSize(900, 550);
     setWindowTitle(QStringLiteral("Mnozenje i deljenje celih brojeva"));
+    setWindowIcon(QIcon(QStringLiteral(":/aritmetika.svg")));
 
     auto* povrsina = new QWidget(this);
     povrsina->setObjectName(QStringLiteral("Povrsina"));

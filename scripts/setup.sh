@@ -9,6 +9,8 @@ packages=(
   qt6-base-dev qt6-qpa-plugins libgl-dev
   fonts-dejavu-core
   clang libclang-rt-14-dev clang-tidy
+  libqt6svg6
+  dpkg-dev desktop-file-utils appstream lintian
 )
 
 missing=()

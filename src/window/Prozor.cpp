@@ -19,16 +19,12 @@
 #include <initializer_list>
 #include <optional>
 #include <string>
-#include <string_view>
 #include <utility>
-#include <vector>
+#include <variant>
 
-#include "registers/Greska.h"
-#include "registers/Postupak.h"
-#include "registers/Promene.h"
+#include "proracun/Izracunaj.h"
 #include "unos/ProcitajBroj.h"
 #include "window/DugmeOperacije.h"
-#include "window/Konvertuj.h"
 #include "window/Natpis.h"
 #include "window/TabelaPostupka.h"
 #include "window/Tekstovi.h"
@@ -47,7 +43,6 @@ constexpr int SledecaX = 5;
 constexpr int RedKorakaY = 220;
 constexpr int RazmakKoraka = 5;
 
-QString NaslovGreske() { return QStringLiteral("Greska Pri unosu broja"); }
 QString NaslovObavestenja() { return QString::fromUtf8("Obaveštenje"); }
 
 // "Lucida Console" where it is installed, else the system's fixed-width font,
@@ -60,22 +55,6 @@ QFont FiksniFont() {
     QFont font = QFontDatabase::systemFont(QFontDatabase::FixedFont);
     font.setPointSize(11);
     return font;
-}
-
-// The exact value as digits; the classes already read -0 as 0.
-QString DecimalniTekst(std::int64_t vrednost) { return QString::number(vrednost); }
-
-// The trace as the table's rows, numbered and cut into cells. The final
-// entry, the empty remainder after the last "\n", is never shown.
-std::vector<postupak::Celije> RedoviPostupka(std::string_view trag, std::int32_t brojPolja) {
-    std::vector<std::string> numerisani = postupak::Numerisi(trag);
-    numerisani.pop_back();
-    std::vector<postupak::Celije> redovi;
-    redovi.reserve(numerisani.size());
-    for (const std::string& red : numerisani) {
-        redovi.push_back(postupak::Iseci(red, brojPolja));
-    }
-    return redovi;
 }
 
 }  // namespace
@@ -92,6 +71,10 @@ void Prozor::PrikaziPoruku(const QString& tekst, const QString& naslov) {
     // Not every window manager gives the activation back, and the window's
     // shortcuts work only while it is active.
     activateWindow();
+}
+
+void Prozor::Prikazi(const proracun::Poruka& poruka) {
+    PrikaziPoruku(QString::fromStdString(poruka.tekst), QString::fromStdString(poruka.naslov));
 }
 
 void Prozor::Init() {
@@ -382,9 +365,7 @@ void Prozor::PromenaZapisa_Clicked(QAction* posiljalac) {
     OInfo();
     IzvrsiOperaciju->setEnabled(true);
     if (!ZAp) {
-        PrikaziPoruku(QString::fromUtf8("Mogućnost množenja dva broja zapisana u potpunom "
-                                        "koplementu biće dodata u kasnijim verzijama."),
-                      NaslovObavestenja());
+        Prikazi(proracun::Poruka::MnozenjeUPotpunomKomplementu());
     }
 }
 
@@ -447,72 +428,50 @@ void Prozor::IzvrsiOperaciju_Clicked() {
 
     const std::optional<std::int32_t> a = ProcitajBroj(A->text());
     if (!a) {
-        PrikaziPoruku(QStringLiteral("A nije pravilno unet!!!"), NaslovGreske());
+        Prikazi(proracun::Poruka::LosUnos("A"));
         A->setText(QStringLiteral("0"));
         ZaIspravku(A);
         return;
     }
     const std::optional<std::int32_t> b = ProcitajBroj(B->text());
     if (!b) {
-        PrikaziPoruku(QStringLiteral("B nije pravilno unet!!!"), NaslovGreske());
+        Prikazi(proracun::Poruka::LosUnos("B"));
         A->setText(QStringLiteral("0"));
         B->setText(QStringLiteral("0"));
         ZaIspravku(B);
         return;
     }
 
-    const QChar operacija = IzvrsiOperaciju->text().at(0);
-    try {
-        if (ZAp) {
-            A_ZAp.PostaviVrednost(*a);
-            B_ZAp.PostaviVrednost(*b);
-        } else {
-            A_PK.PostaviVrednost(*a);
-            B_PK.PostaviVrednost(*b);
-        }
-        if (operacija == u'X') {
-            Rezultat_ZAp = A_ZAp * B_ZAp;
-        } else if (operacija == u'm') {
-            if (ZAp) {
-                Rezultat_ZAp = A_ZAp % B_ZAp;
-            } else {
-                Rezultat_PK = A_PK % B_PK;
-            }
-        } else if (ZAp) {
-            Rezultat_ZAp = A_ZAp / B_ZAp;
-        } else {
-            Rezultat_PK = A_PK / B_PK;
-        }
-    } catch (const Greska& greska) {
-        PrikaziPoruku(Konvertuj(greska.what()), NaslovGreske());
+    const QChar znak = IzvrsiOperaciju->text().at(0);
+    proracun::Operacija operacija = proracun::Operacija::Deljenje;
+    if (znak == u'X') {
+        operacija = proracun::Operacija::Mnozenje;
+    } else if (znak == u'm') {
+        operacija = proracun::Operacija::Moduo;
+    }
+    const proracun::Zadatak zadatak{
+        ZAp ? proracun::Zapis::ZnakIAp : proracun::Zapis::PotpuniKomplement, Vel, operacija, *a,
+        *b};
+    proracun::Ishod ishod =
+        proracun::Izracunaj(zadatak, {A_ZAp, B_ZAp, Rezultat_ZAp, A_PK, B_PK, Rezultat_PK});
+    if (const auto* poruka = std::get_if<proracun::Poruka>(&ishod)) {
+        Prikazi(*poruka);
         A->setText(QStringLiteral("0"));
         B->setText(QStringLiteral("0"));
         ZaIspravku(A);
         return;
     }
+    proracun::Izvestaj& izvestaj = std::get<proracun::Izvestaj>(ishod);
 
-    const auto red = [this](const char* ime, std::int64_t vrednost, const std::string& binarno) {
-        Info->setText(Info->text() + QString::fromLatin1(ime) + DecimalniTekst(vrednost) +
-                      QStringLiteral(" binarno ") + Konvertuj(binarno) + QLatin1Char('\n'));
-    };
-    if (ZAp) {
-        red("A = ", A_ZAp.VratiTacnuVrednost(), static_cast<std::string>(A_ZAp));
-        red("B = ", B_ZAp.VratiTacnuVrednost(), static_cast<std::string>(B_ZAp));
-        red("Rezultat = ", Rezultat_ZAp.VratiTacnuVrednost(),
-            static_cast<std::string>(Rezultat_ZAp));
-    } else {
-        red("A = ", A_PK.VratiTacnuVrednost(), static_cast<std::string>(A_PK));
-        red("B = ", B_PK.VratiTacnuVrednost(), static_cast<std::string>(B_PK));
-        red("Rezultat = ", Rezultat_PK.VratiTacnuVrednost(), static_cast<std::string>(Rezultat_PK));
+    QString panel;
+    for (const std::string& linija : izvestaj.panel) {
+        panel += QString::fromStdString(linija) + QLatin1Char('\n');
     }
+    Info->setText(panel);
     Info->adjustSize();
 
-    const std::int32_t polja =
-        operacija == u'X' ? postupak::PoljaMnozenja : postupak::PoljaDeljenja;
-    std::vector<postupak::Celije> redovi =
-        RedoviPostupka(ZAp ? Rezultat_ZAp.VratiPostupak() : Rezultat_PK.VratiPostupak(), polja);
-    std::vector<postupak::Celije> oznake = postupak::OznaciPromene(redovi, polja);
-    Prikaz->PrikaziPostupak(std::move(redovi), std::move(oznake), !ZAp, CelokupanIspis);
+    Prikaz->PrikaziPostupak(std::move(izvestaj.redovi), std::move(izvestaj.oznake), !ZAp,
+                            CelokupanIspis);
     IzvrsiOperaciju->setEnabled(false);
     if (!CelokupanIspis) {
         Sledeca->setEnabled(true);

@@ -5,6 +5,7 @@
 #include <QString>
 #include <cstdint>
 
+#include "proracun/Poruka.h"
 #include "sign_magnitude/ZnakIAp.h"
 #include "twos_complement/PotpuniKomplement.h"
 #include "window/Tema.h"
@@ -50,6 +51,7 @@ protected:
     virtual void PrikaziPoruku(const QString& tekst, const QString& naslov);
 
 private:
+    void Prikazi(const proracun::Poruka& poruka);
     void Init();
     void NapraviKorake(QWidget* povrsina);
     // Sets "&Prethodna", "P&usti" and the step counter from the table.

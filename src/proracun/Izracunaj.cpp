@@ -1,0 +1,80 @@
+#include "proracun/Izracunaj.h"
+
+#include <string>
+#include <type_traits>
+
+#include "registers/Greska.h"
+#include "registers/Postupak.h"
+
+namespace proracun {
+
+namespace {
+
+template <typename Broj>
+std::string RedPanela(const char* ime, const Broj& broj) {
+    return ime + std::to_string(broj.VratiTacnuVrednost()) + " binarno " +
+           static_cast<std::string>(broj);
+}
+
+std::vector<std::string> Zaglavlja(bool mnozenje) {
+    if (mnozenje) {
+        return {"Br.", "M", "C", "A", "P", "Komentar"};
+    }
+    return {"Br.", "M", "A", "P", "Komentar"};
+}
+
+template <typename Broj>
+Izvestaj Izvrsi(const Zadatak& zadatak, Broj& a, Broj& b, Broj& rezultat) {
+    if (a.VratiVelicinu() != zadatak.velicina) {
+        a.PromeniVelicinu(zadatak.velicina);
+    }
+    if (b.VratiVelicinu() != zadatak.velicina) {
+        b.PromeniVelicinu(zadatak.velicina);
+    }
+    a.PostaviVrednost(zadatak.a);
+    b.PostaviVrednost(zadatak.b);
+    if constexpr (std::is_same_v<Broj, ZnakIAp>) {
+        if (zadatak.operacija == Operacija::Mnozenje) {
+            rezultat = a * b;
+        }
+    }
+    if (zadatak.operacija == Operacija::Deljenje) {
+        rezultat = a / b;
+    } else if (zadatak.operacija == Operacija::Moduo) {
+        rezultat = a % b;
+    }
+
+    const bool mnozenje = zadatak.operacija == Operacija::Mnozenje;
+    Izvestaj izvestaj;
+    izvestaj.panel = {RedPanela("A = ", a), RedPanela("B = ", b),
+                      RedPanela("Rezultat = ", rezultat)};
+    izvestaj.zaglavlja = Zaglavlja(mnozenje);
+    izvestaj.brojPolja = mnozenje ? postupak::PoljaMnozenja : postupak::PoljaDeljenja;
+    std::vector<std::string> numerisani = postupak::Numerisi(rezultat.VratiPostupak());
+    // The last entry is the empty remainder after the trace's final "\n".
+    numerisani.pop_back();
+    izvestaj.redovi.reserve(numerisani.size());
+    for (const std::string& red : numerisani) {
+        izvestaj.redovi.push_back(postupak::Iseci(red, izvestaj.brojPolja));
+    }
+    izvestaj.oznake = postupak::OznaciPromene(izvestaj.redovi, izvestaj.brojPolja);
+    return izvestaj;
+}
+
+}  // namespace
+
+Ishod Izracunaj(const Zadatak& zadatak, const Brojevi& brojevi) {
+    try {
+        if (zadatak.zapis == Zapis::ZnakIAp) {
+            return Izvrsi(zadatak, brojevi.A_ZAp, brojevi.B_ZAp, brojevi.Rezultat_ZAp);
+        }
+        if (zadatak.operacija == Operacija::Mnozenje) {
+            return Poruka::MnozenjeUPotpunomKomplementu();
+        }
+        return Izvrsi(zadatak, brojevi.A_PK, brojevi.B_PK, brojevi.Rezultat_PK);
+    } catch (const Greska& greska) {
+        return Poruka::GreskaRacuna(greska.what());
+    }
+}
+
+}  // namespace proracun

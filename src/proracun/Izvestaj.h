@@ -1,0 +1,34 @@
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "registers/Promene.h"
+
+namespace proracun {
+
+// What a successful run shows: the operands-and-result panel and the
+// procedure table. Texts are UTF-8 (the arithmetic's own are 7-bit ASCII).
+//
+// Every row has the same cells as the header: cell 0 the row number, cells
+// 1 to brojPolja the registers (a register's bits or "*"), then the comment.
+// oznake has one entry per cell of every row: for a register cell showing
+// bits a text as long as the cell's, "1" at each bit the row changed;
+// empty for "*", the row number and the comment.
+struct Izvestaj {
+    // "A = ...", "B = ..." and "Rezultat = ...", without line ends.
+    std::vector<std::string> panel;
+    // "Br.", "M", "C" (multiplication only), "A", "P", "Komentar".
+    std::vector<std::string> zaglavlja;
+    std::vector<postupak::Celije> redovi;
+    std::vector<postupak::Celije> oznake;
+    std::int32_t brojPolja = 0;
+
+    [[nodiscard]] bool JeRegistar(std::size_t celija) const {
+        return celija >= 1 && celija <= static_cast<std::size_t>(brojPolja);
+    }
+};
+
+}  // namespace proracun

@@ -1,0 +1,90 @@
+#include "izvoz/Html.h"
+
+#include <cstddef>
+#include <string_view>
+
+#include "izvoz/Delovi.h"
+
+namespace izvoz {
+
+namespace {
+
+void DodajIzbegnuto(std::string& izlaz, std::string_view tekst) {
+    for (const char znak : tekst) {
+        switch (znak) {
+            case '&':
+                izlaz += "&amp;";
+                break;
+            case '<':
+                izlaz += "&lt;";
+                break;
+            case '>':
+                izlaz += "&gt;";
+                break;
+            case '"':
+                izlaz += "&quot;";
+                break;
+            default:
+                izlaz += znak;
+        }
+    }
+}
+
+// "@" is the text format in both suites' number-format codes.
+constexpr std::string_view CelijaRegistra =
+    "<td style=\"font-family:monospace;white-space:nowrap;mso-number-format:'\\@'\" "
+    "sdnum=\"1033;0;@\">";
+
+}  // namespace
+
+std::string HtmlTabela(const proracun::Izvestaj& izvestaj) {
+    std::string izlaz = "<table border=\"1\" cellspacing=\"0\" cellpadding=\"3\">\n<tr>";
+    for (const std::string& naslov : izvestaj.zaglavlja) {
+        izlaz += "<th>";
+        DodajIzbegnuto(izlaz, naslov);
+        izlaz += "</th>";
+    }
+    izlaz += "</tr>\n";
+    for (std::size_t r = 0; r < izvestaj.redovi.size(); ++r) {
+        const auto& red = izvestaj.redovi[r];
+        const auto& oznake = izvestaj.oznake[r];
+        izlaz += "<tr>";
+        for (std::size_t i = 0; i < red.size(); ++i) {
+            if (!izvestaj.JeRegistar(i)) {
+                izlaz += "<td>";
+                DodajIzbegnuto(izlaz, red[i]);
+                izlaz += "</td>";
+                continue;
+            }
+            izlaz += CelijaRegistra;
+            ZaDelove(red[i], i < oznake.size() ? oznake[i] : std::string(),
+                     [&izlaz](std::string_view deo, bool oznaceno) {
+                         izlaz += oznaceno ? "<b>" : "";
+                         DodajIzbegnuto(izlaz, deo);
+                         izlaz += oznaceno ? "</b>" : "";
+                     });
+            izlaz += "</td>";
+        }
+        izlaz += "</tr>\n";
+    }
+    izlaz += "</table>\n";
+    return izlaz;
+}
+
+std::string HtmlDokument(const proracun::Izvestaj& izvestaj) {
+    std::string izlaz =
+        "<!DOCTYPE html>\n<html lang=\"sr\">\n<head>\n<meta charset=\"utf-8\">\n"
+        "<title>Postupak izračunavanja</title>\n</head>\n<body>\n<pre>";
+    for (std::size_t i = 0; i < izvestaj.panel.size(); ++i) {
+        if (i > 0) {
+            izlaz += '\n';
+        }
+        DodajIzbegnuto(izlaz, izvestaj.panel[i]);
+    }
+    izlaz += "</pre>\n";
+    izlaz += HtmlTabela(izvestaj);
+    izlaz += "</body>\n</html>\n";
+    return izlaz;
+}
+
+}  // namespace izvoz

@@ -1,0 +1,306 @@
+// The writers, each on the same two procedures worked by hand: 5 X -3 and
+// 7 \ 2 in sign and magnitude at 4 bits; then the escaping of the formats
+// that need it, on rows made up for the purpose.
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <variant>
+
+#include "izvoz/Csv.h"
+#include "izvoz/Format.h"
+#include "izvoz/Html.h"
+#include "izvoz/Latex.h"
+#include "izvoz/Markdown.h"
+#include "izvoz/Tekst.h"
+#include "izvoz/Tsv.h"
+#include "proracun/Izracunaj.h"
+
+namespace {
+
+using proracun::Izvestaj;
+
+Izvestaj Izvestaj4Bita(proracun::Operacija operacija, std::int32_t a, std::int32_t b) {
+    ZnakIAp aZAp(4), bZAp(4), rezultatZAp(4);
+    PotpuniKomplement aPK(4), bPK(4), rezultatPK(4);
+    return std::get<Izvestaj>(proracun::Izracunaj({proracun::Zapis::ZnakIAp, 4, operacija, a, b},
+                                                  {aZAp, bZAp, rezultatZAp, aPK, bPK, rezultatPK}));
+}
+
+const Izvestaj Proizvod = Izvestaj4Bita(proracun::Operacija::Mnozenje, 5, -3);
+const Izvestaj Kolicnik = Izvestaj4Bita(proracun::Operacija::Deljenje, 7, 2);
+
+// An HTML register cell holding the given markup.
+std::string R(const std::string& sadrzaj) {
+    return "<td style=\"font-family:monospace;white-space:nowrap;mso-number-format:'\\@'\" "
+           "sdnum=\"1033;0;@\">" +
+           sadrzaj + "</td>";
+}
+
+const std::string TabelaProizvoda =
+    "<table border=\"1\" cellspacing=\"0\" cellpadding=\"3\">\n"
+    "<tr><th>Br.</th><th>M</th><th>C</th><th>A</th><th>P</th><th>Komentar</th></tr>\n"
+    "<tr><td>0</td>" +
+    R("101") + R("0") + R("000") + R("011") +
+    "<td>Pocetno stanje</td></tr>\n"
+    "<tr><td>1</td>" +
+    R("101") + R("0") + R("<b>1</b>0<b>1</b>") + R("011") +
+    "<td>A = A+M</td></tr>\n"
+    "<tr><td>2</td>" +
+    R("101") + R("0") + R("<b>010</b>") + R("<b>10</b>1") +
+    "<td>Pomeranje udesno</td></tr>\n"
+    "<tr><td>3</td>" +
+    R("101") + R("0") + R("<b>1</b>1<b>1</b>") + R("101") +
+    "<td>A = A+M</td></tr>\n"
+    "<tr><td>4</td>" +
+    R("101") + R("0") + R("<b>0</b>11") + R("1<b>10</b>") +
+    "<td>Pomeranje udesno</td></tr>\n"
+    "<tr><td>5</td>" +
+    R("101") + R("0") + R("011") + R("110") +
+    "<td>Bez akcije</td></tr>\n"
+    "<tr><td>6</td>" +
+    R("101") + R("0") + R("0<b>0</b>1") + R("11<b>1</b>") +
+    "<td>Pomeranje udesno</td></tr>\n"
+    "</table>\n";
+
+struct Slucaj {
+    const char* ime;
+    std::string (*pisac)(const Izvestaj&);
+    const Izvestaj* izvestaj;
+    std::string ocekivan;
+};
+
+void PrintTo(const Slucaj& slucaj, std::ostream* izlaz) { *izlaz << slucaj.ime; }
+
+class FormatTest : public ::testing::TestWithParam<Slucaj> {};
+
+TEST_P(FormatTest, WritesTheWholeProcedure) {
+    EXPECT_EQ(GetParam().pisac(*GetParam().izvestaj), GetParam().ocekivan);
+}
+
+const Slucaj slucajevi[] = {
+    {"TekstOfTheProduct", izvoz::Tekst, &Proizvod,
+     "A = 5 binarno 0 101\n"
+     "B = -3 binarno 1 011\n"
+     "Rezultat = -15 binarno 1 001111\n"
+     "\n"
+     "Br. M   C A   P   Komentar\n"
+     "0   101 0 000 011 Pocetno stanje\n"
+     "1   101 0 101 011 A = A+M\n"
+     "2   101 0 010 101 Pomeranje udesno\n"
+     "3   101 0 111 101 A = A+M\n"
+     "4   101 0 011 110 Pomeranje udesno\n"
+     "5   101 0 011 110 Bez akcije\n"
+     "6   101 0 001 111 Pomeranje udesno\n"},
+    // "*" pads like bits; long comments stay unpadded at the end.
+    {"TekstOfTheQuotient", izvoz::Tekst, &Kolicnik,
+     "A = 7 binarno 0 111\n"
+     "B = 2 binarno 0 010\n"
+     "Rezultat = 3 binarno 0 011\n"
+     "\n"
+     "Br. M   A   P   Komentar\n"
+     "0   010 000 111 Pocetno stanje\n"
+     "1   010 001 111 Pomeranje ulevo\n"
+     "2   010 001 110 P0<-0 Oduziomanje neuspesno. A ostaje nepromenjen.\n"
+     "3   010 011 110 Pomeranje ulevo\n"
+     "4   *   001 *   P0<-1 Oduzimanje uspesno.\n"
+     "5   010 011 101 Pomeranje ulevo\n"
+     "6   *   001 *   P0<-1 Oduzimanje uspesno.\n"},
+    {"TsvOfTheProduct", izvoz::Tsv, &Proizvod,
+     "Br.\tM\tC\tA\tP\tKomentar\n"
+     "0\t101\t0\t000\t011\tPocetno stanje\n"
+     "1\t101\t0\t101\t011\tA = A+M\n"
+     "2\t101\t0\t010\t101\tPomeranje udesno\n"
+     "3\t101\t0\t111\t101\tA = A+M\n"
+     "4\t101\t0\t011\t110\tPomeranje udesno\n"
+     "5\t101\t0\t011\t110\tBez akcije\n"
+     "6\t101\t0\t001\t111\tPomeranje udesno\n"},
+    {"TsvOfTheQuotientHasNoC", izvoz::Tsv, &Kolicnik,
+     "Br.\tM\tA\tP\tKomentar\n"
+     "0\t010\t000\t111\tPocetno stanje\n"
+     "1\t010\t001\t111\tPomeranje ulevo\n"
+     "2\t010\t001\t110\tP0<-0 Oduziomanje neuspesno. A ostaje nepromenjen.\n"
+     "3\t010\t011\t110\tPomeranje ulevo\n"
+     "4\t*\t001\t*\tP0<-1 Oduzimanje uspesno.\n"
+     "5\t010\t011\t101\tPomeranje ulevo\n"
+     "6\t*\t001\t*\tP0<-1 Oduzimanje uspesno.\n"},
+    {"CsvOfTheProduct", izvoz::Csv, &Proizvod,
+     "Br.,M,C,A,P,Komentar\r\n"
+     "0,101,0,000,011,Pocetno stanje\r\n"
+     "1,101,0,101,011,A = A+M\r\n"
+     "2,101,0,010,101,Pomeranje udesno\r\n"
+     "3,101,0,111,101,A = A+M\r\n"
+     "4,101,0,011,110,Pomeranje udesno\r\n"
+     "5,101,0,011,110,Bez akcije\r\n"
+     "6,101,0,001,111,Pomeranje udesno\r\n"},
+    {"MarkdownOfTheProduct", izvoz::Markdown, &Proizvod,
+     "A = 5 binarno 0 101  \n"
+     "B = -3 binarno 1 011  \n"
+     "Rezultat = -15 binarno 1 001111  \n"
+     "\n"
+     "| Br. | M | C | A | P | Komentar |\n"
+     "| --- | --- | --- | --- | --- | --- |\n"
+     "| 0 | `101` | `0` | `000` | `011` | Pocetno stanje |\n"
+     "| 1 | `101` | `0` | `101` | `011` | A = A+M |\n"
+     "| 2 | `101` | `0` | `010` | `101` | Pomeranje udesno |\n"
+     "| 3 | `101` | `0` | `111` | `101` | A = A+M |\n"
+     "| 4 | `101` | `0` | `011` | `110` | Pomeranje udesno |\n"
+     "| 5 | `101` | `0` | `011` | `110` | Bez akcije |\n"
+     "| 6 | `101` | `0` | `001` | `111` | Pomeranje udesno |\n"},
+    {"MarkdownOfTheQuotientQuotesTheStar", izvoz::Markdown, &Kolicnik,
+     "A = 7 binarno 0 111  \n"
+     "B = 2 binarno 0 010  \n"
+     "Rezultat = 3 binarno 0 011  \n"
+     "\n"
+     "| Br. | M | A | P | Komentar |\n"
+     "| --- | --- | --- | --- | --- |\n"
+     "| 0 | `010` | `000` | `111` | Pocetno stanje |\n"
+     "| 1 | `010` | `001` | `111` | Pomeranje ulevo |\n"
+     "| 2 | `010` | `001` | `110` | P0<-0 Oduziomanje neuspesno. A ostaje nepromenjen. |\n"
+     "| 3 | `010` | `011` | `110` | Pomeranje ulevo |\n"
+     "| 4 | `*` | `001` | `*` | P0<-1 Oduzimanje uspesno. |\n"
+     "| 5 | `010` | `011` | `101` | Pomeranje ulevo |\n"
+     "| 6 | `*` | `001` | `*` | P0<-1 Oduzimanje uspesno. |\n"},
+    {"HtmlTableOfTheProductMarksChangedBits", izvoz::HtmlTabela, &Proizvod, TabelaProizvoda},
+    {"HtmlTableOfTheQuotientEscapesTheArrow", izvoz::HtmlTabela, &Kolicnik,
+     "<table border=\"1\" cellspacing=\"0\" cellpadding=\"3\">\n"
+     "<tr><th>Br.</th><th>M</th><th>A</th><th>P</th><th>Komentar</th></tr>\n"
+     "<tr><td>0</td>" +
+         R("010") + R("000") + R("111") +
+         "<td>Pocetno stanje</td></tr>\n"
+         "<tr><td>1</td>" +
+         R("010") + R("00<b>1</b>") + R("111") +
+         "<td>Pomeranje ulevo</td></tr>\n"
+         "<tr><td>2</td>" +
+         R("010") + R("001") + R("11<b>0</b>") +
+         "<td>P0&lt;-0 Oduziomanje neuspesno. A ostaje nepromenjen.</td></tr>\n"
+         "<tr><td>3</td>" +
+         R("010") + R("0<b>1</b>1") + R("110") +
+         "<td>Pomeranje ulevo</td></tr>\n"
+         "<tr><td>4</td>" +
+         R("*") + R("0<b>0</b>1") + R("*") +
+         "<td>P0&lt;-1 Oduzimanje uspesno.</td></tr>\n"
+         "<tr><td>5</td>" +
+         R("010") + R("0<b>1</b>1") + R("1<b>01</b>") +
+         "<td>Pomeranje ulevo</td></tr>\n"
+         "<tr><td>6</td>" +
+         R("*") + R("0<b>0</b>1") + R("*") +
+         "<td>P0&lt;-1 Oduzimanje uspesno.</td></tr>\n"
+         "</table>\n"},
+    {"HtmlDocumentOfTheProduct", izvoz::HtmlDokument, &Proizvod,
+     "<!DOCTYPE html>\n<html lang=\"sr\">\n<head>\n<meta charset=\"utf-8\">\n"
+     "<title>Postupak izračunavanja</title>\n</head>\n<body>\n"
+     "<pre>A = 5 binarno 0 101\nB = -3 binarno 1 011\nRezultat = -15 binarno 1 001111</pre>\n" +
+         TabelaProizvoda + "</body>\n</html>\n"},
+    {"LatexOfTheProduct", izvoz::Latex, &Proizvod,
+     R"(\noindent
+A = 5 binarno 0 101\\
+B = -3 binarno 1 011\\
+Rezultat = -15 binarno 1 001111
+
+\medskip
+\noindent
+\begin{tabular}{lccccl}
+\hline
+Br. & M & C & A & P & Komentar \\
+\hline
+0 & \texttt{101} & \texttt{0} & \texttt{000} & \texttt{011} & Pocetno stanje \\
+1 & \texttt{101} & \texttt{0} & \texttt{\textbf{1}0\textbf{1}} & \texttt{011} & A = A+M \\
+2 & \texttt{101} & \texttt{0} & \texttt{\textbf{010}} & \texttt{\textbf{10}1} & Pomeranje udesno \\
+3 & \texttt{101} & \texttt{0} & \texttt{\textbf{1}1\textbf{1}} & \texttt{101} & A = A+M \\
+4 & \texttt{101} & \texttt{0} & \texttt{\textbf{0}11} & \texttt{1\textbf{10}} & Pomeranje udesno \\
+5 & \texttt{101} & \texttt{0} & \texttt{011} & \texttt{110} & Bez akcije \\
+6 & \texttt{101} & \texttt{0} & \texttt{0\textbf{0}1} & \texttt{11\textbf{1}} & Pomeranje udesno \\
+\hline
+\end{tabular}
+)"},
+    {"LatexOfTheQuotient", izvoz::Latex, &Kolicnik,
+     R"(\noindent
+A = 7 binarno 0 111\\
+B = 2 binarno 0 010\\
+Rezultat = 3 binarno 0 011
+
+\medskip
+\noindent
+\begin{tabular}{lcccl}
+\hline
+Br. & M & A & P & Komentar \\
+\hline
+0 & \texttt{010} & \texttt{000} & \texttt{111} & Pocetno stanje \\
+1 & \texttt{010} & \texttt{00\textbf{1}} & \texttt{111} & Pomeranje ulevo \\
+2 & \texttt{010} & \texttt{001} & \texttt{11\textbf{0}} & P0\textless{}-0 Oduziomanje neuspesno. A ostaje nepromenjen. \\
+3 & \texttt{010} & \texttt{0\textbf{1}1} & \texttt{110} & Pomeranje ulevo \\
+4 & \texttt{*} & \texttt{0\textbf{0}1} & \texttt{*} & P0\textless{}-1 Oduzimanje uspesno. \\
+5 & \texttt{010} & \texttt{0\textbf{1}1} & \texttt{1\textbf{01}} & Pomeranje ulevo \\
+6 & \texttt{*} & \texttt{0\textbf{0}1} & \texttt{*} & P0\textless{}-1 Oduzimanje uspesno. \\
+\hline
+\end{tabular}
+)"},
+};
+
+INSTANTIATE_TEST_SUITE_P(Izvoz, FormatTest, ::testing::ValuesIn(slucajevi),
+                         [](const auto& info) { return std::string(info.param.ime); });
+
+// One row whose comment is the given text, division layout.
+Izvestaj SaKomentarom(const std::string& komentar) {
+    Izvestaj izvestaj;
+    izvestaj.panel = {"A = 1 binarno 0 001", "B = 1 binarno 0 001", "Rezultat = 1 binarno 0 001"};
+    izvestaj.zaglavlja = {"Br.", "M", "A", "P", "Komentar"};
+    izvestaj.brojPolja = 3;
+    izvestaj.redovi = {{"0", "001", "*", "000", komentar}};
+    izvestaj.oznake = {{"", "000", "", "000", ""}};
+    return izvestaj;
+}
+
+// The row's line of the writer's output, header and panel left out.
+std::string RedCsv(const std::string& komentar) {
+    const std::string csv = izvoz::Csv(SaKomentarom(komentar));
+    return csv.substr(csv.find("\r\n") + 2);
+}
+
+TEST(Csv, QuotesACellOnlyWhenItHoldsACommaAQuoteOrALineBreak) {
+    EXPECT_EQ(RedCsv("A = A+M"), "0,001,*,000,A = A+M\r\n");
+    EXPECT_EQ(RedCsv("P0<-1; 100% & #"), "0,001,*,000,P0<-1; 100% & #\r\n");
+    EXPECT_EQ(RedCsv("a, b"), "0,001,*,000,\"a, b\"\r\n");
+    EXPECT_EQ(RedCsv("rekao \"da\""), "0,001,*,000,\"rekao \"\"da\"\"\"\r\n");
+    EXPECT_EQ(RedCsv("\""), "0,001,*,000,\"\"\"\"\r\n");
+    EXPECT_EQ(RedCsv("dva\nreda"), "0,001,*,000,\"dva\nreda\"\r\n");
+    EXPECT_EQ(RedCsv("dva\r\nreda"), "0,001,*,000,\"dva\r\nreda\"\r\n");
+}
+
+TEST(Latex, EscapesEveryReservedCharacter) {
+    const std::string latex = izvoz::Latex(SaKomentarom(R"(P0<-1 > 100% & $5 #1 a_b {c} ^ ~ \ |)"));
+    EXPECT_NE(latex.find(R"( & P0\textless{}-1 \textgreater{} 100\% \& \$5 \#1 a\_b \{c\} )"
+                         R"(\textasciicircum{} \textasciitilde{} \textbackslash{} \textbar{} \\)"),
+              std::string::npos)
+        << latex;
+}
+
+TEST(Html, EscapesMarkupInCellsAndPanel) {
+    Izvestaj izvestaj = SaKomentarom(R"(a<b & "c">)");
+    izvestaj.panel.front() = "A < B";
+    const std::string html = izvoz::HtmlDokument(izvestaj);
+    EXPECT_NE(html.find("<td>a&lt;b &amp; &quot;c&quot;&gt;</td>"), std::string::npos) << html;
+    EXPECT_NE(html.find("<pre>A &lt; B\n"), std::string::npos) << html;
+}
+
+TEST(Markdown, EscapesWhatWouldBreakTheTableOrBecomeEmphasis) {
+    const std::string md = izvoz::Markdown(SaKomentarom(R"(a|b *c* _d_ `e` \f)"));
+    EXPECT_NE(md.find(R"(| 0 | `001` | `*` | `000` | a\|b \*c\* \_d\_ \`e\` \\f |)"),
+              std::string::npos)
+        << md;
+}
+
+TEST(Format, NamesAndExtensionsChooseTheWriter) {
+    EXPECT_EQ(izvoz::FormatPoImenu("tekst"), izvoz::Format::Tekst);
+    EXPECT_EQ(izvoz::FormatPoImenu("md"), izvoz::Format::Markdown);
+    EXPECT_EQ(izvoz::FormatPoImenu("txt"), std::nullopt);
+    EXPECT_EQ(izvoz::FormatPoImenu("HTML"), std::nullopt);
+    EXPECT_EQ(izvoz::FormatPoNastavku("txt"), izvoz::Format::Tekst);
+    EXPECT_EQ(izvoz::FormatPoNastavku("TeX"), izvoz::Format::Latex);
+    EXPECT_EQ(izvoz::FormatPoNastavku("pdf"), std::nullopt);
+    EXPECT_EQ(izvoz::Zapisi(izvoz::Format::Html, Proizvod), izvoz::HtmlDokument(Proizvod));
+    EXPECT_EQ(izvoz::Zapisi(izvoz::Format::Csv, Kolicnik), izvoz::Csv(Kolicnik));
+}
+
+}  // namespace

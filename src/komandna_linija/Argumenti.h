@@ -1,0 +1,61 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+#include <cstdint>
+
+#include "izvoz/Format.h"
+#include "komandna_linija/OpcijeProzora.h"
+#include "proracun/Zadatak.h"
+
+namespace komandna_linija {
+
+// The program's arguments read once, before any application object exists,
+// so that main can choose between the window and the command line.
+//
+// "aritmetika [options] A OP B" runs one operation; without operands (and
+// without -z, -b, -f) the window opens. Qt's own window options
+// (-platform offscreen, -style Fusion, ...) are skipped here and left for
+// the window. A negative operand needs no "--". Unknown options, a wrong
+// number of operands, and an unknown operator, size, representation or
+// format are usage errors. The operands stay texts: reading them as numbers
+// is the run's first step, and its errors are not usage errors.
+class Argumenti {
+public:
+    enum class Nacin { Prozor, Racun, Pomoc, Verzija, GreskaUpotrebe };
+
+    // argumenti as QCoreApplication::arguments() gives them: the program first.
+    explicit Argumenti(const QStringList& argumenti);
+    [[nodiscard]] static Argumenti IzArgv(int argc, const char* const* argv);
+
+    [[nodiscard]] Nacin nacin() const noexcept { return nacin_; }
+    // GreskaUpotrebe: the parser's message or the program's own.
+    [[nodiscard]] const QString& greska() const noexcept { return greska_; }
+    // Prozor: what the window is asked to do at start.
+    [[nodiscard]] const OpcijeProzora& prozor() const noexcept { return prozor_; }
+
+    // Racun: the operation with its operand texts and the output format.
+    [[nodiscard]] proracun::Zapis zapis() const noexcept { return zapis_; }
+    [[nodiscard]] std::int32_t velicina() const noexcept { return velicina_; }
+    [[nodiscard]] proracun::Operacija operacija() const noexcept { return operacija_; }
+    [[nodiscard]] izvoz::Format format() const noexcept { return format_; }
+    [[nodiscard]] const QString& a() const noexcept { return a_; }
+    [[nodiscard]] const QString& b() const noexcept { return b_; }
+
+    // The parser's standard help text, starting with the usage line. Needs
+    // a QCoreApplication, which gives the program's name.
+    [[nodiscard]] static QString TekstPomoci();
+
+private:
+    Nacin nacin_ = Nacin::Prozor;
+    QString greska_;
+    OpcijeProzora prozor_;
+    proracun::Zapis zapis_ = proracun::Zapis::ZnakIAp;
+    std::int32_t velicina_ = 8;
+    proracun::Operacija operacija_ = proracun::Operacija::Mnozenje;
+    izvoz::Format format_ = izvoz::Format::Tekst;
+    QString a_;
+    QString b_;
+};
+
+}  // namespace komandna_linija

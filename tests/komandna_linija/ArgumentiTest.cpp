@@ -1,0 +1,111 @@
+// Reading the arguments, before any application object exists: which way
+// main goes, and what the command line was asked for.
+
+#include "komandna_linija/Argumenti.h"
+
+#include <gtest/gtest.h>
+
+#include <QString>
+#include <QStringList>
+#include <string>
+
+namespace {
+
+using komandna_linija::Argumenti;
+using Nacin = Argumenti::Nacin;
+
+Argumenti Procitaj(const QStringList& argumenti) {
+    return Argumenti(QStringList{QStringLiteral("aritmetika")} + argumenti);
+}
+
+struct Izbor {
+    const char* ime;
+    QStringList argumenti;
+    Nacin nacin;
+};
+
+void PrintTo(const Izbor& slucaj, std::ostream* izlaz) { *izlaz << slucaj.ime; }
+
+class IzborTest : public ::testing::TestWithParam<Izbor> {};
+
+TEST_P(IzborTest, ChoosesTheWindowOnlyWithoutOperands) {
+    const Argumenti argumenti = Procitaj(GetParam().argumenti);
+    EXPECT_EQ(argumenti.nacin(), GetParam().nacin) << argumenti.greska().toStdString();
+}
+
+const Izbor izbori[] = {
+    {"NoArguments", {}, Nacin::Prozor},
+    {"QtPlatformOption", {"-platform", "offscreen"}, Nacin::Prozor},
+    {"QtOptionsWithTwoDashesAndEquals",
+     {"--style=Fusion", "--platform", "offscreen"},
+     Nacin::Prozor},
+    {"QtFlagsAndGeometry",
+     {"-reverse", "-qwindowgeometry", "900x550+0+0", "-widgetcount"},
+     Nacin::Prozor},
+    {"Operands", {"5", "x", "3"}, Nacin::Racun},
+    {"QtOptionBesideOperands", {"-style", "Fusion", "5", "x", "3"}, Nacin::Racun},
+    {"NegativeOperandsWithoutDashDash", {"-b", "4", "-5", "x", "-3"}, Nacin::Racun},
+    {"OptionsAfterTheOperands", {"-7", "/", "2", "-z", "pk"}, Nacin::Racun},
+    {"DashDash", {"-b", "4", "--", "5", "x", "-3"}, Nacin::Racun},
+    {"Help", {"--help"}, Nacin::Pomoc},
+    {"HelpBesideOperands", {"5", "x", "3", "-h"}, Nacin::Pomoc},
+    {"HelpAll", {"--help-all"}, Nacin::Pomoc},
+    {"Version", {"-v"}, Nacin::Verzija},
+    {"UnknownOption", {"-q"}, Nacin::GreskaUpotrebe},
+    {"AnOptionOfTheRunWithoutOperands", {"-b", "4"}, Nacin::GreskaUpotrebe},
+    {"TwoOperands", {"5", "x"}, Nacin::GreskaUpotrebe},
+    {"FourOperands", {"5", "x", "3", "3"}, Nacin::GreskaUpotrebe},
+    {"UnknownOperator", {"5", "+", "3"}, Nacin::GreskaUpotrebe},
+    {"UnknownSize", {"-b", "12", "5", "x", "3"}, Nacin::GreskaUpotrebe},
+    {"UnknownRepresentation", {"-z", "nk", "5", "x", "3"}, Nacin::GreskaUpotrebe},
+    {"UnknownFormat", {"-f", "pdf", "5", "x", "3"}, Nacin::GreskaUpotrebe},
+    {"MissingValue", {"5", "x", "3", "-b"}, Nacin::GreskaUpotrebe},
+    // Operand texts are read by the run: a bad one is no usage error.
+    {"OperandThatIsNoNumber", {"pet", "x", "3"}, Nacin::Racun},
+};
+
+INSTANTIATE_TEST_SUITE_P(Argumenti, IzborTest, ::testing::ValuesIn(izbori),
+                         [](const auto& info) { return std::string(info.param.ime); });
+
+TEST(Argumenti, DefaultsAreSignAndMagnitudeEightBitsAndText) {
+    const Argumenti argumenti = Procitaj({"5", "x", "3"});
+    EXPECT_EQ(argumenti.zapis(), proracun::Zapis::ZnakIAp);
+    EXPECT_EQ(argumenti.velicina(), 8);
+    EXPECT_EQ(argumenti.operacija(), proracun::Operacija::Mnozenje);
+    EXPECT_EQ(argumenti.format(), izvoz::Format::Tekst);
+}
+
+TEST(Argumenti, ReadsEveryOptionAndKeepsTheOperandTextsWithTheirMinus) {
+    const Argumenti argumenti =
+        Procitaj({"--zapis", "pk", "-b", "32", "--format=md", "-2147483648", "%", "-7"});
+    ASSERT_EQ(argumenti.nacin(), Nacin::Racun);
+    EXPECT_EQ(argumenti.zapis(), proracun::Zapis::PotpuniKomplement);
+    EXPECT_EQ(argumenti.velicina(), 32);
+    EXPECT_EQ(argumenti.operacija(), proracun::Operacija::Moduo);
+    EXPECT_EQ(argumenti.format(), izvoz::Format::Markdown);
+    EXPECT_EQ(argumenti.a(), QStringLiteral("-2147483648"));
+    EXPECT_EQ(argumenti.b(), QStringLiteral("-7"));
+}
+
+TEST(Argumenti, EveryOperatorSpelling) {
+    const std::pair<const char*, proracun::Operacija> znaci[] = {
+        {"x", proracun::Operacija::Mnozenje},  {"X", proracun::Operacija::Mnozenje},
+        {"*", proracun::Operacija::Mnozenje},  {"/", proracun::Operacija::Deljenje},
+        {"\\", proracun::Operacija::Deljenje}, {"mod", proracun::Operacija::Moduo},
+        {"%", proracun::Operacija::Moduo}};
+    for (const auto& [znak, operacija] : znaci) {
+        const Argumenti argumenti = Procitaj({"7", QString::fromLatin1(znak), "2"});
+        ASSERT_EQ(argumenti.nacin(), Nacin::Racun) << znak;
+        EXPECT_EQ(argumenti.operacija(), operacija) << znak;
+    }
+}
+
+TEST(Argumenti, AUsageErrorNamesWhatWasWrong) {
+    EXPECT_EQ(Procitaj({"-b", "-3", "5", "x", "3"}).greska(),
+              QString::fromUtf8("Nepoznata veličina \"-3\"; dozvoljene su 4, 8, 16 i 32 bita."));
+    EXPECT_EQ(Procitaj({"5", "x"}).greska(),
+              QString::fromUtf8("Očekivana su tri argumenta, A OP B; dato je 2."));
+    EXPECT_EQ(Procitaj({"--bita"}).greska(), QStringLiteral("Missing value after '--bita'."));
+}
+
+}  // namespace

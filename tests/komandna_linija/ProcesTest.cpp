@@ -1,0 +1,157 @@
+// The program run as a process, the way a script runs it: the output of
+// each format, the exit statuses with their messages, and no display.
+
+#include <gtest/gtest.h>
+
+#include <QByteArray>
+#include <QProcess>
+#include <QProcessEnvironment>
+#include <QString>
+#include <QStringList>
+#include <string>
+#include <variant>
+
+#include "izvoz/Format.h"
+#include "proracun/Izracunaj.h"
+
+namespace {
+
+struct Ishod {
+    int status = -1;
+    std::string izlaz;
+    std::string greske;
+};
+
+// Runs the program where no window system exists.
+Ishod Pokreni(const QStringList& argumenti) {
+    QProcessEnvironment okruzenje = QProcessEnvironment::systemEnvironment();
+    for (const char* promenljiva : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM"}) {
+        okruzenje.remove(QString::fromLatin1(promenljiva));
+    }
+    QProcess proces;
+    proces.setProcessEnvironment(okruzenje);
+    proces.start(QStringLiteral(ARITMETIKA), argumenti);
+    if (!proces.waitForFinished(60000) || proces.exitStatus() != QProcess::NormalExit) {
+        ADD_FAILURE() << "the program did not finish: " << proces.errorString().toStdString();
+        return {};
+    }
+    return {proces.exitCode(), proces.readAllStandardOutput().toStdString(),
+            proces.readAllStandardError().toStdString()};
+}
+
+const std::string Upotreba = "Usage: " ARITMETIKA " [options] A OP B\n";
+
+TEST(Proces, TextIsTheDefaultFormat) {
+    const Ishod ishod = Pokreni({"-b", "4", "5", "x", "-3"});
+    EXPECT_EQ(ishod.status, 0);
+    EXPECT_EQ(ishod.greske, "");
+    EXPECT_EQ(ishod.izlaz,
+              "A = 5 binarno 0 101\n"
+              "B = -3 binarno 1 011\n"
+              "Rezultat = -15 binarno 1 001111\n"
+              "\n"
+              "Br. M   C A   P   Komentar\n"
+              "0   101 0 000 011 Pocetno stanje\n"
+              "1   101 0 101 011 A = A+M\n"
+              "2   101 0 010 101 Pomeranje udesno\n"
+              "3   101 0 111 101 A = A+M\n"
+              "4   101 0 011 110 Pomeranje udesno\n"
+              "5   101 0 011 110 Bez akcije\n"
+              "6   101 0 001 111 Pomeranje udesno\n");
+}
+
+// Each format once, on a 32-bit two's complement division, byte for byte
+// what the writer gives for the same run.
+TEST(Proces, EachFormatIsTheWritersOutput) {
+    ZnakIAp aZAp(32), bZAp(32), rezultatZAp(32);
+    PotpuniKomplement aPK(32), bPK(32), rezultatPK(32);
+    const proracun::Ishod racun = proracun::Izracunaj(
+        {proracun::Zapis::PotpuniKomplement, 32, proracun::Operacija::Deljenje, -2011437963, 48271},
+        {aZAp, bZAp, rezultatZAp, aPK, bPK, rezultatPK});
+    const auto& izvestaj = std::get<proracun::Izvestaj>(racun);
+    for (const char* ime : {"tekst", "tsv", "csv", "md", "html", "tex"}) {
+        SCOPED_TRACE(ime);
+        const Ishod ishod = Pokreni({"-z", "pk", "--bita", "32", "-f", QString::fromLatin1(ime),
+                                     "-2011437963", "/", "48271"});
+        EXPECT_EQ(ishod.status, 0);
+        EXPECT_EQ(ishod.greske, "");
+        EXPECT_EQ(ishod.izlaz, izvoz::Zapisi(*izvoz::FormatPoImenu(ime), izvestaj));
+    }
+}
+
+struct Slucaj {
+    const char* ime;
+    QStringList argumenti;
+    int status;
+    std::string greske;
+};
+
+void PrintTo(const Slucaj& slucaj, std::ostream* izlaz) { *izlaz << slucaj.ime; }
+
+class StatusTest : public ::testing::TestWithParam<Slucaj> {};
+
+TEST_P(StatusTest, FailsWithItsMessageOnStandardErrorAndNothingOnStandardOutput) {
+    const Ishod ishod = Pokreni(GetParam().argumenti);
+    EXPECT_EQ(ishod.status, GetParam().status);
+    EXPECT_EQ(ishod.greske, GetParam().greske);
+    EXPECT_EQ(ishod.izlaz, "");
+}
+
+const Slucaj slucajevi[] = {
+    {"ANoNumber", {"5a", "x", "3"}, 1, "A nije pravilno unet!!!\n"},
+    {"BOutOfInt32", {"5", "x", "2147483648"}, 1, "B nije pravilno unet!!!\n"},
+    {"ValueTooLarge",
+     {"-b", "4", "-8", "x", "1"},
+     1,
+     "GRESKA 001: Prerkoracenje pri postavljanju vrednosti neoznacenog broja!!!\n"},
+    {"DivisionByZero", {"-z", "pk", "5", "/", "0"}, 1, "GRESKA 8: Deljenje nulom nije moguce!!!\n"},
+    {"TwosComplementMultiplication",
+     {"-z", "pk", "5", "*", "3"},
+     1,
+     "Mogućnost množenja dva broja zapisana u potpunom koplementu biće dodata u kasnijim "
+     "verzijama.\n"},
+    {"UnknownOption", {"--brzo", "5", "x", "3"}, 2, "Unknown option 'brzo'.\n" + Upotreba},
+    {"WrongNumberOfOperands",
+     {"5", "x"},
+     2,
+     "Očekivana su tri argumenta, A OP B; dato je 2.\n" + Upotreba},
+    {"UnknownOperator",
+     {"5", "+", "3"},
+     2,
+     "Nepoznata operacija \"+\"; dozvoljene su x, X, *, /, \\, mod i %.\n" + Upotreba},
+    {"UnknownSize",
+     {"-b", "64", "5", "x", "3"},
+     2,
+     "Nepoznata veličina \"64\"; dozvoljene su 4, 8, 16 i 32 bita.\n" + Upotreba},
+    {"UnknownRepresentation",
+     {"-z", "PK", "5", "/", "3"},
+     2,
+     "Nepoznat zapis \"PK\"; dozvoljeni su zn i pk.\n" + Upotreba},
+    {"UnknownFormat",
+     {"-f", "pdf", "5", "x", "3"},
+     2,
+     "Nepoznat format \"pdf\"; dozvoljeni su tekst, tsv, csv, md, html i tex.\n" + Upotreba},
+};
+
+INSTANTIATE_TEST_SUITE_P(Proces, StatusTest, ::testing::ValuesIn(slucajevi),
+                         [](const auto& info) { return std::string(info.param.ime); });
+
+TEST(Proces, HelpAndVersionPrintAndSucceed) {
+    const Ishod pomoc = Pokreni({"--help"});
+    EXPECT_EQ(pomoc.status, 0);
+    EXPECT_EQ(pomoc.izlaz.rfind(Upotreba, 0), 0U) << pomoc.izlaz;
+    EXPECT_NE(pomoc.izlaz.find("-f, --format <format>"), std::string::npos) << pomoc.izlaz;
+    const Ishod verzija = Pokreni({"--version"});
+    EXPECT_EQ(verzija.status, 0);
+    EXPECT_EQ(verzija.izlaz, "aritmetika 1.0\n");
+}
+
+TEST(Proces, NegativeOperandsNeedNoDashDash) {
+    const Ishod bez = Pokreni({"-b", "4", "-7", "mod", "-2"});
+    EXPECT_EQ(bez.status, 0) << bez.greske;
+    EXPECT_EQ(bez.izlaz.substr(0, bez.izlaz.find("\n\n")),
+              "A = -7 binarno 1 111\nB = -2 binarno 1 010\nRezultat = -1 binarno 1 001");
+    EXPECT_EQ(Pokreni({"-b", "4", "--", "-7", "mod", "-2"}).izlaz, bez.izlaz);
+}
+
+}  // namespace

@@ -14,9 +14,12 @@
 #include <QMenuBar>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QScreen>
 #include <QWidget>
+#include <QWindow>
 #include <algorithm>
 #include <initializer_list>
+#include <iterator>
 #include <optional>
 #include <string>
 #include <utility>
@@ -31,7 +34,9 @@
 
 namespace {
 
-// Where the layout puts the information panel and the top of the table.
+// The window's size at 100 %; where the layout puts the information panel
+// and the top of the table.
+constexpr QSize VelicinaProzora(900, 550);
 constexpr int InfoPanelX = 510;
 constexpr int InfoPanelY = 140;
 constexpr int VrhTabele = 250;
@@ -67,6 +72,8 @@ void Prozor::PrikaziPoruku(const QString& tekst, const QString& naslov) {
         Prikaz->Zaustavi();
     }
     QMessageBox poruka(QMessageBox::NoIcon, naslov, tekst, QMessageBox::Ok, this);
+    // A message box is a window of its own: the zoomed font is given to it.
+    poruka.setFont(font());
     poruka.exec();
     // Not every window manager gives the activation back, and the window's
     // shortcuts work only while it is active.
@@ -81,7 +88,7 @@ void Prozor::Init() {
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                    Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
                    Qt::WindowCloseButtonHint);
-    setFixedSize(900, 550);
+    setFixedSize(VelicinaProzora);
     setWindowTitle(QStringLiteral("Mnozenje i deljenje celih brojeva"));
     setWindowIcon(QIcon(QStringLiteral(":/aritmetika.svg")));
 
@@ -156,6 +163,92 @@ void Prozor::Init() {
     QWidget::setTabOrder(Pusti, Prikaz);
     // Typing at once replaces the "0".
     ZaIspravku(A);
+
+    ZabeleziRaspored();
+    OsveziKorakeUvecanja();
+}
+
+// The one table of the layout at 100 %: every control is where Init put it.
+void Prozor::ZabeleziRaspored() {
+    raspored.DodajFont(this);
+    for (QWidget* kontrola : std::initializer_list<QWidget*>{A, IzvrsiOperaciju, B, Prikaz}) {
+        raspored.Dodaj(kontrola, Raspored::Mera::Stalna);
+    }
+    for (QWidget* kontrola : std::initializer_list<QWidget*>{Info, AIme, BIme}) {
+        raspored.Dodaj(kontrola, Raspored::Mera::PoTekstu);
+    }
+    // The step buttons keep their row's proportions; the counter fits its text.
+    for (QWidget* kontrola : std::initializer_list<QWidget*>{Sledeca, Prethodna, Pusti}) {
+        raspored.Dodaj(kontrola, Raspored::Mera::BarStalna);
+    }
+    raspored.Dodaj(BrojacKoraka, Raspored::Mera::PoTekstu);
+    // The information panel's place depends on its height; OInfo gives it.
+    raspored.DodajFont(OsnovnaInformacije);
+    for (QMenu* meni : findChildren<QMenu*>()) {
+        raspored.DodajFont(meni);
+    }
+}
+
+void Prozor::UvecajDo(int procenat) {
+    int najveci = Raspored::Koraci.front();
+    for (const int korak : Raspored::Koraci) {
+        if (korak <= procenat && Staje(korak)) {
+            najveci = korak;
+        }
+    }
+    PostaviUvecanje(najveci);
+}
+
+// The one place that applies a zoom step to the whole window.
+void Prozor::PostaviUvecanje(int procenat) {
+    uvecanje = procenat;
+    setFixedSize(Raspored::Skaliraj(VelicinaProzora, uvecanje));
+    Info->setMaximumWidth(width() - Raspored::Skaliraj(10, uvecanje));
+    raspored.Primeni(uvecanje);
+    Prikaz->PostaviUvecanje(uvecanje);
+    OInfo();
+    OsveziKorakeUvecanja();
+    // A larger window is kept on its screen.
+    if (isVisible() && screen() != nullptr) {
+        const QRect ekran = screen()->availableGeometry();
+        QRect okvir = frameGeometry();
+        okvir.moveRight(std::min(okvir.right(), ekran.right()));
+        okvir.moveBottom(std::min(okvir.bottom(), ekran.bottom()));
+        okvir.moveLeft(std::max(okvir.left(), ekran.left()));
+        okvir.moveTop(std::max(okvir.top(), ekran.top()));
+        move(okvir.topLeft());
+    }
+}
+
+bool Prozor::Staje(int procenat) const {
+    if (procenat == Raspored::Koraci.front()) {
+        return true;
+    }
+    const QScreen* ekran = screen();
+    if (ekran == nullptr) {
+        return false;
+    }
+    const QSize okvir = frameGeometry().size() - size();
+    const QSize potrebno = Raspored::Skaliraj(VelicinaProzora, procenat) + okvir;
+    const QSize dostupno = ekran->availableGeometry().size();
+    return potrebno.width() <= dostupno.width() && potrebno.height() <= dostupno.height();
+}
+
+void Prozor::OsveziKorakeUvecanja() {
+    const auto sledeci =
+        std::upper_bound(Raspored::Koraci.begin(), Raspored::Koraci.end(), uvecanje);
+    Uvecaj->setEnabled(sledeci != Raspored::Koraci.end() && Staje(*sledeci));
+    Umanji->setEnabled(uvecanje > Raspored::Koraci.front());
+}
+
+void Prozor::showEvent(QShowEvent* dogadjaj) {
+    QMainWindow::showEvent(dogadjaj);
+    // Which steps fit depends on the screen the window is on.
+    if (!pratiEkran && windowHandle() != nullptr) {
+        pratiEkran = true;
+        connect(windowHandle(), &QWindow::screenChanged, this, &Prozor::OsveziKorakeUvecanja);
+    }
+    OsveziKorakeUvecanja();
 }
 
 void Prozor::ZaIspravku(QLineEdit* polje) {
@@ -202,6 +295,7 @@ void Prozor::PostaviKorake() {
     Pusti->setText(pusta ? QStringLiteral("&Zaustavi") : QStringLiteral("P&usti"));
     Pusti->setEnabled(koraci && (pusta || Prikaz->PreostaloRedova() > 0));
     BrojacKoraka->setText(Prikaz->TekstBrojaca());
+    BrojacKoraka->adjustSize();
     BrojacKoraka->setVisible(koraci);
 }
 
@@ -253,6 +347,39 @@ void Prozor::NapraviMeni() {
     stavka(NacinIspisa, Sve, "Sve", "Ceo postupak", &Prozor::PromenaIspisaHandler);
 
     naTraci(Izgled, "Izgled", "&Izgled");
+    const auto zum = [this](QAction*& polje, const char* ime, const char* tekst,
+                            QList<QKeySequence> precice) {
+        polje = Izgled->addAction(QString::fromUtf8(tekst));
+        polje->setObjectName(QString::fromUtf8(ime));
+        polje->setMenuRole(QAction::NoRole);
+        polje->setShortcuts(precice);
+    };
+    // Ctrl+= too: on many keyboards "+" needs Shift, "=" does not.
+    QList<QKeySequence> vecePrecice = QKeySequence::keyBindings(QKeySequence::ZoomIn);
+    if (!vecePrecice.contains(QKeySequence(Qt::CTRL | Qt::Key_Equal))) {
+        vecePrecice.append(QKeySequence(Qt::CTRL | Qt::Key_Equal));
+    }
+    zum(Uvecaj, "Uvecaj", "&Uvećaj", vecePrecice);
+    zum(Umanji, "Umanji", "U&manji", QKeySequence::keyBindings(QKeySequence::ZoomOut));
+    zum(PrirodnaVelicina, "PrirodnaVelicina", "&Prirodna veličina",
+        {QKeySequence(Qt::CTRL | Qt::Key_0)});
+    connect(Uvecaj, &QAction::triggered, this, [this] {
+        const auto sledeci =
+            std::upper_bound(Raspored::Koraci.begin(), Raspored::Koraci.end(), uvecanje);
+        if (sledeci != Raspored::Koraci.end() && Staje(*sledeci)) {
+            PostaviUvecanje(*sledeci);
+        }
+    });
+    connect(Umanji, &QAction::triggered, this, [this] {
+        const auto tekuci =
+            std::lower_bound(Raspored::Koraci.begin(), Raspored::Koraci.end(), uvecanje);
+        if (tekuci != Raspored::Koraci.begin()) {
+            PostaviUvecanje(*std::prev(tekuci));
+        }
+    });
+    connect(PrirodnaVelicina, &QAction::triggered, this,
+            [this] { PostaviUvecanje(Raspored::Koraci.front()); });
+    Izgled->addSeparator();
     TamnaTema = Izgled->addAction(QStringLiteral("&Tamna tema"));
     TamnaTema->setObjectName(QStringLiteral("TamnaTema"));
     TamnaTema->setMenuRole(QAction::NoRole);
@@ -324,8 +451,9 @@ void Prozor::OInfo() {
     OsnovnaInformacije->adjustSize();
     // The seven lines end above the table at the panel's own position; should
     // they ever be taller, the panel moves up rather than under the table.
-    const int y = std::min(InfoPanelY, VrhTabele - OsnovnaInformacije->height());
-    OsnovnaInformacije->move(InfoPanelX, y);
+    const int y = std::min(Raspored::Skaliraj(InfoPanelY, uvecanje),
+                           Raspored::Skaliraj(VrhTabele, uvecanje) - OsnovnaInformacije->height());
+    OsnovnaInformacije->move(Raspored::Skaliraj(InfoPanelX, uvecanje), y);
 }
 
 void Prozor::DodajKolone() { Prikaz->DodajKolone(Vel, Mnozenje->isChecked()); }

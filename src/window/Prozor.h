@@ -8,6 +8,7 @@
 #include "proracun/Poruka.h"
 #include "sign_magnitude/ZnakIAp.h"
 #include "twos_complement/PotpuniKomplement.h"
+#include "window/Raspored.h"
 #include "window/Tema.h"
 
 class QAction;
@@ -37,6 +38,9 @@ class TabelaPostupka;
 // shown, "P&usti" exactly when stored rows remain or the steps play, and the
 // step counter shows where the steps are; in whole mode both buttons are
 // disabled and the counter hidden.
+// Zoom: Uvecanje is the step in force (Raspored::Koraci); the window, every
+// control, font and column is the 100 % layout scaled by it, and the steps
+// whose window would not fit the screen's available area are disabled.
 // The six numbers are values owned by the window; the controls belong to it
 // through Qt's parent chain. Every message box goes through PrikaziPoruku.
 class Prozor : public QMainWindow {
@@ -45,10 +49,17 @@ class Prozor : public QMainWindow {
 public:
     explicit Prozor(QWidget* parent = nullptr);
 
+    // Zooms to the step, or to the largest step below it whose window fits
+    // the screen (100 % at least). procenat must be one of Raspored::Koraci.
+    void UvecajDo(int procenat);
+    [[nodiscard]] int Uvecanje() const noexcept { return uvecanje; }
+
 protected:
     // Shows a modal message box with the text, the caption and an OK button,
     // and returns when the user has closed it.
     virtual void PrikaziPoruku(const QString& tekst, const QString& naslov);
+
+    void showEvent(QShowEvent* dogadjaj) override;
 
 private:
     void Prikazi(const proracun::Poruka& poruka);
@@ -59,6 +70,10 @@ private:
     void NapraviMeni();
     void PomeriPrecicuPomoci();
     void ZaIspravku(QLineEdit* polje);
+    void ZabeleziRaspored();
+    void PostaviUvecanje(int procenat);
+    void OsveziKorakeUvecanja();
+    [[nodiscard]] bool Staje(int procenat) const;
     void NapraviTabelu(QWidget* povrsina);
     void OInfo();
     void DodajKolone();
@@ -118,6 +133,9 @@ private:
     QAction* Koraci = nullptr;
     QAction* Sve = nullptr;
     QAction* TamnaTema = nullptr;
+    QAction* Uvecaj = nullptr;
+    QAction* Umanji = nullptr;
+    QAction* PrirodnaVelicina = nullptr;
 
     QLineEdit* A = nullptr;
     QLineEdit* B = nullptr;
@@ -129,4 +147,7 @@ private:
     // The fixed-width font of the panels and the table's rows, chosen once.
     QFont fiksniFont;
     Tema tema;
+    Raspored raspored;
+    int uvecanje = 100;
+    bool pratiEkran = false;
 };

@@ -16,6 +16,11 @@ RedPostupka::RedPostupka(const postupak::Celije& celije, const postupak::Celije&
     }
 }
 
+void RedPostupka::PromeniFont(const QFont& novi) {
+    font = novi;
+    emitDataChanged();
+}
+
 QVariant RedPostupka::data(int kolona, int uloga) const {
     switch (uloga) {
         case Qt::FontRole:

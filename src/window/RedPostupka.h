@@ -25,6 +25,9 @@ public:
 
     [[nodiscard]] QVariant data(int kolona, int uloga) const override;
 
+    // Draws the row in another font (another zoom step) from now on.
+    void PromeniFont(const QFont& novi);
+
     // "<bits> = <unsigned> = 0x<hex>", and in two's complement a second line
     // with the signed value; empty for a text that is not 1 to 32 bits.
     [[nodiscard]] static QString OpisRegistra(const QString& bitovi, bool potpuniKomplement);

@@ -8,10 +8,14 @@
 #include <utility>
 
 #include "window/DelegatPromena.h"
+#include "window/Raspored.h"
 #include "window/RedPostupka.h"
 
 TabelaPostupka::TabelaPostupka(const QFont& fiksniFont, QWidget* roditelj)
-    : QTreeWidget(roditelj), fiksniFont(fiksniFont), delegat(new DelegatPromena(this)) {
+    : QTreeWidget(roditelj),
+      fiksniFont(fiksniFont),
+      delegat(new DelegatPromena(this)),
+      fontRedova(fiksniFont) {
     setObjectName(QStringLiteral("Prikaz"));
     setRootIsDecorated(false);
     setAccessibleName(QString::fromUtf8("Postupak izračunavanja."));
@@ -57,10 +61,24 @@ void TabelaPostupka::DodajKolone(std::int32_t vel, bool mnozenje) {
     IsprazniTabelu();
     setColumnCount(static_cast<int>(kolone.size()));
     QTreeWidgetItem* zaglavlje = headerItem();
+    sirinePri100.clear();
     for (int i = 0; i < kolone.size(); ++i) {
         zaglavlje->setText(i, kolone[i].naslov);
         zaglavlje->setTextAlignment(i, kolone[i].poravnanje);
-        setColumnWidth(i, kolone[i].sirina);
+        sirinePri100.append(kolone[i].sirina);
+        setColumnWidth(i, Raspored::Skaliraj(kolone[i].sirina, uvecanje));
+    }
+}
+
+void TabelaPostupka::PostaviUvecanje(int procenat) {
+    uvecanje = procenat;
+    fontRedova = Raspored::Skaliraj(fiksniFont, uvecanje);
+    for (int i = 0; i < sirinePri100.size(); ++i) {
+        setColumnWidth(i, Raspored::Skaliraj(sirinePri100[i], uvecanje));
+    }
+    // Every row shown is a RedPostupka: the table makes no other.
+    for (int i = 0; i < topLevelItemCount(); ++i) {
+        static_cast<RedPostupka*>(topLevelItem(i))->PromeniFont(fontRedova);
     }
 }
 
@@ -144,7 +162,7 @@ void TabelaPostupka::Pr(bool celokupanIspis) {
     do {
         const auto i = static_cast<std::size_t>(BrojacIspisa);
         vrste.append(
-            new RedPostupka(PostupakZaPrikaz[i], OznakePostupka[i], fiksniFont, potpuniKomplement));
+            new RedPostupka(PostupakZaPrikaz[i], OznakePostupka[i], fontRedova, potpuniKomplement));
         ++BrojacIspisa;
     } while (celokupanIspis && BrojacIspisa < zaPrikaz);
     addTopLevelItems(vrste);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QFont>
+#include <QList>
 #include <QString>
 #include <QTimer>
 #include <QTreeWidget>
@@ -69,6 +70,9 @@ public:
     // "Korak k od N": k the number of the last row shown, N that of the
     // procedure's last row; empty while no rows are stored.
     [[nodiscard]] QString TekstBrojaca() const;
+    // Scales the columns' widths and the rows' font (hence their heights) from
+    // their 100 % values to the zoom step, now and for the rows to come.
+    void PostaviUvecanje(int procenat);
 
 signals:
     void PoslednjiKorakIspisan();
@@ -93,4 +97,7 @@ private:
     QFont fiksniFont;
     QTimer tajmer;
     DelegatPromena* delegat = nullptr;
+    QFont fontRedova;
+    QList<int> sirinePri100;
+    int uvecanje = 100;
 };

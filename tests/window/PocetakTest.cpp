@@ -33,8 +33,10 @@ TEST_F(ProzorTest, OpensWithDefaultSettings) {
     EXPECT_EQ(Natpis(QStringLiteral("OsnovnaInformacije"))->text(), InfoZnakIAp8);
 
     EXPECT_EQ(Oznacene(), (QStringList{"Zn", "_8Bita", "Mnozenje", "Sve"}));
+    // Every item starts enabled but "U&manji": the window starts at 100 %.
     for (const QAction* stavka : prozor.findChildren<QAction*>()) {
-        EXPECT_TRUE(stavka->isEnabled()) << stavka->objectName().toStdString();
+        EXPECT_EQ(stavka->isEnabled(), stavka->objectName() != QStringLiteral("Umanji"))
+            << stavka->objectName().toStdString();
     }
 
     EXPECT_EQ(Zaglavlja(), (QStringList{"Br.", "M", "C", "A", "P", "Komentar"}));
@@ -54,7 +56,8 @@ TEST_F(ProzorTest, EveryControlAndMenuItemCarriesItsFieldName) {
           "Izgled", "Pomoc"}},
         {"QAction",
          {"Izlaz", "Zn", "PotKom", "_4Bita", "_8Bita", "_16Bita", "_32Bita", "Mnozenje", "Deljenje",
-          "Moduo", "Koraci", "Sve", "TamnaTema", "About", "ZnAp", "PotK"}},
+          "Moduo", "Koraci", "Sve", "Uvecaj", "Umanji", "PrirodnaVelicina", "TamnaTema", "About",
+          "ZnAp", "PotK"}},
     };
     for (const auto& [klasa, polja] : imena) {
         for (const char* ime : polja) {
@@ -79,7 +82,7 @@ TEST_F(ProzorTest, MenuTextsAndStructure) {
         {"Velicina", "&Velicina", {"4 bita", "8 bita", "16 bita", "32 bita"}},
         {"Operacija", "Operacija", {"Množenje", "&Deljenje", "&Moduo"}},
         {"NacinIspisa", "Način ispisa", {"Korak po korak", "Ceo postupak"}},
-        {"Izgled", "&Izgled", {"&Tamna tema"}},
+        {"Izgled", "&Izgled", {"&Uvećaj", "U&manji", "&Prirodna veličina", "", "&Tamna tema"}},
         {"Pomoc", "Po&moc", {"About", "Znak i A.P.", "Potpuni Kom."}},
     };
     QStringList naTraci;

@@ -1,0 +1,54 @@
+#pragma once
+
+#include <QFont>
+#include <QPointer>
+#include <QRect>
+#include <QWidget>
+#include <array>
+#include <vector>
+
+// The window's layout at 100 %, and the same layout at a zoom step.
+//
+// Each control is recorded once, while the window is at 100 %, with its
+// rectangle and its font as they are then. Primeni gives every recorded
+// control its 100 % font scaled by the step and puts it at its 100 %
+// position scaled by the step; its size is, by its Mera, the scaled 100 %
+// size, the size its scaled font needs for its present text, or the larger
+// of the two. A step is one of Koraci; scaling rounds every coordinate and
+// length to the nearest whole pixel, halves away from zero, so that at 100 %
+// nothing moves.
+class Raspored {
+public:
+    static constexpr std::array<int, 5> Koraci{100, 125, 150, 175, 200};
+
+    enum class Mera {
+        Stalna,     // the scaled 100 % rectangle
+        PoTekstu,   // what its scaled font needs for its present text
+        BarStalna,  // that, but never smaller than the scaled 100 % size
+    };
+
+    [[nodiscard]] static bool JeKorak(int procenat) noexcept;
+    [[nodiscard]] static int Skaliraj(int vrednost, int procenat) noexcept;
+    [[nodiscard]] static QRect Skaliraj(const QRect& pravougaonik, int procenat) noexcept;
+    [[nodiscard]] static QSize Skaliraj(const QSize& velicina, int procenat) noexcept;
+    [[nodiscard]] static QFont Skaliraj(const QFont& font, int procenat);
+
+    // Records a control at its present rectangle and font.
+    void Dodaj(QWidget* kontrola, Mera mera);
+
+    // Records a control whose place is not the window's to give (a menu):
+    // only its font is scaled.
+    void DodajFont(QWidget* kontrola);
+
+    void Primeni(int procenat) const;
+
+private:
+    struct Mesto {
+        QPointer<QWidget> kontrola;
+        QRect pri100;
+        QFont font;
+        bool samoFont;
+        Mera mera;
+    };
+    std::vector<Mesto> mesta;
+};

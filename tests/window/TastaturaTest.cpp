@@ -31,14 +31,20 @@ TEST_F(ProzorTest, StartsWithTheFocusInAAndTypingReplacesTheZero) {
 }
 
 TEST_F(ProzorTest, TabGoesFromAThroughTheButtonsToTheTableAndBack) {
-    Izaberi({"Koraci"});  // so that the next-step button takes the focus too
+    // Every control enabled: step mode, a run stepped once, a field edited.
+    Izaberi({"Koraci"});
+    Izvrsi(QStringLiteral("7"), QStringLiteral("2"));
+    Sledeca()->click();
+    Polje(QStringLiteral("A"))->setText(QStringLiteral("6"));
     ASSERT_TRUE(Aktiviraj(prozor));
+    Polje(QStringLiteral("A"))->setFocus();
     QStringList redosled{ImeFokusa()};
-    for (int i = 0; i < 5; ++i) {
+    for (int i = 0; i < 7; ++i) {
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
         redosled << ImeFokusa();
     }
-    EXPECT_EQ(redosled, (QStringList{"A", "IzvrsiOperaciju", "B", "Sledeca", "Prikaz", "A"}));
+    EXPECT_EQ(redosled, (QStringList{"A", "IzvrsiOperaciju", "B", "Sledeca", "Prethodna", "Pusti",
+                                     "Prikaz", "A"}));
 }
 
 // The focus goes to the field the message is about, its "0" selected, so

@@ -7,6 +7,8 @@
 #include <array>
 #include <optional>
 
+#include "window/KoraciUvecanja.h"
+
 namespace komandna_linija {
 
 namespace {
@@ -100,6 +102,11 @@ const QCommandLineOption OpcijaFormata({u"f"_s, u"format"_s},
                                        u"Oblik ispisa: tekst (podrazumevano), tsv, csv, md, html "
                                        u"ili tex."_s,
                                        u"format"_s, u"tekst"_s);
+const QCommandLineOption OpcijaUvecanja(
+    u"uvecanje"_s,
+    u"Prozor uvećan na procenat: 100 (podrazumevano), 125, 150, 175 ili 200; "
+    u"za ekran preveliko uvećanje daje najveće koje staje."_s,
+    u"procenat"_s, u"100"_s);
 
 // Every option of the program, the window's included.
 void DodajOpcije(QCommandLineParser& parser) {
@@ -110,6 +117,7 @@ void DodajOpcije(QCommandLineParser& parser) {
     parser.addOption(OpcijaZapisa);
     parser.addOption(OpcijaVelicine);
     parser.addOption(OpcijaFormata);
+    parser.addOption(OpcijaUvecanja);
     parser.addHelpOption();
     parser.addVersionOption();
     parser.addPositionalArgument(u"A"_s, u"Prvi operand, ceo broj (negativan i bez \"--\")."_s);
@@ -120,8 +128,16 @@ void DodajOpcije(QCommandLineParser& parser) {
 
 // The window's options, for a start without operands; a wrong value is a
 // usage error.
-std::optional<QString> ProcitajOpcijeProzora(const QCommandLineParser& /*parser*/,
-                                             OpcijeProzora& /*prozor*/) {
+std::optional<QString> ProcitajOpcijeProzora(const QCommandLineParser& parser,
+                                             OpcijeProzora& prozor) {
+    const QString uvecanje = VratiMinus(parser.value(OpcijaUvecanja));
+    bool broj = false;
+    const int procenat = uvecanje.toInt(&broj);
+    if (!broj || !JeKorakUvecanja(procenat)) {
+        return u"Nepoznato uvećanje \"%1\"; dozvoljena su 100, 125, 150, 175 i 200."_s.arg(
+            uvecanje);
+    }
+    prozor.uvecanje = procenat;
     return std::nullopt;
 }
 
@@ -170,6 +186,10 @@ Argumenti::Argumenti(const QStringList& argumenti) {
         if (const std::optional<QString> greska = ProcitajOpcijeProzora(parser, prozor_)) {
             greskaUpotrebe(*greska);
         }
+        return;
+    }
+    if (parser.isSet(OpcijaUvecanja)) {
+        greskaUpotrebe(u"Opcija --uvecanje važi samo za prozor, bez operanada."_s);
         return;
     }
     if (operandi.size() != 3) {

@@ -196,7 +196,9 @@ void Prozor::UvecajDo(int procenat) {
             najveci = korak;
         }
     }
-    PostaviUvecanje(najveci);
+    if (najveci != uvecanje) {
+        PostaviUvecanje(najveci);
+    }
 }
 
 // The one place that applies a zoom step to the whole window.

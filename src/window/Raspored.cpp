@@ -1,11 +1,6 @@
 #include "window/Raspored.h"
 
-#include <algorithm>
 #include <cmath>
-
-bool Raspored::JeKorak(int procenat) noexcept {
-    return std::find(Koraci.begin(), Koraci.end(), procenat) != Koraci.end();
-}
 
 int Raspored::Skaliraj(int vrednost, int procenat) noexcept {
     return static_cast<int>(std::lround(vrednost * (procenat / 100.0)));

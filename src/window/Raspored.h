@@ -4,8 +4,9 @@
 #include <QPointer>
 #include <QRect>
 #include <QWidget>
-#include <array>
 #include <vector>
+
+#include "window/KoraciUvecanja.h"
 
 // The window's layout at 100 %, and the same layout at a zoom step.
 //
@@ -19,7 +20,7 @@
 // nothing moves.
 class Raspored {
 public:
-    static constexpr std::array<int, 5> Koraci{100, 125, 150, 175, 200};
+    static constexpr auto Koraci = KoraciUvecanja;
 
     enum class Mera {
         Stalna,     // the scaled 100 % rectangle
@@ -27,7 +28,6 @@ public:
         BarStalna,  // that, but never smaller than the scaled 100 % size
     };
 
-    [[nodiscard]] static bool JeKorak(int procenat) noexcept;
     [[nodiscard]] static int Skaliraj(int vrednost, int procenat) noexcept;
     [[nodiscard]] static QRect Skaliraj(const QRect& pravougaonik, int procenat) noexcept;
     [[nodiscard]] static QSize Skaliraj(const QSize& velicina, int procenat) noexcept;

@@ -15,6 +15,7 @@ int main(int argc, char* argv[]) {
     if (argumenti.nacin() == komandna_linija::Argumenti::Nacin::Prozor) {
         QApplication aplikacija(argc, argv);
         Prozor prozor;
+        prozor.UvecajDo(argumenti.prozor().uvecanje);
         prozor.show();
         return QApplication::exec();
     }

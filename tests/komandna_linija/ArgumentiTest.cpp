@@ -47,6 +47,12 @@ const Izbor izbori[] = {
     {"NegativeOperandsWithoutDashDash", {"-b", "4", "-5", "x", "-3"}, Nacin::Racun},
     {"OptionsAfterTheOperands", {"-7", "/", "2", "-z", "pk"}, Nacin::Racun},
     {"DashDash", {"-b", "4", "--", "5", "x", "-3"}, Nacin::Racun},
+    {"ZoomForTheWindow", {"--uvecanje", "150"}, Nacin::Prozor},
+    {"ZoomWithEqualsAndAQtOption", {"--uvecanje=200", "-platform", "offscreen"}, Nacin::Prozor},
+    {"ZoomThatIsNoStep", {"--uvecanje", "130"}, Nacin::GreskaUpotrebe},
+    {"ZoomThatIsNoNumber", {"--uvecanje", "veliko"}, Nacin::GreskaUpotrebe},
+    {"NegativeZoom", {"--uvecanje", "-150"}, Nacin::GreskaUpotrebe},
+    {"ZoomBesideOperands", {"--uvecanje", "150", "5", "x", "3"}, Nacin::GreskaUpotrebe},
     {"Help", {"--help"}, Nacin::Pomoc},
     {"HelpBesideOperands", {"5", "x", "3", "-h"}, Nacin::Pomoc},
     {"HelpAll", {"--help-all"}, Nacin::Pomoc},
@@ -100,7 +106,19 @@ TEST(Argumenti, EveryOperatorSpelling) {
     }
 }
 
+TEST(Argumenti, TheWindowStartsAtTheZoomAskedFor) {
+    EXPECT_EQ(Procitaj({}).prozor().uvecanje, 100);
+    for (const int procenat : {100, 125, 150, 175, 200}) {
+        const Argumenti argumenti = Procitaj({"--uvecanje", QString::number(procenat)});
+        ASSERT_EQ(argumenti.nacin(), Nacin::Prozor) << procenat;
+        EXPECT_EQ(argumenti.prozor().uvecanje, procenat);
+    }
+}
+
 TEST(Argumenti, AUsageErrorNamesWhatWasWrong) {
+    EXPECT_EQ(
+        Procitaj({"--uvecanje", "130"}).greska(),
+        QString::fromUtf8("Nepoznato uvećanje \"130\"; dozvoljena su 100, 125, 150, 175 i 200."));
     EXPECT_EQ(Procitaj({"-b", "-3", "5", "x", "3"}).greska(),
               QString::fromUtf8("Nepoznata veličina \"-3\"; dozvoljene su 4, 8, 16 i 32 bita."));
     EXPECT_EQ(Procitaj({"5", "x"}).greska(),

@@ -127,6 +127,11 @@ const Slucaj slucajevi[] = {
      {"-z", "PK", "5", "/", "3"},
      2,
      "Nepoznat zapis \"PK\"; dozvoljeni su zn i pk.\n" + Upotreba},
+    // Checked before any window exists, so no display is needed to refuse it.
+    {"ZoomThatIsNoStep",
+     {"--uvecanje", "110"},
+     2,
+     "Nepoznato uvećanje \"110\"; dozvoljena su 100, 125, 150, 175 i 200.\n" + Upotreba},
     {"UnknownFormat",
      {"-f", "pdf", "5", "x", "3"},
      2,

@@ -72,8 +72,6 @@ void Prozor::PrikaziPoruku(const QString& tekst, const QString& naslov) {
         Prikaz->Zaustavi();
     }
     QMessageBox poruka(QMessageBox::NoIcon, naslov, tekst, QMessageBox::Ok, this);
-    // A message box is a window of its own: the zoomed font is given to it.
-    poruka.setFont(font());
     poruka.exec();
     // Not every window manager gives the activation back, and the window's
     // shortcuts work only while it is active.

@@ -1,5 +1,6 @@
 #include "window/Raspored.h"
 
+#include <QApplication>
 #include <cmath>
 
 int Raspored::Skaliraj(int vrednost, int procenat) noexcept {
@@ -28,6 +29,14 @@ QFont Raspored::Skaliraj(const QFont& font, int procenat) {
     return skaliran;
 }
 
+Raspored::Raspored() : fontAplikacije(QApplication::font()) {}
+
+Raspored::~Raspored() {
+    if (primenjen != 100) {
+        QApplication::setFont(fontAplikacije);
+    }
+}
+
 void Raspored::Dodaj(QWidget* kontrola, Mera mera) {
     mesta.push_back({kontrola, kontrola->geometry(), kontrola->font(), false, mera});
 }
@@ -36,7 +45,9 @@ void Raspored::DodajFont(QWidget* kontrola) {
     mesta.push_back({kontrola, QRect(), kontrola->font(), true, Mera::Stalna});
 }
 
-void Raspored::Primeni(int procenat) const {
+void Raspored::Primeni(int procenat) {
+    primenjen = procenat;
+    QApplication::setFont(Skaliraj(fontAplikacije, procenat));
     for (const Mesto& mesto : mesta) {
         QWidget* kontrola = mesto.kontrola;
         if (kontrola == nullptr) {

@@ -10,6 +10,7 @@
 #include <QStyle>
 #include <QTest>
 #include <QTimer>
+#include <QToolTip>
 #include <cmath>
 #include <map>
 #include <string>
@@ -128,6 +129,7 @@ TEST_F(UvecanjeTest, EveryStepIsThe100PercentLayoutScaled) {
     const double meniPri100 = Nadji<QMenu>(QStringLiteral("Fajl"))->font().pointSizeF();
     const double prozorPri100 = prozor.font().pointSizeF();
     const QStringList sadrzaj = BezPrelivanja(Snimak());
+    const QFont fontAplikacije = QApplication::font();
 
     for (const int procenat : Koraci) {
         SCOPED_TRACE(procenat);
@@ -203,6 +205,7 @@ TEST_F(UvecanjeTest, EveryStepIsThe100PercentLayoutScaled) {
     EXPECT_EQ(osnovne->font().pointSizeF(), fiksniPri100);
     EXPECT_EQ(Nadji<QMenu>(QStringLiteral("Fajl"))->font().pointSizeF(), meniPri100);
     EXPECT_EQ(BezPrelivanja(Snimak()), sadrzaj);
+    EXPECT_EQ(QApplication::font(), fontAplikacije);
 }
 
 // Zooming changes no setting and keeps the rows: a run and a step go on as before.
@@ -293,8 +296,10 @@ TEST_F(UvecanjeTest, KeysZoomInOutAndBack) {
     }
 }
 
-// Message boxes are windows of their own; the zoom reaches them too.
-TEST(ProzorUvecanje, MessageBoxesTakeTheZoomedFont) {
+// Message boxes, tooltips and whatever else is made later take the zoomed
+// font; a window closed while zoomed leaves the application's font as it was.
+TEST(ProzorUvecanje, WhatIsMadeLaterTakesTheZoomedFont) {
+    const double pri100 = QApplication::font().pointSizeF();
     Prozor prozor;
     prozor.UvecajDo(150);
     double velicina = 0;
@@ -306,7 +311,18 @@ TEST(ProzorUvecanje, MessageBoxesTakeTheZoomedFont) {
         poruka->button(QMessageBox::Ok)->click();
     });
     prozor.findChild<QAction*>(QStringLiteral("About"))->trigger();
-    EXPECT_DOUBLE_EQ(velicina, QApplication::font().pointSizeF() * 1.5);
+    EXPECT_DOUBLE_EQ(velicina, pri100 * 1.5);
+    EXPECT_DOUBLE_EQ(QToolTip::font().pointSizeF(), pri100 * 1.5);
+}
+
+TEST(ProzorUvecanje, AWindowClosedZoomedLeavesTheStartingFont) {
+    const QFont pocetni = QApplication::font();
+    {
+        ProbniProzor prozor;
+        prozor.UvecajDo(175);
+        ASSERT_NE(QApplication::font(), pocetni);
+    }
+    EXPECT_EQ(QApplication::font(), pocetni);
 }
 
 }  // namespace

@@ -26,7 +26,7 @@ QPalette Tema::TamnaPaleta() {
     const QColor prozor(53, 53, 53);
     const QColor polje(35, 35, 35);
     const QColor tekst(230, 230, 230);
-    const QColor iskljuceno(128, 128, 128);
+    const QColor iskljuceno(150, 150, 150);
     const QColor plava(42, 130, 218);
 
     QPalette paleta(prozor);

@@ -59,7 +59,7 @@ NeoznaceniBroj NeoznaceniBroj::operator+(const NeoznaceniBroj& y) const {
     for (std::int32_t i = 0; i < velicina; ++i) {
         const bool a = niz[i];
         const bool b = y.niz[i];
-        r.niz[i] = a ^ b ^ c;
+        r.niz[i] = (a != b) != c;  // a XOR b XOR the carry
         c = (a && b) || (c && (a || b));
     }
     if (c) {
@@ -78,7 +78,7 @@ NeoznaceniBroj NeoznaceniBroj::operator-(const NeoznaceniBroj& y) const {
     for (std::int32_t i = 0; i < velicina; ++i) {
         const bool a = niz[i];
         const bool b = y.niz[i];
-        r.niz[i] = a ^ b ^ d;
+        r.niz[i] = (a != b) != d;  // a XOR b XOR the borrow
         d = (!a && b) || (d && (!a || b));
     }
     return r;

@@ -4,10 +4,13 @@
 
 namespace {
 
+// The cells' array, as Niz.h gives the reason for.
+// NOLINTBEGIN(cppcoreguidelines-avoid-c-arrays,modernize-avoid-c-arrays)
 std::unique_ptr<bool[]> NoveCelije(std::int32_t n) {
     // Value-initialised: every cell starts at 0.
     return n > 0 ? std::make_unique<bool[]>(static_cast<std::size_t>(n)) : nullptr;
 }
+// NOLINTEND(cppcoreguidelines-avoid-c-arrays,modernize-avoid-c-arrays)
 
 }  // namespace
 
@@ -64,13 +67,13 @@ Niz& Niz::operator<<(std::int32_t k) noexcept {
     } else if (k > 0) {
         // Downward, so every cell is read before it is overwritten.
         for (std::int32_t i = duzina - 1; i >= k; --i) {
-            bitovi[static_cast<std::size_t>(i)] = bitovi[static_cast<std::size_t>(i - k)];
+            (*this)[i] = (*this)[i - k];
         }
         std::fill_n(bitovi.get(), k, false);
     } else if (k < 0) {
         const std::int32_t m = -k;
         for (std::int32_t i = 0; i + m < duzina; ++i) {
-            bitovi[static_cast<std::size_t>(i)] = bitovi[static_cast<std::size_t>(i + m)];
+            (*this)[i] = (*this)[i + m];
         }
         std::fill_n(bitovi.get() + (duzina - m), m, false);
     }
@@ -85,10 +88,10 @@ Niz::operator std::string() const {
 
 void Niz::UpisiTekst(std::string& tekst) const {
     tekst.resize(static_cast<std::size_t>(duzina));
-    char* znak = tekst.data();
-    for (std::size_t i = static_cast<std::size_t>(duzina); i-- > 0;) {
-        *znak++ = static_cast<char>('0' + static_cast<int>(bitovi[i]));
-    }
+    // The highest bit is written first: the text runs backwards over the cells.
+    std::transform(std::make_reverse_iterator(bitovi.get() + duzina),
+                   std::make_reverse_iterator(bitovi.get()), tekst.begin(),
+                   [](bool bit) { return bit ? '1' : '0'; });
 }
 
 Niz Niz::operator!() const {

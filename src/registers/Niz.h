@@ -51,6 +51,9 @@ public:
     void Nula() noexcept;
 
 private:
+    // The cells: one array of a length known at run time, which std::array
+    // cannot be, and std::vector<bool> would hand out no bool&.
+    // NOLINTNEXTLINE(cppcoreguidelines-avoid-c-arrays,modernize-avoid-c-arrays)
     std::unique_ptr<bool[]> bitovi;
     std::int32_t duzina;
 };

@@ -45,7 +45,9 @@ void ZnakIAp::Deljenje(ZnakIAp& delilac, ZnakIAp& ostatak, ZnakIAp& kolicnik) {
 
     postupak.clear();
     // 2w + 1 rows of three fields and a comment of up to 52 characters.
-    postupak.reserve(static_cast<std::size_t>(2 * w + 1) * static_cast<std::size_t>(3 * w + 56));
+    constexpr std::int32_t KomentarIRazmaci = 56;
+    postupak.reserve(static_cast<std::size_t>(2 * w + 1) *
+                     static_cast<std::size_t>(3 * w + KomentarIRazmaci));
     dodajRed(" Pocetno stanje\n");
     for (std::int32_t korak = 0; korak < w; ++korak) {
         // A and P shift left as one 2w-bit register; the row shows A shifted

@@ -28,7 +28,9 @@ ZnakIAp ZnakIAp::operator*(const ZnakIAp& y) {
 
     postupak.clear();
     // 2w + 1 rows of four fields and a short comment.
-    postupak.reserve(static_cast<std::size_t>(2 * w + 1) * static_cast<std::size_t>(3 * w + 24));
+    constexpr std::int32_t KomentarIRazmaci = 24;
+    postupak.reserve(static_cast<std::size_t>(2 * w + 1) *
+                     static_cast<std::size_t>(3 * w + KomentarIRazmaci));
     dodajRed(" Pocetno stanje\n");
     for (std::int32_t korak = 0; korak < w; ++korak) {
         if (P.PrviBit()) {

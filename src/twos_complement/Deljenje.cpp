@@ -77,7 +77,9 @@ void PotpuniKomplement::Deljenje(PotpuniKomplement& M, PotpuniKomplement& A, Pot
 
     postupak.clear();
     // 3n + 2 rows at most, of three fields and a comment of up to 44 characters.
-    postupak.reserve(static_cast<std::size_t>(3 * n + 2) * static_cast<std::size_t>(3 * n + 48));
+    constexpr std::int32_t KomentarIRazmaci = 48;
+    postupak.reserve(static_cast<std::size_t>(3 * n + 2) *
+                     static_cast<std::size_t>(3 * n + KomentarIRazmaci));
     dodajRed(" Pocetno stanje\n");
     for (std::int32_t i = 1; i <= n; ++i) {
         // Shift A and P left as one register; P's top bit moves into A.

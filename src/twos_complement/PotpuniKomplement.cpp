@@ -9,6 +9,7 @@ namespace {
 
 // The low n bits of x + y: a ripple-carry sum whose carry out of the top
 // bit is dropped, where the register's own + would refuse it.
+// NOLINTNEXTLINE(bugprone-easily-swappable-parameters): x + y is y + x.
 void ZbirPoModulu(const NeoznaceniBroj& x, const NeoznaceniBroj& y, NeoznaceniBroj& zbir) {
     const std::int32_t n = x.VratiVelicinu();
     bool c = false;
@@ -34,9 +35,9 @@ void PotpuniKomplement::PostaviVrednost(std::int32_t v) {
     if (v >= 0) {
         registar.PostaviVrednost(v);
     } else if (v == std::numeric_limits<std::int32_t>::min()) {
-        // The magnitude 2^31 is no 32-bit value: set its bit directly.
+        // The magnitude 2^31 is no 32-bit value: set its bit, bit 31, directly.
         registar.Nula();
-        registar[31] = true;
+        registar[std::numeric_limits<std::int32_t>::digits] = true;
         Komplementiraj();
     } else {
         registar.PostaviVrednost(-v);

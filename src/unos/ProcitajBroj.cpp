@@ -11,11 +11,12 @@ std::optional<std::int32_t> ProcitajBroj(const QString& tekst) {
         negativan = tekst.at(i) == u'-';
         ++i;
     }
+    constexpr std::int64_t Osnova = 10;
     const std::int64_t granica = negativan ? 2147483648LL : 2147483647LL;
     const qsizetype prvaCifra = i;
     std::int64_t vrednost = 0;
     while (i < duzina && tekst.at(i) >= u'0' && tekst.at(i) <= u'9') {
-        vrednost = vrednost * 10 + (tekst.at(i).unicode() - u'0');
+        vrednost = vrednost * Osnova + (tekst.at(i).unicode() - u'0');
         if (vrednost > granica) {
             return std::nullopt;
         }
@@ -32,4 +33,3 @@ std::optional<std::int32_t> ProcitajBroj(const QString& tekst) {
     }
     return static_cast<std::int32_t>(negativan ? -vrednost : vrednost);
 }
-

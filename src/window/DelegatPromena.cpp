@@ -32,9 +32,10 @@ void DelegatPromena::paint(QPainter* slikar, const QStyleOptionViewItem& opcije,
     opcija.text.clear();
     stil->drawControl(QStyle::CE_ItemViewItem, &opcija, slikar, vidzet);
 
-    const QPalette::ColorGroup grupa = !(opcija.state & QStyle::State_Enabled) ? QPalette::Disabled
-                                       : (opcija.state & QStyle::State_Active) ? QPalette::Normal
-                                                                               : QPalette::Inactive;
+    const QPalette::ColorGroup grupa =
+        !opcija.state.testFlag(QStyle::State_Enabled) ? QPalette::Disabled
+        : opcija.state.testFlag(QStyle::State_Active) ? QPalette::Normal
+                                                      : QPalette::Inactive;
     const bool izabrana = (opcija.state & QStyle::State_Selected) != 0;
     const QColor boja =
         opcija.palette.color(grupa, izabrana ? QPalette::HighlightedText : QPalette::Text);

@@ -18,6 +18,7 @@
 #include <QWidget>
 #include <QWindow>
 #include <algorithm>
+#include <array>
 #include <initializer_list>
 #include <iterator>
 #include <optional>
@@ -55,7 +56,7 @@ QString NaslovObavestenja() { return QString::fromUtf8("Obaveštenje"); }
 QFont FiksniFont() {
     const QString lucida = QStringLiteral("Lucida Console");
     if (QFontDatabase::families().contains(lucida)) {
-        return QFont(lucida, 11);
+        return {lucida, 11};
     }
     QFont font = QFontDatabase::systemFont(QFontDatabase::FixedFont);
     font.setPointSize(11);
@@ -300,18 +301,19 @@ void Prozor::PostaviKorake() {
 }
 
 void Prozor::NapraviMeni() {
-    const auto naTraci = [this](QMenu*& polje, const char* ime, const char* tekst) {
-        polje = menuBar()->addMenu(QString::fromUtf8(tekst));
+    // The texts are QStrings and the names are not, so the two cannot be swapped.
+    const auto naTraci = [this](QMenu*& polje, const char* ime, const QString& tekst) {
+        polje = menuBar()->addMenu(tekst);
         polje->setObjectName(QString::fromUtf8(ime));
     };
-    const auto podmeni = [](QMenu* roditelj, QMenu*& polje, const char* ime, const char* tekst) {
-        polje = roditelj->addMenu(QString::fromUtf8(tekst));
+    const auto podmeni = [](QMenu* roditelj, QMenu*& polje, const char* ime, const QString& tekst) {
+        polje = roditelj->addMenu(tekst);
         polje->setObjectName(QString::fromUtf8(ime));
     };
     // Each group shares one handler; the connection tells it which item was clicked.
-    const auto stavka = [this](QMenu* meni, QAction*& polje, const char* ime, const char* tekst,
+    const auto stavka = [this](QMenu* meni, QAction*& polje, const char* ime, const QString& tekst,
                                void (Prozor::*handler)(QAction*)) {
-        polje = meni->addAction(QString::fromUtf8(tekst));
+        polje = meni->addAction(tekst);
         polje->setObjectName(QString::fromUtf8(ime));
         polje->setMenuRole(QAction::NoRole);
         QAction* posiljalac = polje;
@@ -499,8 +501,8 @@ void Prozor::PromenaZapisa_Clicked(QAction* posiljalac) {
 
 void Prozor::PromenaVelicine(QAction* posiljalac) {
     Prikaz->Zaustavi();
-    const std::pair<QAction*, std::int32_t> velicine[] = {
-        {_4Bita, 4}, {_8Bita, 8}, {_16Bita, 16}, {_32Bita, 32}};
+    const std::array<std::pair<QAction*, std::int32_t>, 4> velicine = {
+        {{_4Bita, 4}, {_8Bita, 8}, {_16Bita, 16}, {_32Bita, 32}}};
     std::int32_t nova = Vel;
     for (const auto& [stavka, velicina] : velicine) {
         if (stavka == posiljalac) {

@@ -69,7 +69,7 @@ private:
     void PostaviKorake();
     void NapraviMeni();
     void PomeriPrecicuPomoci();
-    void ZaIspravku(QLineEdit* polje);
+    static void ZaIspravku(QLineEdit* polje);
     void ZabeleziRaspored();
     void PostaviUvecanje(int procenat);
     void OsveziKorakeUvecanja();

@@ -93,6 +93,8 @@ QString TekstPotpuniKomplement() {
             "2. Ako M i A imaju isti znak izvrašava se oduzimanje A=A-M",
             "u suprotnom A=A+M. Operacija se smatra uspesnom ako je znak",
             "registra A nepromenjen.",
+            // One line of the help, split only to fit the source's width.
+            // NOLINTNEXTLINE(bugprone-suspicious-missing-comma)
             "3. Ako je operacija uspesna ili (A=0 i svi preostali bitovi deljenika u P su 0) bit "
             "najmanje težine",
             "registra P se postavlja na 1. U suprotnom se bit najanje težine",

@@ -14,6 +14,8 @@ public:
     ~Tema();
     Tema(const Tema&) = delete;
     Tema& operator=(const Tema&) = delete;
+    Tema(Tema&&) = delete;
+    Tema& operator=(Tema&&) = delete;
 
     // Switches to the dark look (true) or back to the starting one (false);
     // asking for the look in force changes nothing.

@@ -8,10 +8,12 @@ namespace izvoz {
 
 namespace {
 
-// Characters, not bytes: a UTF-8 continuation byte adds nothing.
+// Characters, not bytes: a UTF-8 continuation byte (10xxxxxx) adds nothing.
 std::size_t Sirina(const std::string& tekst) {
+    constexpr unsigned GornjaDvaBita = 0xC0U;
+    constexpr unsigned Nastavak = 0x80U;
     return static_cast<std::size_t>(std::count_if(tekst.begin(), tekst.end(), [](char znak) {
-        return (static_cast<unsigned char>(znak) & 0xC0U) != 0x80U;
+        return (static_cast<unsigned char>(znak) & GornjaDvaBita) != Nastavak;
     }));
 }
 

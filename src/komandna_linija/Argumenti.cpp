@@ -4,8 +4,10 @@
 #include <QCommandLineOption>
 #include <QCommandLineParser>
 #include <QLatin1StringView>
+#include <algorithm>
 #include <array>
 #include <optional>
+#include <span>
 
 #include "window/KoraciUvecanja.h"
 
@@ -28,12 +30,8 @@ constexpr std::array<QLatin1StringView, 10> OpcijeQtaBezVrednosti{
 
 template <std::size_t n>
 bool Sadrzi(const std::array<QLatin1StringView, n>& imena, QStringView ime) {
-    for (const QLatin1StringView kandidat : imena) {
-        if (ime == kandidat) {
-            return true;
-        }
-    }
-    return false;
+    return std::ranges::any_of(imena,
+                               [ime](QLatin1StringView kandidat) { return ime == kandidat; });
 }
 
 // A negative operand would read as an option; until the parser is done its
@@ -145,7 +143,7 @@ std::optional<proracun::Operacija> OperacijaPoZnaku(const QString& znak) {
     if (znak == "x"_L1 || znak == "X"_L1 || znak == "*"_L1) {
         return proracun::Operacija::Mnozenje;
     }
-    if (znak == "/"_L1 || znak == "\\"_L1) {
+    if (znak == "/"_L1 || znak == R"(\)"_L1) {
         return proracun::Operacija::Deljenje;
     }
     if (znak == "mod"_L1 || znak == "%"_L1) {
@@ -237,8 +235,8 @@ Argumenti::Argumenti(const QStringList& argumenti) {
 
 Argumenti Argumenti::IzArgv(int argc, const char* const* argv) {
     QStringList argumenti;
-    for (int i = 0; i < argc; ++i) {
-        argumenti << QString::fromLocal8Bit(argv[i]);
+    for (const char* argument : std::span(argv, static_cast<std::size_t>(argc))) {
+        argumenti << QString::fromLocal8Bit(argument);
     }
     return Argumenti(argumenti);
 }

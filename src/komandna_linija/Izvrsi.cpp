@@ -28,7 +28,7 @@ int Ispisi(std::FILE* tok, std::string_view tekst) {
     if (std::fwrite(tekst.data(), 1, tekst.size(), tok) != tekst.size() || std::fflush(tok) != 0) {
         const std::string razlog = std::strerror(errno);
         if (tok != stderr) {
-            std::fprintf(stderr, "Ispis nije uspeo: %s\n", razlog.c_str());
+            std::fputs(("Ispis nije uspeo: " + razlog + "\n").c_str(), stderr);
         }
         return Neuspeh;
     }

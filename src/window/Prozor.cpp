@@ -236,7 +236,7 @@ bool Prozor::Staje(int procenat) const {
 }
 
 void Prozor::OsveziKorakeUvecanja() {
-    const auto sledeci =
+    const auto* const sledeci =
         std::upper_bound(Raspored::Koraci.begin(), Raspored::Koraci.end(), uvecanje);
     Uvecaj->setEnabled(sledeci != Raspored::Koraci.end() && Staje(*sledeci));
     Umanji->setEnabled(uvecanje > Raspored::Koraci.front());
@@ -349,9 +349,9 @@ void Prozor::NapraviMeni() {
     stavka(NacinIspisa, Sve, "Sve", "Ceo postupak", &Prozor::PromenaIspisaHandler);
 
     naTraci(Izgled, "Izgled", "&Izgled");
-    const auto zum = [this](QAction*& polje, const char* ime, const char* tekst,
-                            QList<QKeySequence> precice) {
-        polje = Izgled->addAction(QString::fromUtf8(tekst));
+    const auto zum = [this](QAction*& polje, const char* ime, const QString& tekst,
+                            const QList<QKeySequence>& precice) {
+        polje = Izgled->addAction(tekst);
         polje->setObjectName(QString::fromUtf8(ime));
         polje->setMenuRole(QAction::NoRole);
         polje->setShortcuts(precice);
@@ -366,14 +366,14 @@ void Prozor::NapraviMeni() {
     zum(PrirodnaVelicina, "PrirodnaVelicina", "&Prirodna veličina",
         {QKeySequence(Qt::CTRL | Qt::Key_0)});
     connect(Uvecaj, &QAction::triggered, this, [this] {
-        const auto sledeci =
+        const auto* const sledeci =
             std::upper_bound(Raspored::Koraci.begin(), Raspored::Koraci.end(), uvecanje);
         if (sledeci != Raspored::Koraci.end() && Staje(*sledeci)) {
             PostaviUvecanje(*sledeci);
         }
     });
     connect(Umanji, &QAction::triggered, this, [this] {
-        const auto tekuci =
+        const auto* const tekuci =
             std::lower_bound(Raspored::Koraci.begin(), Raspored::Koraci.end(), uvecanje);
         if (tekuci != Raspored::Koraci.begin()) {
             PostaviUvecanje(*std::prev(tekuci));
@@ -591,7 +591,7 @@ void Prozor::IzvrsiOperaciju_Clicked() {
         ZaIspravku(A);
         return;
     }
-    proracun::Izvestaj& izvestaj = std::get<proracun::Izvestaj>(ishod);
+    auto& izvestaj = std::get<proracun::Izvestaj>(ishod);
 
     QString panel;
     for (const std::string& linija : izvestaj.panel) {

@@ -78,7 +78,9 @@ void TabelaPostupka::PostaviUvecanje(int procenat) {
     }
     // Every row shown is a RedPostupka: the table makes no other.
     for (int i = 0; i < topLevelItemCount(); ++i) {
-        static_cast<RedPostupka*>(topLevelItem(i))->PromeniFont(fontRedova);
+        if (auto* red = dynamic_cast<RedPostupka*>(topLevelItem(i))) {
+            red->PromeniFont(fontRedova);
+        }
     }
 }
 

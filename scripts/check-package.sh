@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Checks the package that scripts/package.sh built: the desktop entry and
 # the AppStream data as the package ships them, the package itself with
-# lintian, all without errors or warnings, and that the versions agree.
+# lintian, all without errors or warnings; that the versions agree; and
+# that the packaged program answers on the command line.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
@@ -57,3 +58,35 @@ if ! grep -q "<release version=\"$version\"" "${metainfo[@]}"; then
     exit 1
 fi
 echo "package, changelog and AppStream release: $version"
+
+echo "-- the packaged program: aritmetika -z pk -b 4 -7 / 2"
+# With no display and none of the caller's environment, as a script would.
+actual=$(env -i PATH=/usr/bin:/bin "$root/usr/bin/aritmetika" -z pk -b 4 -7 / 2)
+expected=$(cat <<'TEXT'
+A = -7 binarno 1001
+B = 2 binarno 0010
+Rezultat = -3 binarno 1101
+
+Br. M    A    P    Komentar
+0   0010 1111 1001 Pocetno stanje
+1   0010 1111 0010 Pomeranje ulevo
+2   *    0001 *    Oduzimanje A = A+M
+3   0010 1111 0010 P0<-0. Restauracija sadrzaja A
+4   0010 1110 0100 Pomeranje ulevo
+5   *    0000 *    Oduzimanje A = A+M
+6   0010 1110 0100 P0<-0. Restauracija sadrzaja A
+7   0010 1100 1000 Pomeranje ulevo
+8   *    1110 *    Oduzimanje A = A+M
+9   0010 1110 1001 P0<-1
+10  0010 1101 0010 Pomeranje ulevo
+11  *    1111 *    Oduzimanje A = A+M
+12  0010 1111 0011 P0<-1
+13  0010 1111 1101 Znak deljenika i delioca nije isti P = -P
+TEXT
+)
+if [[ $actual != "$expected" ]]; then
+    diff -u <(echo "$expected") <(echo "$actual") || true
+    exit 1
+fi
+echo "$actual"
+echo "as expected"

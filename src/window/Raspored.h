@@ -42,6 +42,8 @@ public:
     ~Raspored();
     Raspored(const Raspored&) = delete;
     Raspored& operator=(const Raspored&) = delete;
+    Raspored(Raspored&&) = delete;
+    Raspored& operator=(Raspored&&) = delete;
 
     // Records a control at its present rectangle and font.
     void Dodaj(QWidget* kontrola, Mera mera);

@@ -38,13 +38,13 @@ constexpr std::string_view CelijaRegistra =
 }  // namespace
 
 std::string HtmlTabela(const proracun::Izvestaj& izvestaj) {
-    std::string izlaz = "<table border=\"1\" cellspacing=\"0\" cellpadding=\"3\">\n<tr>";
+    std::string izlaz = "<table border=\"1\" cellspacing=\"0\" cellpadding=\"3\">\n<thead><tr>";
     for (const std::string& naslov : izvestaj.zaglavlja) {
         izlaz += "<th>";
         DodajIzbegnuto(izlaz, naslov);
         izlaz += "</th>";
     }
-    izlaz += "</tr>\n";
+    izlaz += "</tr></thead>\n";
     for (std::size_t r = 0; r < izvestaj.redovi.size(); ++r) {
         const auto& red = izvestaj.redovi[r];
         const auto& oznake = izvestaj.oznake[r];

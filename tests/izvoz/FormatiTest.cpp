@@ -39,7 +39,8 @@ std::string R(const std::string& sadrzaj) {
 
 const std::string TabelaProizvoda =
     "<table border=\"1\" cellspacing=\"0\" cellpadding=\"3\">\n"
-    "<tr><th>Br.</th><th>M</th><th>C</th><th>A</th><th>P</th><th>Komentar</th></tr>\n"
+    "<thead><tr><th>Br.</th><th>M</th><th>C</th><th>A</th><th>P</th><th>Komentar</th></tr>"
+    "</thead>\n"
     "<tr><td>0</td>" +
     R("101") + R("0") + R("000") + R("011") +
     "<td>Pocetno stanje</td></tr>\n"
@@ -164,7 +165,7 @@ const Slucaj slucajevi[] = {
     {"HtmlTableOfTheProductMarksChangedBits", izvoz::HtmlTabela, &Proizvod, TabelaProizvoda},
     {"HtmlTableOfTheQuotientEscapesTheArrow", izvoz::HtmlTabela, &Kolicnik,
      "<table border=\"1\" cellspacing=\"0\" cellpadding=\"3\">\n"
-     "<tr><th>Br.</th><th>M</th><th>A</th><th>P</th><th>Komentar</th></tr>\n"
+     "<thead><tr><th>Br.</th><th>M</th><th>A</th><th>P</th><th>Komentar</th></tr></thead>\n"
      "<tr><td>0</td>" +
          R("010") + R("000") + R("111") +
          "<td>Pocetno stanje</td></tr>\n"

@@ -1,11 +1,22 @@
 #include "window/TabelaPostupka.h"
 
+#include <QAbstractItemModel>
+#include <QAction>
+#include <QClipboard>
+#include <QGuiApplication>
 #include <QHeaderView>
 #include <QItemSelectionModel>
+#include <QKeyEvent>
+#include <QKeySequence>
 #include <QList>
+#include <QMimeData>
 #include <QScrollBar>
 #include <QTreeWidgetItem>
+#include <algorithm>
 #include <utility>
+
+#include "izvoz/Html.h"
+#include "izvoz/Tsv.h"
 
 #include "window/DelegatPromena.h"
 #include "window/Raspored.h"
@@ -23,6 +34,25 @@ TabelaPostupka::TabelaPostupka(const QFont& fiksniFont, QWidget* roditelj)
     header()->setStretchLastSection(false);
     // The C column is narrower than the style's smallest section.
     header()->setMinimumSectionSize(1);
+    setSelectionMode(QAbstractItemView::ExtendedSelection);
+
+    kopiraj = new QAction(QStringLiteral("&Kopiraj"), this);
+    kopiraj->setObjectName(QStringLiteral("Kopiraj"));
+    kopiraj->setShortcut(QKeySequence::Copy);
+    kopiraj->setShortcutContext(Qt::WidgetWithChildrenShortcut);
+    kopiraj->setEnabled(false);
+    connect(kopiraj, &QAction::triggered, this, &TabelaPostupka::Kopiraj);
+    addAction(kopiraj);
+    setContextMenuPolicy(Qt::ActionsContextMenu);
+    // There is something to copy exactly when a row is shown.
+    const auto redovi = [this] {
+        const bool ima = topLevelItemCount() > 0;
+        kopiraj->setEnabled(ima);
+        emit ImaRedova(ima);
+    };
+    connect(model(), &QAbstractItemModel::rowsInserted, this, redovi);
+    connect(model(), &QAbstractItemModel::rowsRemoved, this, redovi);
+    connect(model(), &QAbstractItemModel::modelReset, this, redovi);
 
     tajmer.setInterval(PodrazumevaniInterval);
     connect(&tajmer, &QTimer::timeout, this, &TabelaPostupka::KorakPustanja);
@@ -33,6 +63,10 @@ TabelaPostupka::TabelaPostupka(const QFont& fiksniFont, QWidget* roditelj)
         }
     });
 }
+
+// The tree empties its model while it is destroyed; by then this table is
+// gone and must hear nothing of it.
+TabelaPostupka::~TabelaPostupka() { disconnect(model(), nullptr, this, nullptr); }
 
 void TabelaPostupka::IsprazniTabelu() {
     clear();
@@ -195,6 +229,55 @@ void TabelaPostupka::PrikaziNajnoviji(bool korakPoKorak) {
     // The rows just added or removed are laid out later, together; the
     // scroll follows in updateGeometries.
     scheduleDelayedItemsLayout();
+}
+
+proracun::Izvestaj TabelaPostupka::ZaKopiranje() const {
+    proracun::Izvestaj izvestaj;
+    const QTreeWidgetItem* zaglavlje = headerItem();
+    for (int i = 0; i < columnCount(); ++i) {
+        izvestaj.zaglavlja.push_back(zaglavlje->text(i).toStdString());
+    }
+    // The number, the registers and the comment: the register fields between.
+    izvestaj.brojPolja = std::max(columnCount() - 2, 0);
+
+    // The rows on screen are the first ones stored (see the class comment).
+    const int prikazano = std::min(topLevelItemCount(), static_cast<int>(PostupakZaPrikaz.size()));
+    std::vector<int> izabrani;
+    for (const QModelIndex& indeks : selectionModel()->selectedRows()) {
+        if (indeks.row() < prikazano) {
+            izabrani.push_back(indeks.row());
+        }
+    }
+    std::sort(izabrani.begin(), izabrani.end());
+    if (izabrani.empty()) {
+        for (int i = 0; i < prikazano; ++i) {
+            izabrani.push_back(i);
+        }
+    }
+    for (const int i : izabrani) {
+        izvestaj.redovi.push_back(PostupakZaPrikaz[static_cast<std::size_t>(i)]);
+        izvestaj.oznake.push_back(OznakePostupka[static_cast<std::size_t>(i)]);
+    }
+    return izvestaj;
+}
+
+void TabelaPostupka::Kopiraj() const {
+    const proracun::Izvestaj izvestaj = ZaKopiranje();
+    auto* podaci = new QMimeData;
+    podaci->setText(QString::fromStdString(izvoz::Tsv(izvestaj)));
+    podaci->setHtml(QString::fromStdString(izvoz::HtmlTabela(izvestaj)));
+    QGuiApplication::clipboard()->setMimeData(podaci);
+}
+
+void TabelaPostupka::keyPressEvent(QKeyEvent* dogadjaj) {
+    if (dogadjaj->matches(QKeySequence::Copy)) {
+        if (kopiraj->isEnabled()) {
+            Kopiraj();
+        }
+        dogadjaj->accept();
+        return;
+    }
+    QTreeWidget::keyPressEvent(dogadjaj);
 }
 
 void TabelaPostupka::updateGeometries() {

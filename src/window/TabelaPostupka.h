@@ -8,9 +8,12 @@
 #include <cstdint>
 #include <vector>
 
+#include "proracun/Izvestaj.h"
 #include "registers/Promene.h"
 
 class DelegatPromena;
+class QAction;
+class QKeyEvent;
 
 // The procedure table: its columns, the rows of the last procedure and how
 // many of them are shown, stepping forward and back, playing the steps, and
@@ -28,6 +31,10 @@ class DelegatPromena;
 // StanjePromenjeno is emitted, so that the window can set its step buttons
 // and the counter. When a step shows the last row, playing stops and
 // PoslednjiKorakIspisan is emitted; the window tells the user.
+//
+// Several rows can be selected. Ctrl+C and the context menu's "&Kopiraj"
+// copy the selected rows, or every row shown when none is, with the header
+// line first, to the clipboard as tab-separated text and as an HTML table.
 class TabelaPostupka : public QTreeWidget {
     Q_OBJECT
 
@@ -36,6 +43,8 @@ public:
     static constexpr int PodrazumevaniInterval = 600;
 
     TabelaPostupka(const QFont& fiksniFont, QWidget* roditelj);
+    ~TabelaPostupka() override;
+    Q_DISABLE_COPY_MOVE(TabelaPostupka)
 
     // Removes every row and column, then adds the columns "Br.", "M", "C"
     // (multiplication only), "A", "P" and "Komentar" for a word of vel bits.
@@ -65,6 +74,12 @@ public:
     // Forgets the stored rows; the rows on screen stay until the table is emptied.
     void IspustiPostupak();
 
+    // The rows that copying takes, under the table's header: the selected
+    // ones in the table's order, or every row shown when none is selected.
+    [[nodiscard]] proracun::Izvestaj ZaKopiranje() const;
+    // Puts ZaKopiranje on the clipboard in both forms.
+    void Kopiraj() const;
+
     [[nodiscard]] std::int32_t PrikazanoRedova() const { return BrojacIspisa; }
     [[nodiscard]] std::int32_t PreostaloRedova() const;
     // "Korak k od N": k the number of the last row shown, N that of the
@@ -77,8 +92,12 @@ public:
 signals:
     void PoslednjiKorakIspisan();
     void StanjePromenjeno();
+    // After every change of the rows on screen: whether one is shown.
+    void ImaRedova(bool ima);
 
 protected:
+    // Ctrl+C copies the rows, not the current cell alone.
+    void keyPressEvent(QKeyEvent* dogadjaj) override;
     // Scrolls to the newest row once the view has laid out its rows, so that
     // stepping never forces a layout of its own.
     void updateGeometries() override;
@@ -100,4 +119,5 @@ private:
     QFont fontRedova;
     QList<int> sirinePri100;
     int uvecanje = 100;
+    QAction* kopiraj = nullptr;
 };

@@ -33,9 +33,11 @@ TEST_F(ProzorTest, OpensWithDefaultSettings) {
     EXPECT_EQ(Natpis(QStringLiteral("OsnovnaInformacije"))->text(), InfoZnakIAp8);
 
     EXPECT_EQ(Oznacene(), (QStringList{"Zn", "_8Bita", "Mnozenje", "Sve"}));
-    // Every item starts enabled but "U&manji": the window starts at 100 %.
+    // Every item starts enabled but "U&manji", since the window starts at
+    // 100 %, and copying, which waits for a row to take.
+    const QStringList onemoguceni{"Umanji", "Kopiraj"};
     for (const QAction* stavka : prozor.findChildren<QAction*>()) {
-        EXPECT_EQ(stavka->isEnabled(), stavka->objectName() != QStringLiteral("Umanji"))
+        EXPECT_EQ(stavka->isEnabled(), !onemoguceni.contains(stavka->objectName()))
             << stavka->objectName().toStdString();
     }
 
@@ -55,9 +57,9 @@ TEST_F(ProzorTest, EveryControlAndMenuItemCarriesItsFieldName) {
          {"Fajl", "Podesavanja", "Brojevi", "Zapis", "Velicina", "Operacija", "NacinIspisa",
           "Izgled", "Pomoc"}},
         {"QAction",
-         {"Izlaz", "Zn", "PotKom", "_4Bita", "_8Bita", "_16Bita", "_32Bita", "Mnozenje", "Deljenje",
-          "Moduo", "Koraci", "Sve", "Uvecaj", "Umanji", "PrirodnaVelicina", "TamnaTema", "About",
-          "ZnAp", "PotK"}},
+         {"Izlaz",   "Kopiraj",          "Zn",        "PotKom", "_4Bita", "_8Bita", "_16Bita",
+          "_32Bita", "Mnozenje",         "Deljenje",  "Moduo",  "Koraci", "Sve",    "Uvecaj",
+          "Umanji",  "PrirodnaVelicina", "TamnaTema", "About",  "ZnAp",   "PotK"}},
     };
     for (const auto& [klasa, polja] : imena) {
         for (const char* ime : polja) {

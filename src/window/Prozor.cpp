@@ -2,6 +2,7 @@
 
 #include <QAction>
 #include <QActionGroup>
+#include <QFileDialog>
 #include <QFont>
 #include <QFontDatabase>
 #include <QHeaderView>
@@ -30,6 +31,7 @@
 #include "unos/ProcitajBroj.h"
 #include "window/DugmeOperacije.h"
 #include "window/Natpis.h"
+#include "window/SacuvajPostupak.h"
 #include "window/TabelaPostupka.h"
 #include "window/Tekstovi.h"
 
@@ -323,6 +325,12 @@ void Prozor::NapraviMeni() {
 
     menuBar()->setObjectName(QStringLiteral("GlavniMeni"));
     naTraci(Fajl, "Fajl", "&Fajl");
+    Sacuvaj = Fajl->addAction(QString::fromUtf8("&Sačuvaj postupak..."));
+    Sacuvaj->setObjectName(QStringLiteral("Sacuvaj"));
+    Sacuvaj->setMenuRole(QAction::NoRole);
+    Sacuvaj->setShortcut(QKeySequence::Save);
+    Sacuvaj->setEnabled(false);
+    connect(Sacuvaj, &QAction::triggered, this, &Prozor::Sacuvaj_Clicked);
     Izlaz = Fajl->addAction(QStringLiteral("&Izlaz"));
     Izlaz->setObjectName(QStringLiteral("Izlaz"));
     Izlaz->setMenuRole(QAction::NoRole);
@@ -425,7 +433,30 @@ void Prozor::NapraviTabelu(QWidget* povrsina) {
         PrikaziPoruku(QStringLiteral("Poslednji korak je ispisan."), NaslovObavestenja());
     });
     connect(Prikaz, &TabelaPostupka::StanjePromenjeno, this, &Prozor::PostaviKorake);
+    // Saving is offered exactly while the table shows a row.
+    connect(Prikaz, &TabelaPostupka::ImaRedova, Sacuvaj, &QAction::setEnabled);
     DodajKolone();
+}
+
+QString Prozor::IzaberiFajl(const QStringList& filteri, QString& izabraniFilter) {
+    return QFileDialog::getSaveFileName(this, QString::fromUtf8("Sačuvaj postupak"),
+                                        QStringLiteral("postupak"),
+                                        filteri.join(QStringLiteral(";;")), &izabraniFilter);
+}
+
+void Prozor::Sacuvaj_Clicked() {
+    Prikaz->Zaustavi();
+    const QStringList filteri = cuvanje::Filteri();
+    QString filter = filteri.front();
+    const QString ime = IzaberiFajl(filteri, filter);
+    if (ime.isEmpty()) {
+        return;
+    }
+    if (const std::optional<QString> razlog = cuvanje::SacuvajPostupak(
+            cuvanje::ImeSaNastavkom(ime, filteri.indexOf(filter)), PoslednjiPostupak)) {
+        PrikaziPoruku(QString::fromUtf8("Postupak nije sačuvan: ") + *razlog,
+                      QStringLiteral("Greska pri cuvanju"));
+    }
 }
 
 void Prozor::Izlaz_Clicked() { close(); }
@@ -592,6 +623,7 @@ void Prozor::IzvrsiOperaciju_Clicked() {
         return;
     }
     auto& izvestaj = std::get<proracun::Izvestaj>(ishod);
+    PoslednjiPostupak = izvestaj;
 
     QString panel;
     for (const std::string& linija : izvestaj.panel) {

@@ -3,8 +3,10 @@
 #include <QFont>
 #include <QMainWindow>
 #include <QString>
+#include <QStringList>
 #include <cstdint>
 
+#include "proracun/Izvestaj.h"
 #include "proracun/Poruka.h"
 #include "sign_magnitude/ZnakIAp.h"
 #include "twos_complement/PotpuniKomplement.h"
@@ -58,6 +60,10 @@ protected:
     // Shows a modal message box with the text, the caption and an OK button,
     // and returns when the user has closed it.
     virtual void PrikaziPoruku(const QString& tekst, const QString& naslov);
+    // Asks for the name of the file to save the procedure in, with a filter
+    // per format; returns it and the filter chosen, or an empty name when the
+    // user cancels.
+    virtual QString IzaberiFajl(const QStringList& filteri, QString& izabraniFilter);
 
     void showEvent(QShowEvent* dogadjaj) override;
 
@@ -78,6 +84,7 @@ private:
     void OInfo();
     void DodajKolone();
 
+    void Sacuvaj_Clicked();
     void Izlaz_Clicked();
     void OdabranaOperacija_Clicked(QAction* posiljalac);
     void PromenaZapisa_Clicked(QAction* posiljalac);
@@ -118,6 +125,7 @@ private:
     QMenu* Velicina = nullptr;
     QMenu* NacinIspisa = nullptr;
     QAction* About = nullptr;
+    QAction* Sacuvaj = nullptr;
     QAction* Izlaz = nullptr;
     QAction* ZnAp = nullptr;
     QAction* PotK = nullptr;
@@ -150,4 +158,6 @@ private:
     Raspored raspored;
     int uvecanje = 100;
     bool pratiEkran = false;
+    // The last successful run's whole procedure, for saving it.
+    proracun::Izvestaj PoslednjiPostupak;
 };

@@ -34,8 +34,8 @@ TEST_F(ProzorTest, OpensWithDefaultSettings) {
 
     EXPECT_EQ(Oznacene(), (QStringList{"Zn", "_8Bita", "Mnozenje", "Sve"}));
     // Every item starts enabled but "U&manji", since the window starts at
-    // 100 %, and copying, which waits for a row to take.
-    const QStringList onemoguceni{"Umanji", "Kopiraj"};
+    // 100 %, and saving and copying, which wait for a row to take.
+    const QStringList onemoguceni{"Umanji", "Sacuvaj", "Kopiraj"};
     for (const QAction* stavka : prozor.findChildren<QAction*>()) {
         EXPECT_EQ(stavka->isEnabled(), !onemoguceni.contains(stavka->objectName()))
             << stavka->objectName().toStdString();
@@ -57,9 +57,9 @@ TEST_F(ProzorTest, EveryControlAndMenuItemCarriesItsFieldName) {
          {"Fajl", "Podesavanja", "Brojevi", "Zapis", "Velicina", "Operacija", "NacinIspisa",
           "Izgled", "Pomoc"}},
         {"QAction",
-         {"Izlaz",   "Kopiraj",          "Zn",        "PotKom", "_4Bita", "_8Bita", "_16Bita",
-          "_32Bita", "Mnozenje",         "Deljenje",  "Moduo",  "Koraci", "Sve",    "Uvecaj",
-          "Umanji",  "PrirodnaVelicina", "TamnaTema", "About",  "ZnAp",   "PotK"}},
+         {"Sacuvaj", "Izlaz",   "Kopiraj",          "Zn",        "PotKom", "_4Bita", "_8Bita",
+          "_16Bita", "_32Bita", "Mnozenje",         "Deljenje",  "Moduo",  "Koraci", "Sve",
+          "Uvecaj",  "Umanji",  "PrirodnaVelicina", "TamnaTema", "About",  "ZnAp",   "PotK"}},
     };
     for (const auto& [klasa, polja] : imena) {
         for (const char* ime : polja) {
@@ -77,7 +77,7 @@ TEST_F(ProzorTest, MenuTextsAndStructure) {
         QStringList stavke;
     };
     const Meni meniji[] = {
-        {"Fajl", "&Fajl", {"&Izlaz"}},
+        {"Fajl", "&Fajl", {QString::fromUtf8("&Sačuvaj postupak..."), "&Izlaz"}},
         {"Podesavanja", "Po&dešavanja", {"Brojevi", "Operacija", "Način ispisa"}},
         {"Brojevi", "Brojevi", {"&Zapis", "&Velicina"}},
         {"Zapis", "&Zapis", {"Znak i Asolutna Vrednost", "Potpuni Komplement"}},

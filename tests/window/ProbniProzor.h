@@ -38,10 +38,22 @@ inline void PrintTo(const QString& tekst, std::ostream* izlaz) { *izlaz << tekst
 class ProbniProzor : public Prozor {
 public:
     std::vector<Poruka> poruke;
+    // The save dialog's answer: the name (empty: cancelled) and, when not
+    // empty, the filter chosen; and the filters it was offered.
+    QString imeFajla;
+    QString filterFajla;
+    QStringList ponudjeniFilteri;
 
 protected:
     void PrikaziPoruku(const QString& tekst, const QString& naslov) override {
         poruke.push_back({tekst, naslov});
+    }
+    QString IzaberiFajl(const QStringList& filteri, QString& izabraniFilter) override {
+        ponudjeniFilteri = filteri;
+        if (!filterFajla.isEmpty()) {
+            izabraniFilter = filterFajla;
+        }
+        return imeFajla;
     }
 };
 

@@ -1,0 +1,104 @@
+#include "window/SacuvajPostupak.h"
+
+#include <QFileInfo>
+#include <QFont>
+#include <QFontDatabase>
+#include <QPageLayout>
+#include <QPageSize>
+#include <QPdfWriter>
+#include <QSaveFile>
+#include <QTextDocument>
+#include <array>
+#include <cstddef>
+#include <string>
+
+#include "izvoz/Format.h"
+#include "izvoz/Html.h"
+
+namespace cuvanje {
+
+namespace {
+
+struct Filter {
+    const char* opis;
+    const char* nastavak;
+};
+
+constexpr std::array<Filter, 7> Opisi{{
+    {"CSV (*.csv)", "csv"},
+    {"TSV, vrednosti odvojene tabulatorom (*.tsv)", "tsv"},
+    {"Tekst (*.txt)", "txt"},
+    {"Markdown (*.md)", "md"},
+    {"HTML (*.html)", "html"},
+    {"LaTeX (*.tex)", "tex"},
+    {"PDF (*.pdf)", "pdf"},
+}};
+
+bool JePdf(const QString& nastavak) { return nastavak.compare(u"pdf", Qt::CaseInsensitive) == 0; }
+
+bool JePoznat(const QString& nastavak) {
+    return JePdf(nastavak) || izvoz::FormatPoNastavku(nastavak.toStdString()).has_value();
+}
+
+// The HTML document on A4 landscape pages, the table across the page so that
+// the comments wrap as little as they can. QTextDocument::print gives the
+// pages its own 2 cm margins and numbers them at their foot when the
+// document has no page size of its own.
+void NapisiPdf(QSaveFile& fajl, const proracun::Izvestaj& izvestaj) {
+    QPdfWriter pisac(&fajl);
+    pisac.setTitle(QString::fromUtf8("Postupak izračunavanja"));
+    pisac.setCreator(QStringLiteral("aritmetika"));
+    pisac.setPageLayout(QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Landscape,
+                                    QMarginsF(0, 0, 0, 0), QPageLayout::Millimeter));
+    QTextDocument dokument;
+    QFont font = QFontDatabase::systemFont(QFontDatabase::GeneralFont);
+    font.setPointSizeF(9);
+    dokument.setDefaultFont(font);
+    QString html = QString::fromStdString(izvoz::HtmlDokument(izvestaj));
+    html.replace(QStringLiteral("<table "), QStringLiteral("<table width=\"100%\" "));
+    dokument.setHtml(html);
+    dokument.print(&pisac);
+}
+
+}  // namespace
+
+QStringList Filteri() {
+    QStringList filteri;
+    for (const Filter& filter : Opisi) {
+        filteri << QString::fromUtf8(filter.opis);
+    }
+    return filteri;
+}
+
+QString ImeSaNastavkom(const QString& ime, qsizetype filter) {
+    if (JePoznat(QFileInfo(ime).suffix())) {
+        return ime;
+    }
+    const bool postoji = filter >= 0 && filter < static_cast<qsizetype>(Opisi.size());
+    const Filter& izabran = postoji ? Opisi.at(static_cast<std::size_t>(filter)) : Opisi.front();
+    return ime + u'.' + QString::fromLatin1(izabran.nastavak);
+}
+
+std::optional<QString> SacuvajPostupak(const QString& ime, const proracun::Izvestaj& izvestaj) {
+    const QString nastavak = QFileInfo(ime).suffix();
+    if (!JePoznat(nastavak)) {
+        return QStringLiteral("Nepoznat nastavak \"%1\"").arg(nastavak);
+    }
+    QSaveFile fajl(ime);
+    if (!fajl.open(QIODevice::WriteOnly)) {
+        return fajl.errorString();
+    }
+    if (JePdf(nastavak)) {
+        NapisiPdf(fajl, izvestaj);
+    } else {
+        const std::string tekst =
+            izvoz::Zapisi(*izvoz::FormatPoNastavku(nastavak.toStdString()), izvestaj);
+        fajl.write(tekst.data(), static_cast<qint64>(tekst.size()));
+    }
+    if (!fajl.commit()) {
+        return fajl.errorString();
+    }
+    return std::nullopt;
+}
+
+}  // namespace cuvanje

@@ -1,0 +1,29 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+#include <optional>
+
+#include "proracun/Izvestaj.h"
+
+// Saving a run's whole procedure to a file, in the format its name's
+// extension gives: the text formats of the writers, and PDF (the HTML
+// document laid out on A4 landscape pages, about 9 pt, with page numbers).
+// Every format is written through QSaveFile, so a failed save leaves an
+// existing file as it was.
+namespace cuvanje {
+
+// The save dialog's filters, one per format, CSV first.
+[[nodiscard]] QStringList Filteri();
+
+// The name as typed when its extension names a format; otherwise the name
+// with the extension of the chosen filter (its index in Filteri; CSV's when
+// out of range) appended.
+[[nodiscard]] QString ImeSaNastavkom(const QString& ime, qsizetype filter);
+
+// Writes the procedure to the file ime, whose extension names a format.
+// Returns the reason Qt gives when it cannot, nothing when it could.
+[[nodiscard]] std::optional<QString> SacuvajPostupak(const QString& ime,
+                                                     const proracun::Izvestaj& izvestaj);
+
+}  // namespace cuvanje

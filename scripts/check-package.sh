@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Checks the package that scripts/package.sh built: the desktop entry and
 # the AppStream data as the package ships them, the package itself with
-# lintian, all without errors or warnings; that the versions agree; and
+# lintian, all without errors or warnings; that the versions agree and
+# that what the entries name is in the package; and
 # that the packaged program answers on the command line.
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -58,6 +59,25 @@ if ! grep -q "<release version=\"$version\"" "${metainfo[@]}"; then
     exit 1
 fi
 echo "package, changelog and AppStream release: $version"
+
+echo "-- what the desktop entry and the AppStream data name is in the package"
+entry=$root/usr/share/applications/aritmetika.desktop
+# need FOLDER NAME SUFFIX WHAT: the package holds FOLDER/NAME(SUFFIX), and NAME was found.
+need() {
+    if [[ -z $2 || ! -f $root/$1/$2$3 ]]; then
+        echo "missing from the package: /$1/$2$3 ($4)" >&2
+        exit 1
+    fi
+    echo "/$1/$2$3"
+}
+need usr/bin "$(sed -n 's/^Exec=\([^ ]*\).*/\1/p' "$entry")" "" "the desktop entry's Exec"
+need usr/share/icons/hicolor/scalable/apps "$(sed -n 's/^Icon=//p' "$entry")" .svg "its Icon"
+need usr/share/applications \
+    "$(sed -n 's:.*<launchable type="desktop-id">\(.*\)</launchable>.*:\1:p' "${metainfo[@]}")" "" \
+    "the AppStream launchable"
+need usr/bin "$(sed -n 's:.*<binary>\(.*\)</binary>.*:\1:p' "${metainfo[@]}")" "" \
+    "the AppStream binary"
+need usr/share/man/man1 aritmetika .1.gz "the manual page"
 
 echo "-- the packaged program: aritmetika -z pk -b 4 -7 / 2"
 # With no display and none of the caller's environment, as a script would.

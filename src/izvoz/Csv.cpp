@@ -1,7 +1,6 @@
 #include "izvoz/Csv.h"
 
-#include <cstddef>
-#include <vector>
+#include "izvoz/Delovi.h"
 
 namespace izvoz {
 
@@ -22,25 +21,10 @@ void DodajCeliju(std::string& izlaz, const std::string& celija) {
     izlaz += '"';
 }
 
-void DodajRed(std::string& izlaz, const std::vector<std::string>& celije) {
-    for (std::size_t i = 0; i < celije.size(); ++i) {
-        if (i > 0) {
-            izlaz += ',';
-        }
-        DodajCeliju(izlaz, celije[i]);
-    }
-    izlaz += "\r\n";
-}
-
 }  // namespace
 
 std::string Csv(const proracun::Izvestaj& izvestaj) {
-    std::string izlaz;
-    DodajRed(izlaz, izvestaj.zaglavlja);
-    for (const auto& red : izvestaj.redovi) {
-        DodajRed(izlaz, red);
-    }
-    return izlaz;
+    return Redovi(izvestaj, ',', "\r\n", DodajCeliju);
 }
 
 }  // namespace izvoz

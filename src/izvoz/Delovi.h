@@ -3,6 +3,9 @@
 #include <cstddef>
 #include <string>
 #include <string_view>
+#include <vector>
+
+#include "proracun/Izvestaj.h"
 
 namespace izvoz {
 
@@ -22,6 +25,28 @@ void ZaDelove(std::string_view tekst, std::string_view oznake, F&& deo) {
         deo(tekst.substr(pocetak, kraj - pocetak), oznaceno);
         pocetak = kraj;
     }
+}
+
+// The header line, then every row: each cell written by celija(izlaz, text),
+// cells separated by razdvajac, every line ended by krajReda.
+template <typename F>
+[[nodiscard]] std::string Redovi(const proracun::Izvestaj& izvestaj, char razdvajac,
+                                 std::string_view krajReda, F&& celija) {
+    std::string izlaz;
+    const auto red = [&](const std::vector<std::string>& celije) {
+        for (std::size_t i = 0; i < celije.size(); ++i) {
+            if (i > 0) {
+                izlaz += razdvajac;
+            }
+            celija(izlaz, celije[i]);
+        }
+        izlaz += krajReda;
+    };
+    red(izvestaj.zaglavlja);
+    for (const auto& celije : izvestaj.redovi) {
+        red(celije);
+    }
+    return izlaz;
 }
 
 }  // namespace izvoz

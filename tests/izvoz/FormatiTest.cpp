@@ -14,18 +14,11 @@
 #include "izvoz/Markdown.h"
 #include "izvoz/Tekst.h"
 #include "izvoz/Tsv.h"
-#include "proracun/Izracunaj.h"
+#include "support/Izvestaji.h"
 
 namespace {
 
 using proracun::Izvestaj;
-
-Izvestaj Izvestaj4Bita(proracun::Operacija operacija, std::int32_t a, std::int32_t b) {
-    ZnakIAp aZAp(4), bZAp(4), rezultatZAp(4);
-    PotpuniKomplement aPK(4), bPK(4), rezultatPK(4);
-    return std::get<Izvestaj>(proracun::Izracunaj({proracun::Zapis::ZnakIAp, 4, operacija, a, b},
-                                                  {aZAp, bZAp, rezultatZAp, aPK, bPK, rezultatPK}));
-}
 
 const Izvestaj Proizvod = Izvestaj4Bita(proracun::Operacija::Mnozenje, 5, -3);
 const Izvestaj Kolicnik = Izvestaj4Bita(proracun::Operacija::Deljenje, 7, 2);

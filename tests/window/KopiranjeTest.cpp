@@ -10,18 +10,9 @@
 #include "ProbniProzor.h"
 #include "izvoz/Format.h"
 #include "izvoz/Html.h"
-#include "proracun/Izracunaj.h"
+#include "support/Izvestaji.h"
 
 namespace {
-
-// 5 X -3 in sign and magnitude at 4 bits, run outside the window.
-proracun::Izvestaj Proizvod4Bita() {
-    ZnakIAp aZAp(4), bZAp(4), rezultatZAp(4);
-    PotpuniKomplement aPK(4), bPK(4), rezultatPK(4);
-    return std::get<proracun::Izvestaj>(
-        proracun::Izracunaj({proracun::Zapis::ZnakIAp, 4, proracun::Operacija::Mnozenje, 5, -3},
-                            {aZAp, bZAp, rezultatZAp, aPK, bPK, rezultatPK}));
-}
 
 class KopiranjeTest : public ProzorTest {
 protected:

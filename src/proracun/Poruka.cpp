@@ -22,4 +22,6 @@ Poruka Poruka::MnozenjeUPotpunomKomplementu() {
         NaslovObavestenja};
 }
 
+Poruka Poruka::PoslednjiKorak() { return {"Poslednji korak je ispisan.", NaslovObavestenja}; }
+
 }  // namespace proracun

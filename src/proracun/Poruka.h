@@ -19,6 +19,8 @@ struct Poruka {
     [[nodiscard]] static Poruka GreskaRacuna(const std::string& tekst);
     // Two's complement numbers cannot be multiplied yet.
     [[nodiscard]] static Poruka MnozenjeUPotpunomKomplementu();
+    // Step mode has just shown the procedure's last row.
+    [[nodiscard]] static Poruka PoslednjiKorak();
 };
 
 }  // namespace proracun

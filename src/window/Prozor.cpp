@@ -51,8 +51,6 @@ constexpr int SledecaX = 5;
 constexpr int RedKorakaY = 220;
 constexpr int RazmakKoraka = 5;
 
-QString NaslovObavestenja() { return QString::fromUtf8("Obaveštenje"); }
-
 // "Lucida Console" where it is installed, else the system's fixed-width font,
 // so that the register columns line up either way.
 QFont FiksniFont() {
@@ -430,7 +428,7 @@ void Prozor::NapraviTabelu(QWidget* povrsina) {
     Prikaz->setGeometry(5, VrhTabele, 875, 235);
     connect(Prikaz, &TabelaPostupka::PoslednjiKorakIspisan, this, [this] {
         Sledeca->setEnabled(false);
-        PrikaziPoruku(QStringLiteral("Poslednji korak je ispisan."), NaslovObavestenja());
+        Prikazi(proracun::Poruka::PoslednjiKorak());
     });
     connect(Prikaz, &TabelaPostupka::StanjePromenjeno, this, &Prozor::PostaviKorake);
     // Saving is offered exactly while the table shows a row.

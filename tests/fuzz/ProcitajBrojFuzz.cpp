@@ -1,7 +1,9 @@
-// Feeds the operand reader arbitrary text and checks it against a reader of
-// its own, written from the rule rather than from the code: white space,
-// one optional sign, ASCII digits, white space, and a value in the signed
-// 32-bit range; and that an accepted value printed back reads the same.
+// Feeds the operand reader arbitrary bytes as UTF-8 text and checks it
+// against a reader of its own, written from the rule rather than from the
+// code: a strict UTF-8 decoding, then white space, one optional sign, ASCII
+// digits, white space, and a value in the signed 32-bit range. Then that an
+// accepted value printed back reads the same, and that the window's reader
+// of a QString decides as the reader of its UTF-8 does.
 
 #include <QString>
 #include <algorithm>
@@ -12,45 +14,93 @@
 #include <cstdlib>
 #include <optional>
 #include <string>
+#include <string_view>
+#include <vector>
 
+#include "proracun/ProcitajBroj.h"
 #include "unos/ProcitajBroj.h"
 
 namespace {
 
-// Unicode's White_Space characters (all of them fit one UTF-16 code unit),
-// listed here by hand so that the check shares nothing with Qt.
-constexpr std::array<char16_t, 25> Razmaci = {
+// Unicode's White_Space characters, the ones QChar::isSpace takes, listed
+// here by hand so that the check shares nothing with the reader or Qt.
+constexpr std::array<char32_t, 25> Razmaci = {
     0x0009, 0x000A, 0x000B, 0x000C, 0x000D, 0x0020, 0x0085, 0x00A0, 0x1680,
     0x2000, 0x2001, 0x2002, 0x2003, 0x2004, 0x2005, 0x2006, 0x2007, 0x2008,
     0x2009, 0x200A, 0x2028, 0x2029, 0x202F, 0x205F, 0x3000};
 
-bool Razmak(char16_t c) { return std::find(Razmaci.begin(), Razmaci.end(), c) != Razmaci.end(); }
+bool Razmak(char32_t c) { return std::find(Razmaci.begin(), Razmaci.end(), c) != Razmaci.end(); }
 
-std::optional<std::int32_t> Ocekivano(const char16_t* tekst, std::size_t duzina) {
+// The code points of well-formed UTF-8 (no overlong forms, no surrogates,
+// nothing past U+10FFFF), or nothing for any other bytes.
+std::optional<std::vector<char32_t>> Dekodiraj(const std::uint8_t* podaci, std::size_t velicina) {
+    std::vector<char32_t> tacke;
     std::size_t i = 0;
-    while (i < duzina && Razmak(tekst[i])) {
+    while (i < velicina) {
+        const std::uint8_t prvi = podaci[i];
+        std::size_t nastavaka = 0;
+        char32_t tacka = 0;
+        char32_t najmanja = 0;
+        if (prvi < 0x80) {
+            tacka = prvi;
+        } else if ((prvi & 0xE0U) == 0xC0) {
+            nastavaka = 1;
+            tacka = prvi & 0x1FU;
+            najmanja = 0x80;
+        } else if ((prvi & 0xF0U) == 0xE0) {
+            nastavaka = 2;
+            tacka = prvi & 0x0FU;
+            najmanja = 0x800;
+        } else if ((prvi & 0xF8U) == 0xF0) {
+            nastavaka = 3;
+            tacka = prvi & 0x07U;
+            najmanja = 0x10000;
+        } else {
+            return std::nullopt;
+        }
+        if (velicina - i - 1 < nastavaka) {
+            return std::nullopt;
+        }
+        for (std::size_t k = 1; k <= nastavaka; ++k) {
+            if ((podaci[i + k] & 0xC0U) != 0x80) {
+                return std::nullopt;
+            }
+            tacka = (tacka << 6U) | (podaci[i + k] & 0x3FU);
+        }
+        if (tacka < najmanja || tacka > 0x10FFFF || (tacka >= 0xD800 && tacka <= 0xDFFF)) {
+            return std::nullopt;
+        }
+        tacke.push_back(tacka);
+        i += nastavaka + 1;
+    }
+    return tacke;
+}
+
+std::optional<std::int32_t> Ocekivano(const std::vector<char32_t>& tekst) {
+    std::size_t i = 0;
+    while (i < tekst.size() && Razmak(tekst[i])) {
         ++i;
     }
     bool negativan = false;
-    if (i < duzina && (tekst[i] == u'+' || tekst[i] == u'-')) {
-        negativan = tekst[i] == u'-';
+    if (i < tekst.size() && (tekst[i] == U'+' || tekst[i] == U'-')) {
+        negativan = tekst[i] == U'-';
         ++i;
     }
     const std::size_t prvaCifra = i;
     // Counted past the range only as far as needed to know it is past.
     std::int64_t vrednost = 0;
-    while (i < duzina && tekst[i] >= u'0' && tekst[i] <= u'9') {
-        vrednost = vrednost * 10 + (tekst[i] - u'0');
+    while (i < tekst.size() && tekst[i] >= U'0' && tekst[i] <= U'9') {
+        vrednost = vrednost * 10 + (tekst[i] - U'0');
         if (vrednost > 10'000'000'000LL) {
             vrednost = 10'000'000'000LL;
         }
         ++i;
     }
     const bool imaCifara = i > prvaCifra;
-    while (i < duzina && Razmak(tekst[i])) {
+    while (i < tekst.size() && Razmak(tekst[i])) {
         ++i;
     }
-    if (!imaCifara || i != duzina) {
+    if (!imaCifara || i != tekst.size()) {
         return std::nullopt;
     }
     const std::int64_t broj = negativan ? -vrednost : vrednost;
@@ -68,31 +118,31 @@ std::optional<std::int32_t> Ocekivano(const char16_t* tekst, std::size_t duzina)
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* podaci, std::size_t velicina) {
-    // Two bytes per UTF-16 code unit, low byte first. The text is built one
-    // code unit at a time: QString's UTF-16 readers would take a leading
-    // U+FEFF or U+FFFE for a byte-order mark and drop it.
-    const std::size_t duzina = velicina / 2;
-    std::u16string jedinice(duzina, u'\0');
-    QString tekst;
-    tekst.reserve(static_cast<qsizetype>(duzina));
-    for (std::size_t k = 0; k < duzina; ++k) {
-        jedinice[k] = static_cast<char16_t>(podaci[2 * k] | (podaci[2 * k + 1] << 8));
-        tekst.append(QChar(jedinice[k]));
-    }
-    if (static_cast<std::size_t>(tekst.size()) != duzina) {
-        Pogresno("the text lost code units on the way in");
-    }
+    const std::string_view tekst(reinterpret_cast<const char*>(podaci), velicina);
+    const std::optional<std::int32_t> procitano = proracun::ProcitajBroj(tekst);
 
-    const std::optional<std::int32_t> procitano = ProcitajBroj(tekst);
-    const std::optional<std::int32_t> ocekivano = Ocekivano(jedinice.data(), duzina);
+    const std::optional<std::vector<char32_t>> tacke = Dekodiraj(podaci, velicina);
+    const std::optional<std::int32_t> ocekivano = tacke ? Ocekivano(*tacke) : std::nullopt;
     if (procitano.has_value() != ocekivano.has_value()) {
         Pogresno(procitano ? "accepted a text that is no number" : "refused a number");
     }
     if (procitano && *procitano != *ocekivano) {
         Pogresno("read a wrong value");
     }
-    if (procitano && ProcitajBroj(QString::number(*procitano)) != procitano) {
+    if (procitano && proracun::ProcitajBroj(std::to_string(*procitano)) != procitano) {
         Pogresno("a value printed back reads differently");
+    }
+
+    // Built one code point at a time: QString's UTF-8 and UCS-4 readers take
+    // a leading U+FEFF for a byte-order mark and drop it.
+    if (tacke) {
+        QString qTekst;
+        for (const char32_t tacka : *tacke) {
+            qTekst.append(QChar::fromUcs4(tacka));
+        }
+        if (ProcitajBroj(qTekst) != procitano) {
+            Pogresno("the QString reader decides differently");
+        }
     }
     return 0;
 }

@@ -11,6 +11,7 @@ packages=(
   clang libclang-rt-14-dev clang-tidy
   libqt6svg6
   dpkg-dev desktop-file-utils appstream lintian
+  texlive-latex-base texlive-latex-recommended lmodern poppler-utils
 )
 
 missing=()

@@ -1,7 +1,11 @@
 #include "izvoz/Latex.h"
 
+#include <algorithm>
+#include <array>
 #include <cstddef>
+#include <string>
 #include <string_view>
+#include <vector>
 
 #include "izvoz/Delovi.h"
 
@@ -49,45 +53,129 @@ void DodajIzbegnuto(std::string& izlaz, std::string_view tekst) {
 void DodajRegistar(std::string& izlaz, std::string_view bitovi, std::string_view oznake) {
     izlaz += "\\texttt{";
     ZaDelove(bitovi, oznake, [&izlaz](std::string_view deo, bool oznaceno) {
-        izlaz += oznaceno ? "\\textbf{" : "";
+        izlaz += oznaceno ? "\\underline{" : "";
         DodajIzbegnuto(izlaz, deo);
         izlaz += oznaceno ? "}" : "";
     });
     izlaz += '}';
 }
 
+// The sizes the table may be set in, largest first, with the width of a
+// typewriter character at each in hundredths of a point (in a 10 pt
+// document); the last is the smallest there is.
+struct Velicina {
+    std::string_view komanda;
+    std::size_t sirinaZnaka;
+};
+constexpr std::array<Velicina, 4> Velicine{{
+    {"", 525},
+    {"\\small", 473},
+    {"\\footnotesize", 425},
+    {"\\scriptsize", 372},
+}};
+
+// The registers may take half of the 484 pt text width, in hundredths of a
+// point; the comment column needs the rest.
+constexpr std::size_t SirinaRegistara = 24200;
+
+// The cell of the column with the most characters, the header left out.
+const std::string& NajduzaCelija(const proracun::Izvestaj& izvestaj, std::size_t kolona) {
+    const std::string* najduza = &izvestaj.zaglavlja[kolona];
+    for (const auto& red : izvestaj.redovi) {
+        if (najduza == &izvestaj.zaglavlja[kolona] || red[kolona].size() > najduza->size()) {
+            najduza = &red[kolona];
+        }
+    }
+    return *najduza;
+}
+
+// The largest size at which the registers' bits fit their share of the line.
+const Velicina& VelicinaTabele(const proracun::Izvestaj& izvestaj) {
+    std::size_t znakova = 0;
+    for (std::size_t i = 1; i + 1 < izvestaj.zaglavlja.size(); ++i) {
+        znakova += NajduzaCelija(izvestaj, i).size();
+    }
+    for (const Velicina& velicina : Velicine) {
+        if (znakova * velicina.sirinaZnaka <= SirinaRegistara) {
+            return velicina;
+        }
+    }
+    return Velicine.back();
+}
+
+// TeX measures the columns before the comment: a tabular of the header and
+// a row of each column's longest cell, set in box 0, is as wide as they are
+// in the table. The comment column takes the rest of \linewidth, kept in
+// \aritmetikaKomentar (the fragment's group ends its life).
+void DodajSirinuKomentara(std::string& izlaz, const proracun::Izvestaj& izvestaj) {
+    const std::size_t kolona = izvestaj.zaglavlja.size() - 1;
+    izlaz += "\\setbox0\\hbox{\\begin{tabular}{@{}";
+    izlaz.append(kolona, 'c');
+    izlaz += "@{}}";
+    std::string najduze;
+    for (std::size_t i = 0; i < kolona; ++i) {
+        izlaz += i > 0 ? "&" : "";
+        DodajIzbegnuto(izlaz, izvestaj.zaglavlja[i]);
+        najduze += i > 0 ? "&" : "";
+        if (izvestaj.JeRegistar(i)) {
+            DodajRegistar(najduze, NajduzaCelija(izvestaj, i), {});
+        } else {
+            DodajIzbegnuto(najduze, NajduzaCelija(izvestaj, i));
+        }
+    }
+    izlaz += "\\\\" + najduze + "\\end{tabular}}%\n";
+    izlaz += "\\edef\\aritmetikaKomentar{\\the\\dimexpr\\linewidth-\\wd0-2\\tabcolsep\\relax}%\n";
+}
+
+// The row number and the registers at their own width, the comment a
+// paragraph as wide as is left.
+std::string Kolone(const proracun::Izvestaj& izvestaj) {
+    std::string kolone = "@{}";
+    for (std::size_t i = 0; i + 1 < izvestaj.zaglavlja.size(); ++i) {
+        kolone += izvestaj.JeRegistar(i) ? 'c' : 'l';
+    }
+    return kolone + "p{\\aritmetikaKomentar}@{}";
+}
+
+void DodajRed(std::string& izlaz, const std::vector<std::string>& celije,
+              const std::vector<std::string>* oznake, const proracun::Izvestaj& izvestaj) {
+    for (std::size_t i = 0; i < celije.size(); ++i) {
+        izlaz += i > 0 ? " & " : "";
+        if (i + 1 == celije.size()) {
+            izlaz += "\\raggedright ";
+        }
+        if (oznake != nullptr && izvestaj.JeRegistar(i)) {
+            DodajRegistar(izlaz, celije[i], i < oznake->size() ? (*oznake)[i] : std::string());
+        } else {
+            DodajIzbegnuto(izlaz, celije[i]);
+        }
+    }
+    izlaz += "\\tabularnewline\n";
+}
+
 }  // namespace
 
 std::string Latex(const proracun::Izvestaj& izvestaj) {
-    std::string izlaz = "\\noindent\n";
+    std::string izlaz = "% \\usepackage{longtable}\n{\\raggedright\\noindent\n";
     for (std::size_t i = 0; i < izvestaj.panel.size(); ++i) {
         DodajIzbegnuto(izlaz, izvestaj.panel[i]);
-        izlaz += i + 1 < izvestaj.panel.size() ? "\\\\\n" : "\n";
+        izlaz += i + 1 < izvestaj.panel.size() ? "\\\\\n" : "\\par}\n";
     }
-    izlaz += "\n\\medskip\n\\noindent\n\\begin{tabular}{";
-    for (std::size_t i = 0; i < izvestaj.zaglavlja.size(); ++i) {
-        izlaz += izvestaj.JeRegistar(i) ? 'c' : 'l';
+    const Velicina& velicina = VelicinaTabele(izvestaj);
+    izlaz += "\\begingroup\n";
+    if (!velicina.komanda.empty()) {
+        izlaz += velicina.komanda;
+        izlaz += '\n';
     }
-    izlaz += "}\n\\hline\n";
-    for (std::size_t i = 0; i < izvestaj.zaglavlja.size(); ++i) {
-        izlaz += i > 0 ? " & " : "";
-        DodajIzbegnuto(izlaz, izvestaj.zaglavlja[i]);
-    }
-    izlaz += " \\\\\n\\hline\n";
+    izlaz += "\\setlength{\\tabcolsep}{0.4em}\n";
+    DodajSirinuKomentara(izlaz, izvestaj);
+    izlaz += "\\begin{longtable}{" + Kolone(izvestaj) + "}\n\\hline\n";
+    DodajRed(izlaz, izvestaj.zaglavlja, nullptr, izvestaj);
+    izlaz += "\\hline\n\\endhead\n\\hline\n\\endfoot\n";
     for (std::size_t r = 0; r < izvestaj.redovi.size(); ++r) {
-        const auto& red = izvestaj.redovi[r];
-        const auto& oznake = izvestaj.oznake[r];
-        for (std::size_t i = 0; i < red.size(); ++i) {
-            izlaz += i > 0 ? " & " : "";
-            if (izvestaj.JeRegistar(i)) {
-                DodajRegistar(izlaz, red[i], i < oznake.size() ? oznake[i] : std::string());
-            } else {
-                DodajIzbegnuto(izlaz, red[i]);
-            }
-        }
-        izlaz += " \\\\\n";
+        DodajRed(izlaz, izvestaj.redovi[r], &izvestaj.oznake[r], izvestaj);
     }
-    izlaz += "\\hline\n\\end{tabular}\n";
+    izlaz += "\\end{longtable}\n\\endgroup\n";
     return izlaz;
 }
 

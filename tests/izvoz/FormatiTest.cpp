@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <string>
 #include <variant>
 
@@ -187,48 +188,58 @@ const Slucaj slucajevi[] = {
      "<pre>A = 5 binarno 0 101\nB = -3 binarno 1 011\nRezultat = -15 binarno 1 001111</pre>\n" +
          TabelaProizvoda + "</body>\n</html>\n"},
     {"LatexOfTheProduct", izvoz::Latex, &Proizvod,
-     R"(\noindent
+     R"(% \usepackage{longtable}
+{\raggedright\noindent
 A = 5 binarno 0 101\\
 B = -3 binarno 1 011\\
-Rezultat = -15 binarno 1 001111
-
-\medskip
-\noindent
-\begin{tabular}{lccccl}
+Rezultat = -15 binarno 1 001111\par}
+\begingroup
+\setlength{\tabcolsep}{0.4em}
+\setbox0\hbox{\begin{tabular}{@{}ccccc@{}}Br.&M&C&A&P\\0&\texttt{101}&\texttt{0}&\texttt{000}&\texttt{011}\end{tabular}}%
+\edef\aritmetikaKomentar{\the\dimexpr\linewidth-\wd0-2\tabcolsep\relax}%
+\begin{longtable}{@{}lccccp{\aritmetikaKomentar}@{}}
 \hline
-Br. & M & C & A & P & Komentar \\
+Br. & M & C & A & P & \raggedright Komentar\tabularnewline
 \hline
-0 & \texttt{101} & \texttt{0} & \texttt{000} & \texttt{011} & Pocetno stanje \\
-1 & \texttt{101} & \texttt{0} & \texttt{\textbf{1}0\textbf{1}} & \texttt{011} & A = A+M \\
-2 & \texttt{101} & \texttt{0} & \texttt{\textbf{010}} & \texttt{\textbf{10}1} & Pomeranje udesno \\
-3 & \texttt{101} & \texttt{0} & \texttt{\textbf{1}1\textbf{1}} & \texttt{101} & A = A+M \\
-4 & \texttt{101} & \texttt{0} & \texttt{\textbf{0}11} & \texttt{1\textbf{10}} & Pomeranje udesno \\
-5 & \texttt{101} & \texttt{0} & \texttt{011} & \texttt{110} & Bez akcije \\
-6 & \texttt{101} & \texttt{0} & \texttt{0\textbf{0}1} & \texttt{11\textbf{1}} & Pomeranje udesno \\
+\endhead
 \hline
-\end{tabular}
+\endfoot
+0 & \texttt{101} & \texttt{0} & \texttt{000} & \texttt{011} & \raggedright Pocetno stanje\tabularnewline
+1 & \texttt{101} & \texttt{0} & \texttt{\underline{1}0\underline{1}} & \texttt{011} & \raggedright A = A+M\tabularnewline
+2 & \texttt{101} & \texttt{0} & \texttt{\underline{010}} & \texttt{\underline{10}1} & \raggedright Pomeranje udesno\tabularnewline
+3 & \texttt{101} & \texttt{0} & \texttt{\underline{1}1\underline{1}} & \texttt{101} & \raggedright A = A+M\tabularnewline
+4 & \texttt{101} & \texttt{0} & \texttt{\underline{0}11} & \texttt{1\underline{10}} & \raggedright Pomeranje udesno\tabularnewline
+5 & \texttt{101} & \texttt{0} & \texttt{011} & \texttt{110} & \raggedright Bez akcije\tabularnewline
+6 & \texttt{101} & \texttt{0} & \texttt{0\underline{0}1} & \texttt{11\underline{1}} & \raggedright Pomeranje udesno\tabularnewline
+\end{longtable}
+\endgroup
 )"},
     {"LatexOfTheQuotient", izvoz::Latex, &Kolicnik,
-     R"(\noindent
+     R"(% \usepackage{longtable}
+{\raggedright\noindent
 A = 7 binarno 0 111\\
 B = 2 binarno 0 010\\
-Rezultat = 3 binarno 0 011
-
-\medskip
-\noindent
-\begin{tabular}{lcccl}
+Rezultat = 3 binarno 0 011\par}
+\begingroup
+\setlength{\tabcolsep}{0.4em}
+\setbox0\hbox{\begin{tabular}{@{}cccc@{}}Br.&M&A&P\\0&\texttt{010}&\texttt{000}&\texttt{111}\end{tabular}}%
+\edef\aritmetikaKomentar{\the\dimexpr\linewidth-\wd0-2\tabcolsep\relax}%
+\begin{longtable}{@{}lcccp{\aritmetikaKomentar}@{}}
 \hline
-Br. & M & A & P & Komentar \\
+Br. & M & A & P & \raggedright Komentar\tabularnewline
 \hline
-0 & \texttt{010} & \texttt{000} & \texttt{111} & Pocetno stanje \\
-1 & \texttt{010} & \texttt{00\textbf{1}} & \texttt{111} & Pomeranje ulevo \\
-2 & \texttt{010} & \texttt{001} & \texttt{11\textbf{0}} & P0\textless{}-0 Oduziomanje neuspesno. A ostaje nepromenjen. \\
-3 & \texttt{010} & \texttt{0\textbf{1}1} & \texttt{110} & Pomeranje ulevo \\
-4 & \texttt{*} & \texttt{0\textbf{0}1} & \texttt{*} & P0\textless{}-1 Oduzimanje uspesno. \\
-5 & \texttt{010} & \texttt{0\textbf{1}1} & \texttt{1\textbf{01}} & Pomeranje ulevo \\
-6 & \texttt{*} & \texttt{0\textbf{0}1} & \texttt{*} & P0\textless{}-1 Oduzimanje uspesno. \\
+\endhead
 \hline
-\end{tabular}
+\endfoot
+0 & \texttt{010} & \texttt{000} & \texttt{111} & \raggedright Pocetno stanje\tabularnewline
+1 & \texttt{010} & \texttt{00\underline{1}} & \texttt{111} & \raggedright Pomeranje ulevo\tabularnewline
+2 & \texttt{010} & \texttt{001} & \texttt{11\underline{0}} & \raggedright P0\textless{}-0 Oduziomanje neuspesno. A ostaje nepromenjen.\tabularnewline
+3 & \texttt{010} & \texttt{0\underline{1}1} & \texttt{110} & \raggedright Pomeranje ulevo\tabularnewline
+4 & \texttt{*} & \texttt{0\underline{0}1} & \texttt{*} & \raggedright P0\textless{}-1 Oduzimanje uspesno.\tabularnewline
+5 & \texttt{010} & \texttt{0\underline{1}1} & \texttt{1\underline{01}} & \raggedright Pomeranje ulevo\tabularnewline
+6 & \texttt{*} & \texttt{0\underline{0}1} & \texttt{*} & \raggedright P0\textless{}-1 Oduzimanje uspesno.\tabularnewline
+\end{longtable}
+\endgroup
 )"},
 };
 
@@ -264,10 +275,32 @@ TEST(Csv, QuotesACellOnlyWhenItHoldsACommaAQuoteOrALineBreak) {
 
 TEST(Latex, EscapesEveryReservedCharacter) {
     const std::string latex = izvoz::Latex(SaKomentarom(R"(P0<-1 > 100% & $5 #1 a_b {c} ^ ~ \ |)"));
-    EXPECT_NE(latex.find(R"( & P0\textless{}-1 \textgreater{} 100\% \& \$5 \#1 a\_b \{c\} )"
-                         R"(\textasciicircum{} \textasciitilde{} \textbackslash{} \textbar{} \\)"),
+    EXPECT_NE(latex.find(R"( & \raggedright P0\textless{}-1 \textgreater{} 100\% \& \$5 \#1 a\_b \{c\} )"
+                         R"(\textasciicircum{} \textasciitilde{} \textbackslash{} \textbar{}\tabularnewline)"),
               std::string::npos)
         << latex;
+}
+
+// Registers that would crowd the comment out are set smaller, down to
+// \scriptsize at 32 bits and never below; pdflatex checks the page itself.
+TEST(Latex, SetsWideRegistersSmallerButNeverBelowScriptsize) {
+    const struct {
+        std::int32_t velicina;
+        const char* komanda;
+    } slucajevi[] = {{8, ""}, {16, "\\small\n"}, {32, "\\scriptsize\n"}};
+    for (const auto& slucaj : slucajevi) {
+        SCOPED_TRACE(slucaj.velicina);
+        ZnakIAp aZAp(slucaj.velicina), bZAp(slucaj.velicina), rezultatZAp(slucaj.velicina);
+        PotpuniKomplement aPK(slucaj.velicina), bPK(slucaj.velicina), rezultatPK(slucaj.velicina);
+        const std::string latex = izvoz::Latex(std::get<Izvestaj>(proracun::Izracunaj(
+            {proracun::Zapis::PotpuniKomplement, slucaj.velicina, proracun::Operacija::Deljenje,
+             -7, 2},
+            {aZAp, bZAp, rezultatZAp, aPK, bPK, rezultatPK})));
+        EXPECT_NE(latex.find(std::string("\\begingroup\n") + slucaj.komanda +
+                             "\\setlength{\\tabcolsep}"),
+                  std::string::npos)
+            << latex;
+    }
 }
 
 TEST(Html, EscapesMarkupInCellsAndPanel) {

@@ -109,7 +109,7 @@ const Velicina& VelicinaTabele(const proracun::Izvestaj& izvestaj) {
 // \aritmetikaKomentar (the fragment's group ends its life).
 void DodajSirinuKomentara(std::string& izlaz, const proracun::Izvestaj& izvestaj) {
     const std::size_t kolona = izvestaj.zaglavlja.size() - 1;
-    izlaz += "\\setbox0\\hbox{\\begin{tabular}{@{}";
+    izlaz += R"(\setbox0\hbox{\begin{tabular}{@{})";
     izlaz.append(kolona, 'c');
     izlaz += "@{}}";
     std::string najduze;

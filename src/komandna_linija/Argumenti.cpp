@@ -9,7 +9,7 @@
 #include <optional>
 #include <span>
 
-#include "window/KoraciUvecanja.h"
+#include "opcije/KoraciUvecanja.h"
 
 namespace komandna_linija {
 

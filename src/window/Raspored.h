@@ -6,7 +6,7 @@
 #include <QWidget>
 #include <vector>
 
-#include "window/KoraciUvecanja.h"
+#include "opcije/KoraciUvecanja.h"
 
 // The window's layout at 100 %, and the same layout at a zoom step.
 //

@@ -6,6 +6,26 @@
 #include <QStyleOptionButton>
 #include <QStylePainter>
 
+QString DugmeOperacije::Znak(proracun::Operacija operacija) {
+    switch (operacija) {
+        case proracun::Operacija::Mnozenje:
+            return QStringLiteral("X");
+        case proracun::Operacija::Deljenje:
+            return QStringLiteral("\\");
+        case proracun::Operacija::Moduo:
+            break;
+    }
+    return QStringLiteral("mod");
+}
+
+proracun::Operacija DugmeOperacije::Operacija() const {
+    const QChar znak = text().at(0);
+    if (znak == u'X') {
+        return proracun::Operacija::Mnozenje;
+    }
+    return znak == u'm' ? proracun::Operacija::Moduo : proracun::Operacija::Deljenje;
+}
+
 QRect DugmeOperacije::ProstorTeksta() const {
     QStyleOptionButton opcije;
     initStyleOption(&opcije);

@@ -2,6 +2,9 @@
 
 #include <QFont>
 #include <QPushButton>
+#include <QString>
+
+#include "proracun/Zadatak.h"
 
 class QPaintEvent;
 
@@ -10,7 +13,8 @@ class QPaintEvent;
 // font where it fits, else in the largest smaller pixel size that fits, but
 // never below NajmanjaVelicina pixels: at that size a text still too wide is
 // condensed sideways instead, so that "mod" stays readable in a 20 x 20
-// button and grows with the button. text() is the text as set.
+// button and grows with the button. text() is the text as set: the sign of
+// the operation the button runs.
 class DugmeOperacije : public QPushButton {
     Q_OBJECT
 
@@ -18,6 +22,11 @@ public:
     using QPushButton::QPushButton;
 
     static constexpr int NajmanjaVelicina = 9;
+
+    // "X", "\" or "mod".
+    [[nodiscard]] static QString Znak(proracun::Operacija operacija);
+    // The operation whose sign the button shows.
+    [[nodiscard]] proracun::Operacija Operacija() const;
 
     // The font the text is drawn in at the button's present size and font.
     [[nodiscard]] QFont FontTeksta() const;

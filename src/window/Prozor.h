@@ -10,20 +10,21 @@
 #include "proracun/Poruka.h"
 #include "sign_magnitude/ZnakIAp.h"
 #include "twos_complement/PotpuniKomplement.h"
-#include "window/Raspored.h"
+#include "window/GlavniMeni.h"
 #include "window/Tema.h"
 
-class QAction;
 class QLabel;
 class QLineEdit;
-class QMenu;
+class DugmeOperacije;
+class KoraciPostupka;
 class QPushButton;
 class TabelaPostupka;
+class UvecanjeProzora;
 
 // The program's one window: two input fields, the operation button, the
 // operands-and-result panel, the information panel, the procedure table and
-// the menus through which the representation, the word size, the operation
-// and the output mode are chosen.
+// the menus (GlavniMeni) through which the representation, the word size, the
+// operation and the output mode are chosen; the zoom is UvecanjeProzora's.
 //
 // Invariants kept by the handlers: in each settings group exactly one menu
 // item is checked; ZAp is true exactly when Zn is checked, and Mnozenje is
@@ -36,10 +37,7 @@ class TabelaPostupka;
 // At start the focus is in A with its text selected; after a failed run it is
 // in the field the message is about, and the window is active again after
 // every message box.
-// In step mode "&Prethodna" is enabled exactly when more than one row is
-// shown, "P&usti" exactly when stored rows remain or the steps play, and the
-// step counter shows where the steps are; in whole mode both buttons are
-// disabled and the counter hidden.
+// The step controls are KoraciPostupka's.
 // Zoom: Uvecanje is the step in force (Raspored::Koraci); the window, every
 // control, font and column is the 100 % layout scaled by it, and the steps
 // whose window would not fit the screen's available area are disabled.
@@ -54,7 +52,7 @@ public:
     // Zooms to the step, or to the largest step below it whose window fits
     // the screen (100 % at least). procenat must be one of Raspored::Koraci.
     void UvecajDo(int procenat);
-    [[nodiscard]] int Uvecanje() const noexcept { return uvecanje; }
+    [[nodiscard]] int Uvecanje() const noexcept;
 
 protected:
     // Shows a modal message box with the text, the caption and an OK button,
@@ -70,33 +68,22 @@ protected:
 private:
     void Prikazi(const proracun::Poruka& poruka);
     void Init();
-    void NapraviKorake(QWidget* povrsina);
-    // Sets "&Prethodna", "P&usti" and the step counter from the table.
-    void PostaviKorake();
-    void NapraviMeni();
-    void PomeriPrecicuPomoci();
+    void PoveziMeni();
     static void ZaIspravku(QLineEdit* polje);
     void ZabeleziRaspored();
-    void PostaviUvecanje(int procenat);
-    void OsveziKorakeUvecanja();
-    [[nodiscard]] bool Staje(int procenat) const;
     void NapraviTabelu(QWidget* povrsina);
     void OInfo();
     void DodajKolone();
 
     void Sacuvaj_Clicked();
     void Izlaz_Clicked();
-    void OdabranaOperacija_Clicked(QAction* posiljalac);
-    void PromenaZapisa_Clicked(QAction* posiljalac);
-    void PromenaVelicine(QAction* posiljalac);
-    void PromenaIspisaHandler(QAction* posiljalac);
-    void About_Clicked(QAction* posiljalac);
+    void OdabranaOperacija_Clicked(proracun::Operacija operacija);
+    void PromenaZapisa_Clicked(proracun::Zapis zapis);
+    void PromenaVelicine(std::int32_t nova);
+    void PromenaIspisaHandler(GlavniMeni::Ispis ispis);
+    void About_Clicked(GlavniMeni::Pomoc pomoc);
     void IzvrsiOperaciju_Clicked();
     void TextChange();
-
-    void Sledeca_Clicked();
-    void Prethodna_Clicked();
-    void Pusti_Clicked();
 
     PotpuniKomplement A_PK{8};
     PotpuniKomplement B_PK{8};
@@ -109,41 +96,11 @@ private:
     QLabel* AIme = nullptr;
     QLabel* BIme = nullptr;
     QLabel* OsnovnaInformacije = nullptr;
-    QPushButton* Sledeca = nullptr;
-    QPushButton* Prethodna = nullptr;
-    QPushButton* Pusti = nullptr;
-    QLabel* BrojacKoraka = nullptr;
-    QPushButton* IzvrsiOperaciju = nullptr;
+    KoraciPostupka* koraci = nullptr;
+    DugmeOperacije* IzvrsiOperaciju = nullptr;
 
-    QMenu* Fajl = nullptr;
-    QMenu* Podesavanja = nullptr;
-    QMenu* Izgled = nullptr;
-    QMenu* Pomoc = nullptr;
-    QMenu* Brojevi = nullptr;
-    QMenu* Operacija = nullptr;
-    QMenu* Zapis = nullptr;
-    QMenu* Velicina = nullptr;
-    QMenu* NacinIspisa = nullptr;
-    QAction* About = nullptr;
-    QAction* Sacuvaj = nullptr;
-    QAction* Izlaz = nullptr;
-    QAction* ZnAp = nullptr;
-    QAction* PotK = nullptr;
-    QAction* Mnozenje = nullptr;
-    QAction* Deljenje = nullptr;
-    QAction* Moduo = nullptr;
-    QAction* PotKom = nullptr;
-    QAction* Zn = nullptr;
-    QAction* _4Bita = nullptr;
-    QAction* _8Bita = nullptr;
-    QAction* _16Bita = nullptr;
-    QAction* _32Bita = nullptr;
-    QAction* Koraci = nullptr;
-    QAction* Sve = nullptr;
-    QAction* TamnaTema = nullptr;
-    QAction* Uvecaj = nullptr;
-    QAction* Umanji = nullptr;
-    QAction* PrirodnaVelicina = nullptr;
+    GlavniMeni* meni = nullptr;
+    UvecanjeProzora* uvecanje = nullptr;
 
     QLineEdit* A = nullptr;
     QLineEdit* B = nullptr;
@@ -155,9 +112,6 @@ private:
     // The fixed-width font of the panels and the table's rows, chosen once.
     QFont fiksniFont;
     Tema tema;
-    Raspored raspored;
-    int uvecanje = 100;
-    bool pratiEkran = false;
     // The last successful run's whole procedure, for saving it.
     proracun::Izvestaj PoslednjiPostupak;
 };

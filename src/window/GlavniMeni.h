@@ -1,0 +1,70 @@
+#pragma once
+
+#include <QMenuBar>
+#include <cstdint>
+
+#include "proracun/Zadatak.h"
+
+class QAction;
+class QMenu;
+
+// The window's menu bar: "&Fajl", "Po&dešavanja", "&Izgled" and "Po&moc",
+// their items (each with the objectName the tests and the user's keyboard
+// know it by) and the settings' exclusive groups.
+//
+// A click on an item is told by a signal that says what was chosen; a
+// settings item's group has already moved its mark when the signal arrives,
+// so the receiver decides from its own state whether anything changed. At
+// start Znak i Asolutna Vrednost, 8 bita, Množenje and Ceo postupak are
+// checked, "&Sačuvaj postupak..." is disabled and F1 opens the help of sign
+// and magnitude. The menus belong to the bar, the bar to its window.
+class GlavniMeni : public QMenuBar {
+    Q_OBJECT
+
+public:
+    // How the procedure is shown: all rows at once, or one at a time.
+    enum class Ispis { Ceo, Koraci };
+    enum class Pomoc { Autor, ZnakIAp, PotpuniKomplement };
+
+    explicit GlavniMeni(QWidget* roditelj);
+
+    // Množenje can be chosen only in sign and magnitude; F1 opens the help of
+    // the representation in force.
+    void PostaviZapis(proracun::Zapis zapis);
+    // Moves the operation's mark to Deljenje without telling anyone.
+    void OznaciDeljenje();
+    [[nodiscard]] bool MnozenjeOznaceno() const;
+
+    void OmoguciCuvanje(bool moze);
+    void OmoguciUvecanje(bool vece, bool manje);
+
+signals:
+    void SacuvajIzabrano();
+    void IzlazIzabran();
+    void ZapisIzabran(proracun::Zapis zapis);
+    void VelicinaIzabrana(std::int32_t bita);
+    void OperacijaIzabrana(proracun::Operacija operacija);
+    void IspisIzabran(GlavniMeni::Ispis ispis);
+    void UvecajIzabrano();
+    void UmanjiIzabrano();
+    void PrirodnaVelicinaIzabrana();
+    void TamnaTemaPromenjena(bool tamna);
+    void PomocIzabrana(GlavniMeni::Pomoc pomoc);
+
+private:
+    void NapraviFajl();
+    void NapraviPodesavanja();
+    void NapraviIzgled();
+    void NapraviPomoc();
+    QMenu* Meni(const char* ime, const QString& tekst);
+    static QMenu* Podmeni(QMenu* roditelj, const char* ime, const QString& tekst);
+    static QAction* Stavka(QMenu* meni, const char* ime, const QString& tekst);
+
+    QAction* Sacuvaj = nullptr;
+    QAction* Mnozenje = nullptr;
+    QAction* Deljenje = nullptr;
+    QAction* ZnAp = nullptr;
+    QAction* PotK = nullptr;
+    QAction* Uvecaj = nullptr;
+    QAction* Umanji = nullptr;
+};

@@ -1,0 +1,93 @@
+#include "window/KoraciPostupka.h"
+
+#include <QFont>
+#include <QLabel>
+#include <QPushButton>
+#include <QString>
+#include <QWidget>
+#include <algorithm>
+
+#include "window/TabelaPostupka.h"
+
+namespace {
+
+// "&Sledeca" at its place, then "&Prethodna", "P&usti" and the step counter
+// to its right on the same line, this far apart. The buttons take the
+// toolkit's default size, as "&Sledeca" does.
+constexpr int SledecaX = 5;
+constexpr int RedKorakaY = 220;
+constexpr int RazmakKoraka = 5;
+
+}  // namespace
+
+KoraciPostupka::KoraciPostupka(const QFont& fiksniFont, QWidget* povrsina)
+    : QObject(povrsina),
+      sledeca(new QPushButton(QStringLiteral("&Sledeca"), povrsina)),
+      prethodna(new QPushButton(QStringLiteral("&Prethodna"), povrsina)),
+      pusti(new QPushButton(QStringLiteral("&Zaustavi"), povrsina)),
+      brojac(new QLabel(povrsina)) {
+    sledeca->setObjectName(QStringLiteral("Sledeca"));
+    sledeca->move(SledecaX, RedKorakaY);
+    sledeca->adjustSize();
+    sledeca->setEnabled(false);
+
+    prethodna->setObjectName(QStringLiteral("Prethodna"));
+    prethodna->adjustSize();
+    prethodna->move(sledeca->geometry().right() + 1 + RazmakKoraka, RedKorakaY);
+    prethodna->setEnabled(false);
+
+    // Wide enough for both of its texts, so that it keeps its size when playing.
+    pusti->setObjectName(QStringLiteral("Pusti"));
+    pusti->adjustSize();
+    const int sirinaZaustavi = pusti->width();
+    pusti->setText(QStringLiteral("P&usti"));
+    pusti->adjustSize();
+    pusti->resize(std::max(pusti->width(), sirinaZaustavi), pusti->height());
+    pusti->move(prethodna->geometry().right() + 1 + RazmakKoraka, RedKorakaY);
+    pusti->setEnabled(false);
+
+    brojac->setObjectName(QStringLiteral("BrojacKoraka"));
+    brojac->setFont(fiksniFont);
+    // Room for the longest count, "Korak 98 od 98", centred on the buttons' line.
+    brojac->setText(QStringLiteral("Korak 00 od 00"));
+    brojac->adjustSize();
+    brojac->setText(QString());
+    brojac->move(pusti->geometry().right() + 1 + RazmakKoraka,
+                 RedKorakaY + (pusti->height() - brojac->height()) / 2);
+    brojac->setVisible(false);
+}
+
+void KoraciPostupka::Prati(TabelaPostupka* tabela) {
+    this->tabela = tabela;
+    connect(sledeca, &QPushButton::clicked, tabela, &TabelaPostupka::Sledeci);
+    connect(prethodna, &QPushButton::clicked, this, [this] {
+        this->tabela->Prethodni();
+        sledeca->setEnabled(true);
+    });
+    connect(pusti, &QPushButton::clicked, this, [this] {
+        if (this->tabela->Pusta()) {
+            this->tabela->Zaustavi();
+        } else {
+            this->tabela->Pusti();
+        }
+    });
+    connect(tabela, &TabelaPostupka::PoslednjiKorakIspisan, this,
+            [this] { sledeca->setEnabled(false); });
+    connect(tabela, &TabelaPostupka::StanjePromenjeno, this, &KoraciPostupka::Postavi);
+}
+
+void KoraciPostupka::PostaviNacin(bool koraci) {
+    this->koraci = koraci;
+    sledeca->setEnabled(koraci);
+    Postavi();
+}
+
+void KoraciPostupka::Postavi() {
+    const bool pusta = tabela->Pusta();
+    prethodna->setEnabled(koraci && tabela->PrikazanoRedova() > 1);
+    pusti->setText(pusta ? QStringLiteral("&Zaustavi") : QStringLiteral("P&usti"));
+    pusti->setEnabled(koraci && (pusta || tabela->PreostaloRedova() > 0));
+    brojac->setText(tabela->TekstBrojaca());
+    brojac->adjustSize();
+    brojac->setVisible(koraci);
+}

@@ -1,0 +1,46 @@
+#pragma once
+
+#include <QObject>
+
+class QFont;
+class QLabel;
+class QPushButton;
+class QWidget;
+class TabelaPostupka;
+
+// The step controls on one line under the operands: "&Sledeca", "&Prethodna",
+// "P&usti" (which reads "&Zaustavi" while the steps play) and the step
+// counter, made on the window's surface and driving the procedure table.
+//
+// In step mode "&Prethodna" is enabled exactly when more than one row is
+// shown, "P&usti" exactly when stored rows remain or the steps play, and the
+// counter shows where the steps are; in whole mode both buttons are disabled
+// and the counter hidden. "&Sledeca" is enabled in step mode until the last
+// row is shown; a step back or a new run enables it again.
+class KoraciPostupka : public QObject {
+    Q_OBJECT
+
+public:
+    KoraciPostupka(const QFont& fiksniFont, QWidget* povrsina);
+
+    // The table the buttons step through; its changes set the buttons.
+    void Prati(TabelaPostupka* tabela);
+    // Step mode (true) or whole mode, after a change of mode or a run: sets
+    // every button and the counter.
+    void PostaviNacin(bool koraci);
+    // Sets "&Prethodna", "P&usti" and the counter from the table.
+    void Postavi();
+
+    [[nodiscard]] QPushButton* Sledeca() const noexcept { return sledeca; }
+    [[nodiscard]] QPushButton* Prethodna() const noexcept { return prethodna; }
+    [[nodiscard]] QPushButton* Pusti() const noexcept { return pusti; }
+    [[nodiscard]] QLabel* Brojac() const noexcept { return brojac; }
+
+private:
+    QPushButton* sledeca;
+    QPushButton* prethodna;
+    QPushButton* pusti;
+    QLabel* brojac;
+    TabelaPostupka* tabela = nullptr;
+    bool koraci = false;
+};

@@ -1,0 +1,24 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "proracun/Zadatak.h"
+
+namespace vezba {
+
+// The comments a procedure of this representation and operation can give
+// its rows after row 0, each once, in a fixed order that does not depend on
+// the operands, so that offering the list gives nothing away. Row 0's
+// "Pocetno stanje" is not in it: that row is always given. Two's
+// complement multiplication has no procedure and gives an empty list.
+[[nodiscard]] std::vector<std::string> Komentari(proracun::Zapis zapis,
+                                                 proracun::Operacija operacija);
+
+// Whether a comment someone typed is the row's comment: letters in either
+// case, blanks at either end, and the procedure's own misspelling
+// "Oduziomanje" for "Oduzimanje" are all let pass.
+[[nodiscard]] bool IstiKomentar(std::string_view upisan, std::string_view tacan);
+
+}  // namespace vezba

@@ -1,0 +1,57 @@
+#pragma once
+
+#include <string_view>
+
+#include "proracun/Zadatak.h"
+
+namespace vezba {
+
+// The comments of the procedures' rows, as the table shows them (without
+// the trace's leading blank).
+namespace komentari {
+inline constexpr std::string_view Pocetno = "Pocetno stanje";
+// Sign-and-magnitude multiplication.
+inline constexpr std::string_view Sabiranje = "A = A+M";
+inline constexpr std::string_view PomeranjeUdesno = "Pomeranje udesno";
+inline constexpr std::string_view BezAkcije = "Bez akcije";
+// Both divisions.
+inline constexpr std::string_view PomeranjeUlevo = "Pomeranje ulevo";
+// Sign-and-magnitude division.
+inline constexpr std::string_view Uspesno = "P0<-1 Oduzimanje uspesno.";
+inline constexpr std::string_view Neuspesno = "P0<-0 Oduziomanje neuspesno. A ostaje nepromenjen.";
+// Two's complement division.
+inline constexpr std::string_view OduzimanjePK = "Oduzimanje A = A-M";
+inline constexpr std::string_view SabiranjePK = "Oduzimanje A = A+M";
+inline constexpr std::string_view UspehPK = "P0<-1";
+inline constexpr std::string_view RestauracijaPK = "P0<-0. Restauracija sadrzaja A";
+inline constexpr std::string_view ZnakPK = "Znak deljenika i delioca nije isti P = -P";
+}  // namespace komentari
+
+// What a row's step does, told by its comment.
+enum class VrstaReda {
+    Pocetno,
+    // A := A + M, and in the sign-and-magnitude multiplication its carry into C.
+    Sabiranje,
+    // A := A - M; in the sign-and-magnitude division also P0 <- 1, unseen.
+    Oduzimanje,
+    BezAkcije,
+    // C, A and P one place toward bit 0, as one register.
+    PomeranjeUdesno,
+    // A and P one place up as one register; in the sign-and-magnitude
+    // division the row shows A shifted and P not yet, P's shift shows in
+    // the next row.
+    PomeranjeUlevo,
+    // A back to its value before the failed subtraction (in the
+    // sign-and-magnitude division it never left it), P's shift with P0 = 0.
+    Vracanje,
+    // Two's complement: P0 <- 1.
+    Uspeh,
+    // Two's complement: P := -P.
+    Znak,
+    // A comment of no procedure.
+    Nepoznata,
+};
+
+[[nodiscard]] VrstaReda Vrsta(std::string_view komentar);
+
+}  // namespace vezba

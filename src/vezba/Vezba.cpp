@@ -1,0 +1,136 @@
+#include "vezba/Vezba.h"
+
+#include <utility>
+
+#include "registers/Postupak.h"
+
+#include "vezba/Bitovi.h"
+#include "vezba/Komentari.h"
+#include "vezba/Omaske.h"
+#include "vezba/Redovi.h"
+
+namespace vezba {
+
+namespace {
+
+constexpr std::string_view Zvezdica = "*";
+
+// "1" at each bit of tacno that upisano does not give, from the most
+// significant; a text longer than the register is wrong at every bit.
+std::string PogresniBitovi(std::string_view upisano, std::string_view tacno) {
+    std::string maska(tacno.size(), '1');
+    if (upisano.size() > tacno.size()) {
+        return maska;
+    }
+    for (std::size_t i = 0; i < upisano.size(); ++i) {
+        if (upisano[i] == tacno[i]) {
+            maska[i] = '0';
+        }
+    }
+    return maska;
+}
+
+}  // namespace
+
+Vezba::Vezba(proracun::Zapis zapis, proracun::Operacija operacija, proracun::Izvestaj izvestaj)
+    : zapis_(zapis), izvestaj_(std::move(izvestaj)), komentari_(Komentari(zapis, operacija)) {
+    const auto polja = static_cast<std::size_t>(izvestaj_.brojPolja);
+    const std::size_t p = polja - 1;
+    const bool deljenjeZnakIAp =
+        zapis == proracun::Zapis::ZnakIAp && operacija != proracun::Operacija::Mnozenje;
+    stanja_.reserve(izvestaj_.redovi.size());
+    for (std::size_t red = 0; red < izvestaj_.redovi.size(); ++red) {
+        std::vector<std::string> stanje =
+            red == 0 ? std::vector<std::string>(polja) : stanja_.back();
+        for (std::size_t r = 0; r < polja; ++r) {
+            if (PrikazujeBitove(red, r)) {
+                stanje[r] = Celija(red, r);
+            }
+        }
+        // The success row shows A alone; P takes its shift, with P0 <- 1.
+        if (deljenjeZnakIAp && red > 0 && Vrsta(Komentar(red)) == VrstaReda::Oduzimanje) {
+            stanje[p] = bitovi::Ulevo(stanja_.back()[p], '1');
+        }
+        stanja_.push_back(std::move(stanje));
+    }
+}
+
+const std::string& Vezba::ImeRegistra(std::size_t registar) const {
+    return izvestaj_.zaglavlja[registar + 1];
+}
+
+std::size_t Vezba::Sirina(std::size_t registar) const { return stanja_.front()[registar].size(); }
+
+bool Vezba::PrikazujeBitove(std::size_t red, std::size_t registar) const {
+    return Celija(red, registar) != Zvezdica;
+}
+
+const std::string& Vezba::Celija(std::size_t red, std::size_t registar) const {
+    return izvestaj_.redovi[red][registar + 1];
+}
+
+const std::string& Vezba::Komentar(std::size_t red) const {
+    return izvestaj_.redovi[red].back();
+}
+
+std::vector<std::size_t> Vezba::Menjaju(std::size_t red) const {
+    std::vector<std::size_t> menjaju;
+    if (red == 0) {
+        return menjaju;
+    }
+    for (std::size_t r = 0; r < BrojRegistara(); ++r) {
+        if (PrikazujeBitove(red, r) && stanja_[red][r] != stanja_[red - 1][r]) {
+            menjaju.push_back(r);
+        }
+    }
+    return menjaju;
+}
+
+ProveraReda Vezba::Proveri(std::size_t red, const UnosReda& unos) const {
+    const std::size_t polja = BrojRegistara();
+    std::vector<bool> prikazuje(polja);
+    ProveraReda provera;
+    provera.pogresniBitovi.resize(polja);
+    for (std::size_t r = 0; r < polja; ++r) {
+        prikazuje[r] = PrikazujeBitove(red, r);
+        if (prikazuje[r]) {
+            provera.pogresniBitovi[r] =
+                PogresniBitovi(r < unos.registri.size() ? unos.registri[r] : std::string_view(),
+                               Celija(red, r));
+        }
+    }
+    provera.komentarTacan = unos.komentar == Komentar(red);
+    if (provera.RegistriTacni()) {
+        return provera;
+    }
+
+    Okolina okolina;
+    okolina.zapis = zapis_;
+    okolina.vrsta = Vrsta(Komentar(red));
+    okolina.prethodni = &stanja_[red - 1];
+    okolina.tacan = &stanja_[red];
+    if (red + 1 < BrojRedova()) {
+        okolina.sledeci = &stanja_[red + 1];
+        for (std::size_t r = 0; r < polja; ++r) {
+            okolina.sledeciPrikazuje.push_back(PrikazujeBitove(red + 1, r));
+        }
+    }
+    for (std::size_t r = 0; r < polja; ++r) {
+        const std::string& ime = ImeRegistra(r);
+        (ime == "M" ? okolina.m : ime == "C" ? okolina.c : ime == "A" ? okolina.a : okolina.p) = r;
+    }
+    okolina.imaC = polja == static_cast<std::size_t>(postupak::PoljaMnozenja);
+
+    for (const Kandidat& kandidat : Kandidati(okolina)) {
+        // A slip is named only where its row is not the right row itself.
+        if (kandidat.Dozvoljava(unos.registri, prikazuje) &&
+            !kandidat.Dozvoljava(stanja_[red], prikazuje)) {
+            provera.omaska = kandidat.omaska;
+            provera.poruka = PorukaOmaske(kandidat.omaska);
+            break;
+        }
+    }
+    return provera;
+}
+
+}  // namespace vezba

@@ -1,0 +1,64 @@
+#pragma once
+
+#include <cstddef>
+#include <string>
+#include <vector>
+
+#include "proracun/Izvestaj.h"
+#include "proracun/Zadatak.h"
+#include "vezba/ProveraReda.h"
+
+namespace vezba {
+
+// A procedure to be worked row by row: the report of one successful run (as
+// Izracunaj gives it, row 0 always there) with what checking its rows needs.
+//
+// Rows are numbered as in the report, row 0 (always given) included.
+// Registers are numbered 0 to BrojRegistara() - 1 in column order (M, C, A,
+// P in multiplication; M, A, P in division): register r is cell r + 1 of a
+// report row. Row and register numbers out of range are the caller's fault.
+//
+// A register a row shows as "*" keeps the value it had in the row before,
+// except where the step changes it unseen: the sign-and-magnitude
+// division's success row sets P0 <- 1 with P shown as "*". The check
+// follows what the procedure did, not what the cells show.
+class Vezba {
+public:
+    Vezba(proracun::Zapis zapis, proracun::Operacija operacija, proracun::Izvestaj izvestaj);
+
+    [[nodiscard]] const proracun::Izvestaj& izvestaj() const noexcept { return izvestaj_; }
+    // The comments a row may be given, as Komentari gives them.
+    [[nodiscard]] const std::vector<std::string>& komentari() const noexcept { return komentari_; }
+
+    [[nodiscard]] std::size_t BrojRedova() const noexcept { return izvestaj_.redovi.size(); }
+    [[nodiscard]] std::size_t BrojRegistara() const noexcept {
+        return static_cast<std::size_t>(izvestaj_.brojPolja);
+    }
+    // "M", "C", "A" or "P".
+    [[nodiscard]] const std::string& ImeRegistra(std::size_t registar) const;
+    // The register's width in bits: the length of its text in every row
+    // that shows it.
+    [[nodiscard]] std::size_t Sirina(std::size_t registar) const;
+
+    // Whether the row shows the register as bits; otherwise its cell is "*".
+    [[nodiscard]] bool PrikazujeBitove(std::size_t red, std::size_t registar) const;
+    // The row's cell for the register: its bits or "*".
+    [[nodiscard]] const std::string& Celija(std::size_t red, std::size_t registar) const;
+    [[nodiscard]] const std::string& Komentar(std::size_t red) const;
+    // The registers the row shows whose value differs from the one they
+    // had before the row's step, in column order; none for row 0.
+    [[nodiscard]] std::vector<std::size_t> Menjaju(std::size_t red) const;
+
+    // Checks the student's entry for row red (1 to BrojRedova() - 1).
+    [[nodiscard]] ProveraReda Proveri(std::size_t red, const UnosReda& unos) const;
+
+private:
+    proracun::Zapis zapis_;
+    proracun::Izvestaj izvestaj_;
+    std::vector<std::string> komentari_;
+    // Every register's value in every row: its cell where the row shows
+    // it, else what the procedure holds after the row's step.
+    std::vector<std::vector<std::string>> stanja_;
+};
+
+}  // namespace vezba

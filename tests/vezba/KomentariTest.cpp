@@ -1,0 +1,68 @@
+// The comment vocabulary: exactly the comments the procedure gives over
+// every pair of 4-bit operands, in a fixed order; and the lenient match of
+// a typed comment.
+
+#include <gtest/gtest.h>
+
+#include <set>
+#include <string>
+#include <vector>
+
+#include "Postupci.h"
+#include "vezba/Komentari.h"
+
+namespace {
+
+using proracun::Operacija;
+using proracun::Zapis;
+
+TEST(Komentari, RedosledJeStalan) {
+    EXPECT_EQ(vezba::Komentari(Zapis::ZnakIAp, Operacija::Mnozenje),
+              (std::vector<std::string>{"A = A+M", "Pomeranje udesno", "Bez akcije"}));
+    EXPECT_EQ(vezba::Komentari(Zapis::ZnakIAp, Operacija::Deljenje),
+              (std::vector<std::string>{"Pomeranje ulevo", "P0<-1 Oduzimanje uspesno.",
+                                        "P0<-0 Oduziomanje neuspesno. A ostaje nepromenjen."}));
+    EXPECT_EQ(vezba::Komentari(Zapis::ZnakIAp, Operacija::Moduo),
+              vezba::Komentari(Zapis::ZnakIAp, Operacija::Deljenje));
+    EXPECT_EQ(vezba::Komentari(Zapis::PotpuniKomplement, Operacija::Moduo),
+              (std::vector<std::string>{"Pomeranje ulevo", "Oduzimanje A = A-M",
+                                        "Oduzimanje A = A+M", "P0<-1",
+                                        "P0<-0. Restauracija sadrzaja A",
+                                        "Znak deljenika i delioca nije isti P = -P"}));
+    EXPECT_TRUE(vezba::Komentari(Zapis::PotpuniKomplement, Operacija::Mnozenje).empty());
+}
+
+class Recnik : public testing::TestWithParam<postupci::Algoritam> {};
+
+TEST_P(Recnik, SadrziTacnoKomentarePostupka) {
+    const std::vector<std::string> recnik =
+        vezba::Komentari(GetParam().zapis, GetParam().operacija);
+    std::set<std::string> dati;
+    postupci::SviParovi(GetParam(), [&](std::int32_t, std::int32_t, const vezba::Vezba& v) {
+        EXPECT_EQ(v.komentari(), recnik);
+        EXPECT_EQ(v.Komentar(0), "Pocetno stanje");
+        for (std::size_t red = 1; red < v.BrojRedova(); ++red) {
+            dati.insert(v.Komentar(red));
+        }
+    });
+    EXPECT_EQ(dati, std::set<std::string>(recnik.begin(), recnik.end()));
+}
+
+INSTANTIATE_TEST_SUITE_P(CetiriBita, Recnik, testing::ValuesIn(postupci::Algoritmi),
+                         [](const testing::TestParamInfo<postupci::Algoritam>& info) {
+                             return std::to_string(info.index);
+                         });
+
+TEST(IstiKomentar, VelikaSlovaRazmaciIPogresnoSlovo) {
+    const std::string neuspesno = "P0<-0 Oduziomanje neuspesno. A ostaje nepromenjen.";
+    EXPECT_TRUE(vezba::IstiKomentar(neuspesno, neuspesno));
+    EXPECT_TRUE(vezba::IstiKomentar("p0<-0 oduzimanje NEUSPESNO. a ostaje nepromenjen.", neuspesno));
+    EXPECT_TRUE(vezba::IstiKomentar("  \tBez akcije \t", "Bez akcije"));
+    EXPECT_FALSE(vezba::IstiKomentar("Bez  akcije", "Bez akcije"));
+    EXPECT_FALSE(vezba::IstiKomentar("Bez akcije.", "Bez akcije"));
+    EXPECT_FALSE(vezba::IstiKomentar("P0<-1", "P0<-0. Restauracija sadrzaja A"));
+    EXPECT_FALSE(vezba::IstiKomentar("", "P0<-1"));
+    EXPECT_FALSE(vezba::IstiKomentar("Pomeranje ulevó", "Pomeranje ulevo"));
+}
+
+}  // namespace

@@ -1,0 +1,215 @@
+// The check of one row, as a table of hand-worked cases at 4 bits: right
+// rows of each algorithm, each slip where it can happen, a wrong comment
+// alone, short and long fields, and the rows that show "*".
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <string>
+#include <vector>
+
+#include "Postupci.h"
+#include "vezba/Redovi.h"
+
+namespace {
+
+using proracun::Operacija;
+using proracun::Zapis;
+using vezba::Omaska;
+
+struct Slucaj {
+    const char* ime;
+    Zapis zapis;
+    Operacija operacija;
+    std::int32_t a;
+    std::int32_t b;
+    std::size_t red;
+    std::vector<std::string> registri;
+    Omaska omaska;
+    // Checked where given: one mask per register.
+    std::vector<std::string> maske = {};
+    // Empty: the row's own comment.
+    std::string komentar = {};
+};
+
+constexpr Zapis ZN = Zapis::ZnakIAp;
+constexpr Zapis PK = Zapis::PotpuniKomplement;
+constexpr Operacija X = Operacija::Mnozenje;
+constexpr Operacija D = Operacija::Deljenje;
+constexpr Operacija R = Operacija::Moduo;
+
+// 5 x 3 (M 101):    1: 101 0 101 011 A = A+M      2: 101 0 010 101 Pomeranje udesno
+// -7 x 6 (M 111):   5: 111 1 010 101 A = A+M      6: 111 0 101 010 Pomeranje udesno
+// 7 / 2, sign and magnitude (M 010):
+//   1: 010 001 111 ulevo   2: 010 001 110 neuspesno   3: 010 011 110 ulevo
+//   4: * 001 * uspesno     5: 010 011 101 ulevo
+// 7 / 2, two's complement (M 0010):
+//   0: 0010 0000 0111   1: 0010 0000 1110 ulevo   2: * 1110 * A-M
+//   3: 0010 0000 1110 restauracija   4: 0010 0001 1100 ulevo
+//   8: * 0001 * A-M     9: 0010 0001 1001 P0<-1
+// -7 / 2, two's complement: 1: 0010 1111 0010 ulevo   2: * 0001 * A+M
+//   3: 0010 1111 0010 restauracija   4: 0010 1110 0100 ulevo
+//   12: 0010 1111 0011 P0<-1   13: 0010 1111 1101 P = -P
+const Slucaj Slucajevi[] = {
+    {"ZnMnozenjeTacnoSabiranje", ZN, X, 5, 3, 1, {"101", "0", "101", "011"}, Omaska::Nema,
+     {"000", "0", "000", "000"}},
+    {"ZnMnozenjeTacnoPomeranje", ZN, X, 5, 3, 2, {"101", "0", "010", "101"}, Omaska::Nema},
+    {"ZnMnozenjeTacanPrenosUC", ZN, X, -7, 6, 5, {"111", "1", "010", "101"}, Omaska::Nema},
+    {"ZnDeljenjeTacnoNeuspesno", ZN, D, 7, 2, 2, {"010", "001", "110"}, Omaska::Nema},
+    {"ZnDeljenjeTacanRedSaZvezdicama", ZN, D, 7, 2, 4, {"*", "001", "*"}, Omaska::Nema,
+     {"", "000", ""}},
+    // What the "*" cells hold is not read.
+    {"ZnDeljenjeZvezdiceSeNeCitaju", ZN, R, 7, 2, 4, {"", "001"}, Omaska::Nema, {"", "000", ""}},
+    {"PkDeljenjeTacnoOduzimanje", PK, D, 7, 2, 2, {"*", "1110", "*"}, Omaska::Nema},
+    {"PkDeljenjeTacnoP0", PK, R, 7, 2, 9, {"0010", "0001", "1001"}, Omaska::Nema},
+    {"PkDeljenjeTacnaPromenaZnaka", PK, D, -7, 2, 13, {"0010", "1111", "1101"}, Omaska::Nema},
+
+    {"PogresanKomentarSam", ZN, X, 5, 3, 1, {"101", "0", "101", "011"}, Omaska::Nema,
+     {"000", "0", "000", "000"}, "Bez akcije"},
+    {"KratakTekstPogresanNaNedostajucim", ZN, X, 5, 3, 2, {"101", "0", "01", "101"},
+     Omaska::Nema, {"000", "0", "001", "000"}},
+    {"DugTekstPogresanSav", ZN, X, 5, 3, 2, {"101", "0", "0100", "101"}, Omaska::Nema,
+     {"000", "0", "111", "000"}},
+    {"PrazanTekstPogresanSav", PK, D, 7, 2, 1, {"0010", "", "1110"}, Omaska::Nema,
+     {"0000", "1111", "0000"}},
+    {"ZnakKojiNijeBit", PK, D, 7, 2, 1, {"0010", "00x0", "1110"}, Omaska::Nema,
+     {"0000", "0010", "0000"}},
+
+    // 1. A restoring row that kept the failed result.
+    {"ZnNeuspesnoOstavljenoAminusM", ZN, D, 7, 2, 2, {"010", "111", "110"}, Omaska::NijeVracen,
+     {"000", "110", "000"}},
+    // This is also the previous row: the first slip in order is named.
+    {"PkRestauracijaZadrzanNeuspeh", PK, D, 7, 2, 3, {"0010", "1110", "1110"},
+     Omaska::NijeVracen, {"0000", "1110", "0000"}},
+    // 2. The other operation, by what the row does.
+    {"ZnMnozenjeOduzetoSaPozajmicom", ZN, X, 5, 3, 1, {"101", "1", "011", "011"},
+     Omaska::OduzetoUmestoSabiranja, {"000", "1", "110", "000"}},
+    {"ZnMnozenjeOduzetoBezPozajmice", ZN, X, 5, 3, 1, {"101", "0", "011", "011"},
+     Omaska::OduzetoUmestoSabiranja},
+    {"ZnDeljenjeSabranoUmestoOduzimanja", ZN, D, 7, 2, 4, {"*", "101", "*"},
+     Omaska::SabranoUmestoOduzimanja},
+    {"PkSabranoUmestoOduzimanja", PK, D, 7, 2, 2, {"*", "0010", "*"},
+     Omaska::SabranoUmestoOduzimanja},
+    {"PkOduzetoURedu_A_plus_M", PK, D, -7, 2, 2, {"*", "1101", "*"},
+     Omaska::OduzetoUmestoSabiranja},
+    // 3. The shift the other way.
+    {"ZnMnozenjeUlevoUmestoUdesno", ZN, X, 5, 3, 2, {"101", "1", "010", "110"},
+     Omaska::PogresanSmer},
+    {"ZnDeljenjeUdesnoUmestoUlevo", ZN, D, 7, 2, 3, {"010", "000", "110"}, Omaska::PogresanSmer},
+    {"ZnDeljenjeUdesnoSaPomerenimP", ZN, D, 7, 2, 3, {"010", "000", "111"},
+     Omaska::PogresanSmer},
+    {"PkUdesnoSaNulom", PK, D, -7, 2, 4, {"0010", "0111", "1001"}, Omaska::PogresanSmer},
+    {"PkUdesnoSaZnakom", PK, D, -7, 2, 4, {"0010", "1111", "1001"}, Omaska::PogresanSmer},
+    // 4. A bit crossing into the next register lost.
+    {"ZnMnozenjeIzgubljenC", ZN, X, -7, 6, 6, {"111", "0", "001", "010"}, Omaska::BitNijePrenet},
+    {"ZnMnozenjeCOstaoUC", ZN, X, -7, 6, 6, {"111", "1", "001", "010"}, Omaska::BitNijePrenet},
+    {"ZnMnozenjeIzgubljenBitIzA", ZN, X, 5, 3, 2, {"101", "0", "010", "001"},
+     Omaska::BitNijePrenet},
+    {"ZnDeljenjeIzgubljenBitIzP", ZN, D, 7, 2, 3, {"010", "010", "110"}, Omaska::BitNijePrenet},
+    {"PkIzgubljenBitIzP", PK, D, 7, 2, 4, {"0010", "0000", "1100"}, Omaska::BitNijePrenet},
+    // 5. P shifted a row too early.
+    {"ZnDeljenjePPomerenPrerano", ZN, D, 7, 2, 3, {"010", "011", "100"}, Omaska::PPomerenPrerano},
+    // 6. The previous row again.
+    {"ZnMnozenjePrethodniRed", ZN, X, 5, 3, 2, {"101", "0", "101", "011"}, Omaska::PrethodniRed},
+    {"ZnDeljenjePrethodniUspesno", ZN, D, 7, 2, 4, {"*", "011", "*"}, Omaska::PrethodniRed},
+    {"ZnDeljenjePrethodniNeuspesno", ZN, R, 7, 2, 2, {"010", "001", "111"},
+     Omaska::PrethodniRed},
+    {"PkPrethodniP0", PK, D, 7, 2, 9, {"0010", "0001", "1000"}, Omaska::PrethodniRed},
+    {"PkPrethodniPromenaZnaka", PK, D, -7, 2, 13, {"0010", "1111", "0011"},
+     Omaska::PrethodniRed},
+    // 7. The next row: a step skipped.
+    {"ZnMnozenjeSledeciRed", ZN, X, 5, 3, 1, {"101", "0", "010", "101"}, Omaska::SledeciRed},
+    // After the shift row comes the success row, which shows A alone: P may
+    // be written as this row shows it or as the step leaves it.
+    {"ZnDeljenjeSledeciSaPPosleKoraka", ZN, D, 7, 2, 3, {"010", "001", "101"},
+     Omaska::SledeciRed},
+    {"PkSledeciRed", PK, D, 7, 2, 1, {"0010", "1110", "1110"}, Omaska::SledeciRed},
+    // A slip's row that is the right row is no slip: with M 0 a
+    // subtraction gives the sum, so a wrong C alone names nothing.
+    {"ZnMnozenjeNulomPogresanSamoC", ZN, X, 0, 3, 1, {"000", "1", "000", "011"}, Omaska::Nema,
+     {"000", "1", "000", "000"}},
+};
+
+class Provera : public testing::TestWithParam<Slucaj> {};
+
+TEST_P(Provera, OznaceniBitoviKomentarIOmaska) {
+    const Slucaj& s = GetParam();
+    const vezba::Vezba vezba = postupci::Vezba(s.zapis, s.operacija, s.a, s.b);
+    const std::string komentar = s.komentar.empty() ? vezba.Komentar(s.red) : s.komentar;
+    const vezba::ProveraReda provera = vezba.Proveri(s.red, {s.registri, komentar});
+
+    EXPECT_EQ(provera.omaska, s.omaska);
+    EXPECT_EQ(provera.poruka, vezba::PorukaOmaske(s.omaska));
+    EXPECT_EQ(provera.komentarTacan, s.komentar.empty());
+    if (!s.maske.empty()) {
+        EXPECT_EQ(provera.pogresniBitovi, s.maske);
+    }
+    // A slip is looked for only when some register is wrong.
+    if (s.omaska != Omaska::Nema) {
+        EXPECT_FALSE(provera.RegistriTacni());
+    }
+    const bool tacniRegistri =
+        std::all_of(s.maske.begin(), s.maske.end(),
+                    [](const std::string& maska) { return maska.find('1') == std::string::npos; });
+    if (s.omaska == Omaska::Nema && tacniRegistri) {
+        EXPECT_EQ(provera.Tacan(), s.komentar.empty());
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(CetiriBita, Provera, testing::ValuesIn(Slucajevi),
+                         [](const testing::TestParamInfo<Slucaj>& info) {
+                             return std::string(info.param.ime);
+                         });
+
+TEST(Provera, PorukeOmaski) {
+    EXPECT_EQ(vezba::PorukaOmaske(Omaska::Nema), "");
+    EXPECT_EQ(vezba::PorukaOmaske(Omaska::NijeVracen),
+              "A nije vraćen na vrednost pre oduzimanja.");
+    EXPECT_EQ(vezba::PorukaOmaske(Omaska::OduzetoUmestoSabiranja), "Umesto A+M je računato A-M.");
+    EXPECT_EQ(vezba::PorukaOmaske(Omaska::SabranoUmestoOduzimanja),
+              "Umesto A-M je računato A+M.");
+    EXPECT_EQ(vezba::PorukaOmaske(Omaska::PogresanSmer), "Pomeranje je u pogrešnom smeru.");
+    EXPECT_EQ(vezba::PorukaOmaske(Omaska::BitNijePrenet),
+              "Bit koji prelazi iz jednog registra u drugi nije prenet.");
+    EXPECT_EQ(vezba::PorukaOmaske(Omaska::PPomerenPrerano),
+              "U ovom redu P se još ne pomera; pomera se u sledećem redu.");
+    EXPECT_EQ(vezba::PorukaOmaske(Omaska::PrethodniRed),
+              "Upisan je prethodni red; ovaj korak menja registre.");
+    EXPECT_EQ(vezba::PorukaOmaske(Omaska::SledeciRed),
+              "Ovo je red posle ovog; preskočen je jedan korak.");
+}
+
+// What the window asks of a row: its cells, widths and what it changes.
+TEST(Vezba, StaRedPrikazujeIMenja) {
+    const vezba::Vezba mnozenje = postupci::Vezba(ZN, X, 5, 3);
+    ASSERT_EQ(mnozenje.BrojRegistara(), 4U);
+    EXPECT_EQ(mnozenje.BrojRedova(), 7U);
+    EXPECT_EQ(mnozenje.ImeRegistra(1), "C");
+    EXPECT_EQ(mnozenje.Sirina(0), 3U);
+    EXPECT_EQ(mnozenje.Sirina(1), 1U);
+    EXPECT_EQ(mnozenje.Menjaju(0), std::vector<std::size_t>{});
+    EXPECT_EQ(mnozenje.Menjaju(1), (std::vector<std::size_t>{2}));
+    EXPECT_EQ(mnozenje.Menjaju(2), (std::vector<std::size_t>{2, 3}));
+    EXPECT_EQ(mnozenje.Menjaju(5), std::vector<std::size_t>{});
+
+    const vezba::Vezba deljenje = postupci::Vezba(ZN, D, 7, 2);
+    EXPECT_EQ(deljenje.Sirina(2), 3U);
+    EXPECT_FALSE(deljenje.PrikazujeBitove(4, 0));
+    EXPECT_TRUE(deljenje.PrikazujeBitove(4, 1));
+    EXPECT_FALSE(deljenje.PrikazujeBitove(4, 2));
+    EXPECT_EQ(deljenje.Celija(4, 2), "*");
+    EXPECT_EQ(deljenje.Komentar(4), "P0<-1 Oduzimanje uspesno.");
+    EXPECT_EQ(deljenje.Menjaju(4), (std::vector<std::size_t>{1}));
+    // The shift row after a success shows the P that step left (P0 <- 1),
+    // which it does not change itself.
+    EXPECT_EQ(deljenje.Menjaju(5), (std::vector<std::size_t>{1}));
+    EXPECT_EQ(deljenje.Menjaju(2), (std::vector<std::size_t>{2}));
+
+    const vezba::Vezba pk = postupci::Vezba(PK, D, 7, 2);
+    EXPECT_EQ(pk.Sirina(1), 4U);
+    EXPECT_EQ(pk.ImeRegistra(1), "A");
+    EXPECT_EQ(pk.Menjaju(3), (std::vector<std::size_t>{1}));
+    EXPECT_EQ(pk.Menjaju(9), (std::vector<std::size_t>{2}));
+}
+
+}  // namespace

@@ -1,0 +1,119 @@
+#include "prevodi/TekstoviJezgra.h"
+
+#include <QCoreApplication>
+#include <QtGlobal>
+#include <array>
+
+namespace prevodi {
+
+namespace {
+
+constexpr const char* Jezgro = "jezgro";
+constexpr const char* Proracun = "proracun";
+
+// Each text exactly as the core writes it; a comment without the blank
+// before it and the line end after it, as the table's cell holds it.
+constexpr std::array<const char*, 21> Jezgra{
+    QT_TRANSLATE_NOOP("jezgro", "Pocetno stanje"),
+    QT_TRANSLATE_NOOP("jezgro", "A = A+M"),
+    QT_TRANSLATE_NOOP("jezgro", "Bez akcije"),
+    QT_TRANSLATE_NOOP("jezgro", "Pomeranje udesno"),
+    QT_TRANSLATE_NOOP("jezgro", "Pomeranje ulevo"),
+    QT_TRANSLATE_NOOP("jezgro", "P0<-1 Oduzimanje uspesno."),
+    QT_TRANSLATE_NOOP("jezgro", "P0<-0 Oduziomanje neuspesno. A ostaje nepromenjen."),
+    QT_TRANSLATE_NOOP("jezgro", "Oduzimanje A = A-M"),
+    QT_TRANSLATE_NOOP("jezgro", "Oduzimanje A = A+M"),
+    QT_TRANSLATE_NOOP("jezgro", "P0<-1"),
+    QT_TRANSLATE_NOOP("jezgro", "P0<-0. Restauracija sadrzaja A"),
+    QT_TRANSLATE_NOOP("jezgro", "Znak deljenika i delioca nije isti P = -P"),
+    QT_TRANSLATE_NOOP("jezgro",
+                      "GRESKA 001: Prerkoracenje pri postavljanju vrednosti neoznacenog broja!!!"),
+    QT_TRANSLATE_NOOP("jezgro", "GRESKA 002: Negativna vrednost neoznacenog broja nije moguca!!!"),
+    QT_TRANSLATE_NOOP("jezgro",
+                      "GRESKA 003:Prekoracenje pri sabiranju neoznacenih celih brojeva!!!"),
+    QT_TRANSLATE_NOOP(
+        "jezgro", "GRESKA 004:Umanjilac veci od umanjenika kod oduzimanja neoznacenih brojeva!!!"),
+    QT_TRANSLATE_NOOP("jezgro",
+                      "GRESKA 005: Velicina broja zapisanog u obliku Znak i Apsolutna vrednost "
+                      "nemoze da bude manji od 1"),
+    QT_TRANSLATE_NOOP("jezgro",
+                      "GRESKA 006:Vrednost broja zapisanog u obliku Potpunog koplementa "
+                      "neodgovarajuci(prevelik ili premali)!!!"),
+    QT_TRANSLATE_NOOP("jezgro",
+                      "GRESKA 007: Prekoracenje priu sabiranju brojeva u potpunom komplementu."),
+    QT_TRANSLATE_NOOP("jezgro", "GRESKA 8: Deljenje nulom nije moguce!!!"),
+    QT_TRANSLATE_NOOP("jezgro",
+                      "GRESKA 009: Prekoracenje pri deljenju brojeva u potpunom komplementu!!!"),
+};
+
+constexpr std::array<const char*, 10> Proracuna{
+    QT_TRANSLATE_NOOP("proracun", "%1 = %2 binarno %3"),
+    QT_TRANSLATE_NOOP("proracun", "Rezultat"),
+    QT_TRANSLATE_NOOP("proracun", "Br."),
+    QT_TRANSLATE_NOOP("proracun", "Komentar"),
+    QT_TRANSLATE_NOOP("proracun", "A nije pravilno unet!!!"),
+    QT_TRANSLATE_NOOP("proracun", "B nije pravilno unet!!!"),
+    QT_TRANSLATE_NOOP("proracun", "Greska Pri unosu broja"),
+    QT_TRANSLATE_NOOP("proracun", "Obaveštenje"),
+    QT_TRANSLATE_NOOP("proracun",
+                      "Mogućnost množenja dva broja zapisana u potpunom koplementu biće dodata u "
+                      "kasnijim verzijama."),
+    QT_TRANSLATE_NOOP("proracun", "Poslednji korak je ispisan."),
+};
+
+// The panel line's parts: what stands before " = ", between it and
+// " binarno ", and after that.
+constexpr std::string_view Jednako = " = ";
+constexpr std::string_view Binarno = " binarno ";
+
+}  // namespace
+
+std::span<const char* const> TekstoviJezgra() { return Jezgra; }
+
+std::span<const char* const> TekstoviProracuna() { return Proracuna; }
+
+QString Prevedi(std::string_view tekst) {
+    const std::string izvor(tekst);
+    for (const char* kontekst : {Proracun, Jezgro}) {
+        QString prevod = QCoreApplication::translate(kontekst, izvor.c_str());
+        if (prevod != QString::fromUtf8(izvor)) {
+            return prevod;
+        }
+    }
+    return QString::fromUtf8(izvor);
+}
+
+QString PrevediRedPanela(const std::string& red) {
+    const std::size_t jednako = red.find(Jednako);
+    const std::size_t binarno = red.find(Binarno);
+    if (jednako == std::string::npos || binarno == std::string::npos || binarno < jednako) {
+        return QString::fromUtf8(red);
+    }
+    const std::string ime = red.substr(0, jednako);
+    const std::size_t vrednost = jednako + Jednako.size();
+    return QCoreApplication::translate(Proracun, "%1 = %2 binarno %3")
+        .arg(Prevedi(ime), QString::fromUtf8(red.substr(vrednost, binarno - vrednost)),
+             QString::fromUtf8(red.substr(binarno + Binarno.size())));
+}
+
+proracun::Izvestaj Prevedi(const proracun::Izvestaj& izvestaj) {
+    proracun::Izvestaj prevod = izvestaj;
+    for (std::string& red : prevod.panel) {
+        red = PrevediRedPanela(red).toStdString();
+    }
+    for (std::string& zaglavlje : prevod.zaglavlja) {
+        zaglavlje = Prevedi(zaglavlje).toStdString();
+    }
+    for (postupak::Celije& red : prevod.redovi) {
+        if (red.size() > static_cast<std::size_t>(prevod.brojPolja) + 1) {
+            red.back() = Prevedi(red.back()).toStdString();
+        }
+    }
+    return prevod;
+}
+
+proracun::Poruka Prevedi(const proracun::Poruka& poruka) {
+    return {Prevedi(poruka.tekst).toStdString(), Prevedi(poruka.naslov).toStdString()};
+}
+
+}  // namespace prevodi

@@ -1,0 +1,392 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="sr_Cyrl" sourcelanguage="sr_Latn">
+<context>
+    <name>QAbstractFileIconProvider</name>
+    <message>
+        <source>Drive</source>
+        <translation>Диск</translation>
+    </message>
+    <message>
+        <source>Folder</source>
+        <comment>All other platforms</comment>
+        <translation>Фасцикла</translation>
+    </message>
+</context>
+<context>
+    <name>QCommandLineParser</name>
+    <message>
+        <source>Usage: %1</source>
+        <translation>Употреба: %1</translation>
+    </message>
+    <message>
+        <source>[options]</source>
+        <translation>[опције]</translation>
+    </message>
+    <message>
+        <source>Options:</source>
+        <translation>Опције:</translation>
+    </message>
+    <message>
+        <source>Arguments:</source>
+        <translation>Аргументи:</translation>
+    </message>
+    <message>
+        <source>Displays help on commandline options.</source>
+        <translation>Приказује помоћ о опцијама командне линије.</translation>
+    </message>
+    <message>
+        <source>Displays help including Qt specific options.</source>
+        <translation>Приказује помоћ заједно са опцијама Qt-а.</translation>
+    </message>
+    <message>
+        <source>Displays version information.</source>
+        <translation>Приказује податке о верзији.</translation>
+    </message>
+    <message>
+        <source>Unknown option &apos;%1&apos;.</source>
+        <translation>Непозната опција &apos;%1&apos;.</translation>
+    </message>
+    <message>
+        <source>Unknown options: %1.</source>
+        <translation>Непознате опције: %1.</translation>
+    </message>
+    <message>
+        <source>Missing value after &apos;%1&apos;.</source>
+        <translation>Недостаје вредност после &apos;%1&apos;.</translation>
+    </message>
+    <message>
+        <source>Unexpected value after &apos;%1&apos;.</source>
+        <translation>Неочекивана вредност после &apos;%1&apos;.</translation>
+    </message>
+</context>
+<context>
+    <name>QFileDialog</name>
+    <message>
+        <source>Look in:</source>
+        <translation>Тражи у:</translation>
+    </message>
+    <message>
+        <source>Back</source>
+        <translation>Назад</translation>
+    </message>
+    <message>
+        <source>Go back</source>
+        <translation>Иди назад</translation>
+    </message>
+    <message>
+        <source>Forward</source>
+        <translation>Напред</translation>
+    </message>
+    <message>
+        <source>Go forward</source>
+        <translation>Иди напред</translation>
+    </message>
+    <message>
+        <source>Parent Directory</source>
+        <translation>Родитељска фасцикла</translation>
+    </message>
+    <message>
+        <source>Go to the parent directory</source>
+        <translation>Иди у родитељску фасциклу</translation>
+    </message>
+    <message>
+        <source>Create New Folder</source>
+        <translation>Направи нову фасциклу</translation>
+    </message>
+    <message>
+        <source>Create a New Folder</source>
+        <translation>Направи нову фасциклу</translation>
+    </message>
+    <message>
+        <source>List View</source>
+        <translation>Приказ листе</translation>
+    </message>
+    <message>
+        <source>Change to list view mode</source>
+        <translation>Прикажи као листу</translation>
+    </message>
+    <message>
+        <source>Detail View</source>
+        <translation>Приказ детаља</translation>
+    </message>
+    <message>
+        <source>Change to detail view mode</source>
+        <translation>Прикажи са детаљима</translation>
+    </message>
+    <message>
+        <source>Sidebar</source>
+        <translation>Бочна трака</translation>
+    </message>
+    <message>
+        <source>List of places and bookmarks</source>
+        <translation>Места и обележивачи</translation>
+    </message>
+    <message>
+        <source>Files</source>
+        <translation>Фајлови</translation>
+    </message>
+    <message>
+        <source>Files of type:</source>
+        <translation>Фајлови врсте:</translation>
+    </message>
+    <message>
+        <source>File &amp;name:</source>
+        <translation>&amp;Име фајла:</translation>
+    </message>
+    <message>
+        <source>&amp;Save</source>
+        <translation>&amp;Сачувај</translation>
+    </message>
+    <message>
+        <source>&amp;Open</source>
+        <translation>&amp;Отвори</translation>
+    </message>
+    <message>
+        <source>All Files (*)</source>
+        <translation>Сви фајлови (*)</translation>
+    </message>
+    <message>
+        <source>&amp;Rename</source>
+        <translation>Пре&amp;именуј</translation>
+    </message>
+    <message>
+        <source>&amp;Delete</source>
+        <translation>О&amp;бриши</translation>
+    </message>
+    <message>
+        <source>Show &amp;hidden files</source>
+        <translation>Прикажи &amp;скривене фајлове</translation>
+    </message>
+    <message>
+        <source>&amp;New Folder</source>
+        <translation>&amp;Нова фасцикла</translation>
+    </message>
+    <message>
+        <source>New Folder</source>
+        <translation>Нова фасцикла</translation>
+    </message>
+    <message>
+        <source>%1 already exists.
+Do you want to replace it?</source>
+        <translation>%1 већ постоји.
+Да ли желите да га замените?</translation>
+    </message>
+</context>
+<context>
+    <name>QFileSystemModel</name>
+    <message>
+        <source>Computer</source>
+        <translation>Рачунар</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>Име</translation>
+    </message>
+    <message>
+        <source>Size</source>
+        <translation>Величина</translation>
+    </message>
+    <message>
+        <source>Type</source>
+        <comment>All other platforms</comment>
+        <translation>Врста</translation>
+    </message>
+    <message>
+        <source>Date Modified</source>
+        <translation>Измењено</translation>
+    </message>
+</context>
+<context>
+    <name>QLineEdit</name>
+    <message>
+        <source>&amp;Undo</source>
+        <translation>&amp;Опозови</translation>
+    </message>
+    <message>
+        <source>&amp;Redo</source>
+        <translation>&amp;Понови</translation>
+    </message>
+    <message>
+        <source>Cu&amp;t</source>
+        <translation>Исе&amp;ци</translation>
+    </message>
+    <message>
+        <source>&amp;Copy</source>
+        <translation>&amp;Копирај</translation>
+    </message>
+    <message>
+        <source>&amp;Paste</source>
+        <translation>&amp;Налепи</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Обриши</translation>
+    </message>
+    <message>
+        <source>Select All</source>
+        <translation>Изабери све</translation>
+    </message>
+</context>
+<context>
+    <name>QPlatformTheme</name>
+    <message>
+        <source>OK</source>
+        <translation>У реду</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>Сачувај</translation>
+    </message>
+    <message>
+        <source>Open</source>
+        <translation>Отвори</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Откажи</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Затвори</translation>
+    </message>
+    <message>
+        <source>&amp;Yes</source>
+        <translation>&amp;Да</translation>
+    </message>
+    <message>
+        <source>&amp;No</source>
+        <translation>&amp;Не</translation>
+    </message>
+</context>
+<context>
+    <name>jezgro</name>
+    <message>
+        <source>Pocetno stanje</source>
+        <translation>Почетно стање</translation>
+    </message>
+    <message>
+        <source>A = A+M</source>
+        <translation>A = A+M</translation>
+    </message>
+    <message>
+        <source>Bez akcije</source>
+        <translation>Без акције</translation>
+    </message>
+    <message>
+        <source>Pomeranje udesno</source>
+        <translation>Померање удесно</translation>
+    </message>
+    <message>
+        <source>Pomeranje ulevo</source>
+        <translation>Померање улево</translation>
+    </message>
+    <message>
+        <source>P0&lt;-1 Oduzimanje uspesno.</source>
+        <translation>P0&lt;-1 Одузимање успешно.</translation>
+    </message>
+    <message>
+        <source>P0&lt;-0 Oduziomanje neuspesno. A ostaje nepromenjen.</source>
+        <translation>P0&lt;-0 Одузимање неуспешно. A остаје непромењен.</translation>
+    </message>
+    <message>
+        <source>Oduzimanje A = A-M</source>
+        <translation>Одузимање A = A-M</translation>
+    </message>
+    <message>
+        <source>Oduzimanje A = A+M</source>
+        <translation>Одузимање A = A+M</translation>
+    </message>
+    <message>
+        <source>P0&lt;-1</source>
+        <translation>P0&lt;-1</translation>
+    </message>
+    <message>
+        <source>P0&lt;-0. Restauracija sadrzaja A</source>
+        <translation>P0&lt;-0. Рестаурација садржаја A</translation>
+    </message>
+    <message>
+        <source>Znak deljenika i delioca nije isti P = -P</source>
+        <translation>Знак дељеника и делиоца није исти P = -P</translation>
+    </message>
+    <message>
+        <source>GRESKA 001: Prerkoracenje pri postavljanju vrednosti neoznacenog broja!!!</source>
+        <translation>ГРЕШКА 001: Прекорачење при постављању вредности неозначеног броја!!!</translation>
+    </message>
+    <message>
+        <source>GRESKA 002: Negativna vrednost neoznacenog broja nije moguca!!!</source>
+        <translation>ГРЕШКА 002: Негативна вредност неозначеног броја није могућа!!!</translation>
+    </message>
+    <message>
+        <source>GRESKA 003:Prekoracenje pri sabiranju neoznacenih celih brojeva!!!</source>
+        <translation>ГРЕШКА 003: Прекорачење при сабирању неозначених целих бројева!!!</translation>
+    </message>
+    <message>
+        <source>GRESKA 004:Umanjilac veci od umanjenika kod oduzimanja neoznacenih brojeva!!!</source>
+        <translation>ГРЕШКА 004: Умањилац већи од умањеника код одузимања неозначених бројева!!!</translation>
+    </message>
+    <message>
+        <source>GRESKA 005: Velicina broja zapisanog u obliku Znak i Apsolutna vrednost nemoze da bude manji od 1</source>
+        <translation>ГРЕШКА 005: Величина броја записаног у облику знак и апсолутна вредност не може да буде мања од 1</translation>
+    </message>
+    <message>
+        <source>GRESKA 006:Vrednost broja zapisanog u obliku Potpunog koplementa neodgovarajuci(prevelik ili premali)!!!</source>
+        <translation>ГРЕШКА 006: Вредност броја записаног у облику потпуног комплемента је неодговарајућа (превелика или премала)!!!</translation>
+    </message>
+    <message>
+        <source>GRESKA 007: Prekoracenje priu sabiranju brojeva u potpunom komplementu.</source>
+        <translation>ГРЕШКА 007: Прекорачење при сабирању бројева у потпуном комплементу.</translation>
+    </message>
+    <message>
+        <source>GRESKA 8: Deljenje nulom nije moguce!!!</source>
+        <translation>ГРЕШКА 8: Дељење нулом није могуће!!!</translation>
+    </message>
+    <message>
+        <source>GRESKA 009: Prekoracenje pri deljenju brojeva u potpunom komplementu!!!</source>
+        <translation>ГРЕШКА 009: Прекорачење при дељењу бројева у потпуном комплементу!!!</translation>
+    </message>
+</context>
+<context>
+    <name>proracun</name>
+    <message>
+        <source>%1 = %2 binarno %3</source>
+        <translation>%1 = %2 бинарно %3</translation>
+    </message>
+    <message>
+        <source>Rezultat</source>
+        <translation>Резултат</translation>
+    </message>
+    <message>
+        <source>Br.</source>
+        <translation>Бр.</translation>
+    </message>
+    <message>
+        <source>Komentar</source>
+        <translation>Коментар</translation>
+    </message>
+    <message>
+        <source>A nije pravilno unet!!!</source>
+        <translation>A није правилно унет!!!</translation>
+    </message>
+    <message>
+        <source>B nije pravilno unet!!!</source>
+        <translation>B није правилно унет!!!</translation>
+    </message>
+    <message>
+        <source>Greska Pri unosu broja</source>
+        <translation>Грешка при уносу броја</translation>
+    </message>
+    <message>
+        <source>Obaveštenje</source>
+        <translation>Обавештење</translation>
+    </message>
+    <message>
+        <source>Mogućnost množenja dva broja zapisana u potpunom koplementu biće dodata u kasnijim verzijama.</source>
+        <translation>Могућност множења два броја записана у потпуном комплементу биће додата у каснијим верзијама.</translation>
+    </message>
+    <message>
+        <source>Poslednji korak je ispisan.</source>
+        <translation>Последњи корак је исписан.</translation>
+    </message>
+</context>
+</TS>

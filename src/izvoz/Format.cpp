@@ -10,6 +10,7 @@
 #include "izvoz/Markdown.h"
 #include "izvoz/Tekst.h"
 #include "izvoz/Tsv.h"
+#include "izvoz/Xlsx.h"
 
 namespace izvoz {
 
@@ -21,13 +22,14 @@ struct Opis {
     std::string_view nastavak;
 };
 
-constexpr std::array<Opis, 6> Formati{{
+constexpr std::array<Opis, 7> Formati{{
     {Format::Tekst, "tekst", "txt"},
     {Format::Tsv, "tsv", "tsv"},
     {Format::Csv, "csv", "csv"},
     {Format::Markdown, "md", "md"},
     {Format::Html, "html", "html"},
     {Format::Latex, "tex", "tex"},
+    {Format::Xlsx, "xlsx", "xlsx"},
 }};
 
 }  // namespace
@@ -67,6 +69,8 @@ std::string Zapisi(Format format, const proracun::Izvestaj& izvestaj) {
             return HtmlDokument(izvestaj);
         case Format::Latex:
             return Latex(izvestaj);
+        case Format::Xlsx:
+            return Xlsx(izvestaj, PrivremeniFolder());
     }
     return {};
 }

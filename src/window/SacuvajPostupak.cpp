@@ -14,6 +14,7 @@
 
 #include "izvoz/Format.h"
 #include "izvoz/Html.h"
+#include "registers/Greska.h"
 
 namespace cuvanje {
 
@@ -24,13 +25,14 @@ struct Filter {
     const char* nastavak;
 };
 
-constexpr std::array<Filter, 7> Opisi{{
+constexpr std::array<Filter, 8> Opisi{{
     {"CSV (*.csv)", "csv"},
     {"TSV, vrednosti odvojene tabulatorom (*.tsv)", "tsv"},
     {"Tekst (*.txt)", "txt"},
     {"Markdown (*.md)", "md"},
     {"HTML (*.html)", "html"},
     {"LaTeX (*.tex)", "tex"},
+    {"Excel (*.xlsx)", "xlsx"},
     {"PDF (*.pdf)", "pdf"},
 }};
 
@@ -91,9 +93,14 @@ std::optional<QString> SacuvajPostupak(const QString& ime, const proracun::Izves
     if (JePdf(nastavak)) {
         NapisiPdf(fajl, izvestaj);
     } else {
-        const std::string tekst =
-            izvoz::Zapisi(*izvoz::FormatPoNastavku(nastavak.toStdString()), izvestaj);
-        fajl.write(tekst.data(), static_cast<qint64>(tekst.size()));
+        std::string sadrzaj;
+        try {
+            sadrzaj = izvoz::Zapisi(*izvoz::FormatPoNastavku(nastavak.toStdString()), izvestaj);
+        } catch (const Greska& greska) {
+            fajl.cancelWriting();
+            return QString::fromUtf8(greska.what());
+        }
+        fajl.write(sadrzaj.data(), static_cast<qint64>(sadrzaj.size()));
     }
     if (!fajl.commit()) {
         return fajl.errorString();

@@ -7,8 +7,9 @@
 #include "proracun/Izvestaj.h"
 
 // Saving a run's whole procedure to a file, in the format its name's
-// extension gives: the text formats of the writers, and PDF (the HTML
-// document laid out on A4 landscape pages, about 9 pt, with page numbers).
+// extension gives: the writers' formats (the xlsx workbook among them), and
+// PDF (the HTML document laid out on A4 landscape pages, about 9 pt, with
+// page numbers).
 // Every format is written through QSaveFile, so a failed save leaves an
 // existing file as it was.
 namespace cuvanje {

@@ -275,9 +275,11 @@ TEST(Csv, QuotesACellOnlyWhenItHoldsACommaAQuoteOrALineBreak) {
 
 TEST(Latex, EscapesEveryReservedCharacter) {
     const std::string latex = izvoz::Latex(SaKomentarom(R"(P0<-1 > 100% & $5 #1 a_b {c} ^ ~ \ |)"));
-    EXPECT_NE(latex.find(R"( & \raggedright P0\textless{}-1 \textgreater{} 100\% \& \$5 \#1 a\_b \{c\} )"
-                         R"(\textasciicircum{} \textasciitilde{} \textbackslash{} \textbar{}\tabularnewline)"),
-              std::string::npos)
+    EXPECT_NE(
+        latex.find(
+            R"( & \raggedright P0\textless{}-1 \textgreater{} 100\% \& \$5 \#1 a\_b \{c\} )"
+            R"(\textasciicircum{} \textasciitilde{} \textbackslash{} \textbar{}\tabularnewline)"),
+        std::string::npos)
         << latex;
 }
 
@@ -292,13 +294,13 @@ TEST(Latex, SetsWideRegistersSmallerButNeverBelowScriptsize) {
         SCOPED_TRACE(slucaj.velicina);
         ZnakIAp aZAp(slucaj.velicina), bZAp(slucaj.velicina), rezultatZAp(slucaj.velicina);
         PotpuniKomplement aPK(slucaj.velicina), bPK(slucaj.velicina), rezultatPK(slucaj.velicina);
-        const std::string latex = izvoz::Latex(std::get<Izvestaj>(proracun::Izracunaj(
-            {proracun::Zapis::PotpuniKomplement, slucaj.velicina, proracun::Operacija::Deljenje,
-             -7, 2},
-            {aZAp, bZAp, rezultatZAp, aPK, bPK, rezultatPK})));
-        EXPECT_NE(latex.find(std::string("\\begingroup\n") + slucaj.komanda +
-                             "\\setlength{\\tabcolsep}"),
-                  std::string::npos)
+        const std::string latex = izvoz::Latex(std::get<Izvestaj>(
+            proracun::Izracunaj({proracun::Zapis::PotpuniKomplement, slucaj.velicina,
+                                 proracun::Operacija::Deljenje, -7, 2},
+                                {aZAp, bZAp, rezultatZAp, aPK, bPK, rezultatPK})));
+        EXPECT_NE(
+            latex.find(std::string("\\begingroup\n") + slucaj.komanda + "\\setlength{\\tabcolsep}"),
+            std::string::npos)
             << latex;
     }
 }

@@ -60,11 +60,14 @@ TEST_F(CuvanjeTest, SavesTheWholeProcedureInEachFormatByItsExtension) {
     const QByteArray pdf = Procitaj(Sacuvano(QStringLiteral("postupak.pdf")));
     EXPECT_TRUE(pdf.startsWith("%PDF-")) << pdf.left(20).toStdString();
     EXPECT_TRUE(pdf.trimmed().endsWith("%%EOF"));
+    // A workbook is a zip archive; its cells are checked where it is read back.
+    const QByteArray xlsx = Procitaj(Sacuvano(QStringLiteral("postupak.xlsx")));
+    EXPECT_TRUE(xlsx.startsWith("PK\x03\x04")) << xlsx.left(20).toStdString();
     EXPECT_TRUE(prozor.poruke.empty());
-    EXPECT_EQ(
-        prozor.ponudjeniFilteri,
-        (QStringList{"CSV (*.csv)", "TSV, vrednosti odvojene tabulatorom (*.tsv)", "Tekst (*.txt)",
-                     "Markdown (*.md)", "HTML (*.html)", "LaTeX (*.tex)", "PDF (*.pdf)"}));
+    EXPECT_EQ(prozor.ponudjeniFilteri,
+              (QStringList{"CSV (*.csv)", "TSV, vrednosti odvojene tabulatorom (*.tsv)",
+                           "Tekst (*.txt)", "Markdown (*.md)", "HTML (*.html)", "LaTeX (*.tex)",
+                           "Excel (*.xlsx)", "PDF (*.pdf)"}));
 }
 
 TEST_F(CuvanjeTest, ANameWithoutAKnownExtensionGetsTheChosenFilters) {

@@ -1,0 +1,203 @@
+#include "izvoz/Xlsx.h"
+
+#include <unistd.h>
+#include <xlsxwriter.h>
+
+#include <algorithm>
+#include <cerrno>
+#include <charconv>
+#include <cstddef>
+#include <cstdint>
+#include <cstring>
+#include <fstream>
+#include <iterator>
+#include <memory>
+#include <string_view>
+#include <system_error>
+#include <vector>
+
+#include "izvoz/Delovi.h"
+#include "registers/Greska.h"
+
+namespace izvoz {
+
+namespace {
+
+constexpr const char* ImeLista = "Postupak";
+constexpr const char* FontRegistara = "Courier New";
+// The font family of fixed-width fonts, for a spreadsheet without Courier New.
+constexpr std::uint8_t PorodicaFiksne = 3;
+constexpr lxw_row_t PrviRedPanela = 0;
+constexpr lxw_row_t RedZaglavlja = 4;
+constexpr lxw_row_t PrviRedTabele = 5;
+// A column's width counts characters of the default font's digit width;
+// a Courier New character is 9 such pixels to the digit's 7.
+constexpr double SirinaZnakaRegistra = 9.0 / 7.0;
+
+[[noreturn]] void Odbij(std::string_view razlog) {
+    throw Greska("Xlsx nije napisan: " + std::string(razlog));
+}
+
+void Proveri(lxw_error greska) {
+    if (greska != LXW_NO_ERROR) {
+        Odbij(lxw_strerror(greska));
+    }
+}
+
+// The workbook's file: made empty and private by mkstemp, removed when done.
+class PrivremeniFajl {
+public:
+    explicit PrivremeniFajl(const std::filesystem::path& folder)
+        : ime_((folder / "aritmetika-XXXXXX").string()) {
+        const int opisnik = mkstemp(ime_.data());
+        if (opisnik < 0) {
+            Odbij(std::string(folder.string()) + ": " + std::strerror(errno));
+        }
+        close(opisnik);
+    }
+    PrivremeniFajl(const PrivremeniFajl&) = delete;
+    PrivremeniFajl& operator=(const PrivremeniFajl&) = delete;
+    PrivremeniFajl(PrivremeniFajl&&) = delete;
+    PrivremeniFajl& operator=(PrivremeniFajl&&) = delete;
+    ~PrivremeniFajl() { std::remove(ime_.c_str()); }
+
+    [[nodiscard]] const std::string& ime() const noexcept { return ime_; }
+
+private:
+    std::string ime_;
+};
+
+struct ZatvoriKnjigu {
+    void operator()(lxw_workbook* knjiga) const noexcept { workbook_close(knjiga); }
+};
+using Knjiga = std::unique_ptr<lxw_workbook, ZatvoriKnjigu>;
+
+struct Formati {
+    lxw_format* zaglavlje;
+    lxw_format* registar;
+    lxw_format* promenjen;
+};
+
+Formati DodajFormate(lxw_workbook* knjiga) {
+    const Formati formati{workbook_add_format(knjiga), workbook_add_format(knjiga),
+                          workbook_add_format(knjiga)};
+    format_set_bold(formati.zaglavlje);
+    format_set_font_name(formati.registar, FontRegistara);
+    format_set_font_name(formati.promenjen, FontRegistara);
+    format_set_font_family(formati.registar, PorodicaFiksne);
+    format_set_font_family(formati.promenjen, PorodicaFiksne);
+    format_set_bold(formati.promenjen);
+    return formati;
+}
+
+// A register's bits: one run of the same weight as a string in its format,
+// more as a rich string (whose runs need two at least).
+void NapisiRegistar(lxw_worksheet* list, lxw_row_t red, lxw_col_t kolona, const std::string& bitovi,
+                    std::string_view oznake, const Formati& formati) {
+    std::vector<std::string> tekstovi;
+    std::vector<lxw_rich_string_tuple> delovi;
+    ZaDelove(bitovi, oznake, [&](std::string_view deo, bool oznaceno) {
+        tekstovi.emplace_back(deo);
+        delovi.push_back({oznaceno ? formati.promenjen : formati.registar, nullptr});
+    });
+    if (delovi.size() < 2) {
+        const bool oznaceno = !delovi.empty() && delovi.front().format == formati.promenjen;
+        Proveri(worksheet_write_string(list, red, kolona, bitovi.c_str(),
+                                       oznaceno ? formati.promenjen : formati.registar));
+        return;
+    }
+    std::vector<lxw_rich_string_tuple*> niz;
+    for (std::size_t i = 0; i < delovi.size(); ++i) {
+        delovi[i].string = tekstovi[i].data();
+        niz.push_back(&delovi[i]);
+    }
+    niz.push_back(nullptr);
+    Proveri(worksheet_write_rich_string(list, red, kolona, niz.data(), formati.registar));
+}
+
+void NapisiBroj(lxw_worksheet* list, lxw_row_t red, lxw_col_t kolona, const std::string& tekst) {
+    std::int64_t broj = 0;
+    const char* const kraj = std::to_address(tekst.end());
+    const auto [procitano, greska] = std::from_chars(tekst.data(), kraj, broj);
+    if (greska == std::errc() && procitano == kraj) {
+        Proveri(worksheet_write_number(list, red, kolona, static_cast<double>(broj), nullptr));
+    } else {
+        Proveri(worksheet_write_string(list, red, kolona, tekst.c_str(), nullptr));
+    }
+}
+
+void NapisiList(lxw_workbook* knjiga, const proracun::Izvestaj& izvestaj) {
+    lxw_worksheet* list = workbook_add_worksheet(knjiga, ImeLista);
+    if (list == nullptr) {
+        Odbij("nema lista");
+    }
+    const Formati formati = DodajFormate(knjiga);
+    for (std::size_t i = 0; i < izvestaj.panel.size(); ++i) {
+        Proveri(worksheet_write_string(list, PrviRedPanela + static_cast<lxw_row_t>(i), 0,
+                                       izvestaj.panel[i].c_str(), nullptr));
+    }
+    std::vector<std::size_t> sirine(izvestaj.zaglavlja.size());
+    for (std::size_t k = 0; k < izvestaj.zaglavlja.size(); ++k) {
+        Proveri(worksheet_write_string(list, RedZaglavlja, static_cast<lxw_col_t>(k),
+                                       izvestaj.zaglavlja[k].c_str(), formati.zaglavlje));
+        sirine[k] = izvestaj.zaglavlja[k].size();
+    }
+    for (std::size_t r = 0; r < izvestaj.redovi.size(); ++r) {
+        const auto red = PrviRedTabele + static_cast<lxw_row_t>(r);
+        const auto& celije = izvestaj.redovi[r];
+        const auto& oznake = izvestaj.oznake[r];
+        for (std::size_t k = 0; k < celije.size(); ++k) {
+            const auto kolona = static_cast<lxw_col_t>(k);
+            if (k == 0) {
+                NapisiBroj(list, red, kolona, celije[k]);
+            } else if (izvestaj.JeRegistar(k)) {
+                NapisiRegistar(list, red, kolona, celije[k],
+                               k < oznake.size() ? oznake[k] : std::string_view(), formati);
+            } else {
+                Proveri(worksheet_write_string(list, red, kolona, celije[k].c_str(), nullptr));
+            }
+            sirine[k] = std::max(sirine[k], celije[k].size());
+        }
+    }
+    for (std::size_t k = 0; k < sirine.size(); ++k) {
+        const double razmera = izvestaj.JeRegistar(k) ? SirinaZnakaRegistra : 1.0;
+        Proveri(worksheet_set_column(list, static_cast<lxw_col_t>(k), static_cast<lxw_col_t>(k),
+                                     static_cast<double>(sirine[k]) * razmera + 1, nullptr));
+    }
+    worksheet_freeze_panes(list, PrviRedTabele, 0);
+}
+
+}  // namespace
+
+std::string Xlsx(const proracun::Izvestaj& izvestaj, const std::filesystem::path& privremeni) {
+    const PrivremeniFajl fajl(privremeni);
+    std::string folder = privremeni.string();
+    lxw_workbook_options opcije{};
+    opcije.tmpdir = folder.data();
+    Knjiga knjiga(workbook_new_opt(fajl.ime().c_str(), &opcije));
+    if (!knjiga) {
+        Odbij(fajl.ime());
+    }
+    NapisiList(knjiga.get(), izvestaj);
+    Proveri(workbook_close(knjiga.release()));
+
+    std::ifstream ulaz(fajl.ime(), std::ios::binary);
+    std::string bajtovi((std::istreambuf_iterator<char>(ulaz)), std::istreambuf_iterator<char>());
+    if (!ulaz.good() && !ulaz.eof()) {
+        Odbij(fajl.ime());
+    }
+    return bajtovi;
+}
+
+std::filesystem::path PrivremeniFolder() {
+    std::filesystem::path memorija = "/dev/shm";
+    std::error_code greska;
+    if (std::filesystem::is_directory(memorija, greska) &&
+        access(memorija.c_str(), W_OK | X_OK) == 0) {
+        return memorija;
+    }
+    std::filesystem::path sistemski = std::filesystem::temp_directory_path(greska);
+    return greska ? std::filesystem::path("/tmp") : sistemski;
+}
+
+}  // namespace izvoz

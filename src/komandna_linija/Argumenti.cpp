@@ -97,9 +97,12 @@ const QCommandLineOption OpcijaVelicine(
     {u"b"_s, u"bita"_s}, u"Veličina reči u bitima: 4, 8 (podrazumevano), 16 ili 32."_s, u"bita"_s,
     u"8"_s);
 const QCommandLineOption OpcijaFormata({u"f"_s, u"format"_s},
-                                       u"Oblik ispisa: tekst (podrazumevano), tsv, csv, md, html "
-                                       u"ili tex."_s,
+                                       u"Oblik ispisa: tekst (podrazumevano), tsv, csv, md, html, "
+                                       u"tex ili xlsx (samo uz -o)."_s,
                                        u"format"_s, u"tekst"_s);
+const QCommandLineOption OpcijaIzlaza({u"o"_s, u"izlaz"_s},
+                                      u"Upisuje ispis u fajl umesto na standardni izlaz."_s,
+                                      u"fajl"_s);
 const QCommandLineOption OpcijaUvecanja(
     u"uvecanje"_s,
     u"Prozor uvećan na procenat: 100 (podrazumevano), 125, 150, 175 ili 200; "
@@ -115,6 +118,7 @@ void DodajOpcije(QCommandLineParser& parser) {
     parser.addOption(OpcijaZapisa);
     parser.addOption(OpcijaVelicine);
     parser.addOption(OpcijaFormata);
+    parser.addOption(OpcijaIzlaza);
     parser.addOption(OpcijaUvecanja);
     parser.addHelpOption();
     parser.addVersionOption();
@@ -177,8 +181,8 @@ Argumenti::Argumenti(const QStringList& argumenti) {
     for (const QString& operand : parser.positionalArguments()) {
         operandi << VratiMinus(operand);
     }
-    const bool opcijeRacuna =
-        parser.isSet(OpcijaZapisa) || parser.isSet(OpcijaVelicine) || parser.isSet(OpcijaFormata);
+    const bool opcijeRacuna = parser.isSet(OpcijaZapisa) || parser.isSet(OpcijaVelicine) ||
+                              parser.isSet(OpcijaFormata) || parser.isSet(OpcijaIzlaza);
     if (operandi.isEmpty() && !opcijeRacuna) {
         nacin_ = Nacin::Prozor;
         if (const std::optional<QString> greska = ProcitajOpcijeProzora(parser, prozor_)) {
@@ -217,8 +221,13 @@ Argumenti::Argumenti(const QStringList& argumenti) {
         format_ = *poznat;
     } else {
         greskaUpotrebe(
-            u"Nepoznat format \"%1\"; dozvoljeni su tekst, tsv, csv, md, html i tex."_s.arg(
+            u"Nepoznat format \"%1\"; dozvoljeni su tekst, tsv, csv, md, html, tex i xlsx."_s.arg(
                 format));
+        return;
+    }
+    izlaz_ = VratiMinus(parser.value(OpcijaIzlaza));
+    if (format_ == izvoz::Format::Xlsx && izlaz_.isEmpty()) {
+        greskaUpotrebe(u"Format xlsx se upisuje u fajl: navedite -o FAJL."_s);
         return;
     }
     if (const std::optional<proracun::Operacija> operacija = OperacijaPoZnaku(operandi.at(1))) {

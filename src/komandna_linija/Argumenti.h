@@ -41,6 +41,8 @@ public:
     [[nodiscard]] izvoz::Format format() const noexcept { return format_; }
     [[nodiscard]] const QString& a() const noexcept { return a_; }
     [[nodiscard]] const QString& b() const noexcept { return b_; }
+    // The file to write (-o), empty for standard output; xlsx needs one.
+    [[nodiscard]] const QString& izlaz() const noexcept { return izlaz_; }
 
     // The parser's standard help text, starting with the usage line. Needs
     // a QCoreApplication, which gives the program's name.
@@ -56,6 +58,7 @@ private:
     izvoz::Format format_ = izvoz::Format::Tekst;
     QString a_;
     QString b_;
+    QString izlaz_;
 };
 
 }  // namespace komandna_linija

@@ -1,6 +1,8 @@
 #include "komandna_linija/Izvrsi.h"
 
 #include <QCoreApplication>
+#include <QIODevice>
+#include <QSaveFile>
 #include <QString>
 #include <cerrno>
 #include <cstdio>
@@ -12,11 +14,14 @@
 
 #include "izvoz/Format.h"
 #include "proracun/Izracunaj.h"
+#include "registers/Greska.h"
 #include "unos/ProcitajBroj.h"
 
 namespace komandna_linija {
 
 namespace {
+
+using namespace Qt::Literals::StringLiterals;
 
 constexpr int Uspeh = 0;
 constexpr int Neuspeh = 1;
@@ -36,6 +41,24 @@ int Ispisi(std::FILE* tok, std::string_view tekst) {
 }
 
 int Ispisi(std::FILE* tok, const QString& tekst) { return Ispisi(tok, tekst.toStdString()); }
+
+int NijeUspeo(const QString& razlog) {
+    (void)Ispisi(stderr, u"Ispis nije uspeo: "_s + razlog + u'\n');
+    return Neuspeh;
+}
+
+// The whole output or nothing: QSaveFile puts it in place of an existing
+// file only when every byte is written.
+int Upisi(const QString& ime, std::string_view sadrzaj) {
+    QSaveFile fajl(ime);
+    if (!fajl.open(QIODevice::WriteOnly) ||
+        fajl.write(sadrzaj.data(), static_cast<qint64>(sadrzaj.size())) !=
+            static_cast<qint64>(sadrzaj.size()) ||
+        !fajl.commit()) {
+        return NijeUspeo(fajl.errorString());
+    }
+    return Uspeh;
+}
 
 int Odbij(const proracun::Poruka& poruka) {
     (void)Ispisi(stderr, poruka.tekst + '\n');
@@ -64,7 +87,16 @@ int Racunaj(const Argumenti& argumenti) {
     if (const auto* poruka = std::get_if<proracun::Poruka>(&ishod)) {
         return Odbij(*poruka);
     }
-    return Ispisi(stdout, izvoz::Zapisi(argumenti.format(), std::get<proracun::Izvestaj>(ishod)));
+    std::string sadrzaj;
+    try {
+        sadrzaj = izvoz::Zapisi(argumenti.format(), std::get<proracun::Izvestaj>(ishod));
+    } catch (const Greska& greska) {
+        return NijeUspeo(QString::fromUtf8(greska.what()));
+    }
+    if (argumenti.izlaz().isEmpty()) {
+        return Ispisi(stdout, sadrzaj);
+    }
+    return Upisi(argumenti.izlaz(), sadrzaj);
 }
 
 }  // namespace

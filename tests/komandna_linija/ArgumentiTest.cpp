@@ -66,6 +66,9 @@ const Izbor izbori[] = {
     {"UnknownRepresentation", {"-z", "nk", "5", "x", "3"}, Nacin::GreskaUpotrebe},
     {"UnknownFormat", {"-f", "pdf", "5", "x", "3"}, Nacin::GreskaUpotrebe},
     {"MissingValue", {"5", "x", "3", "-b"}, Nacin::GreskaUpotrebe},
+    {"XlsxIntoAFile", {"-f", "xlsx", "-o", "p.xlsx", "5", "x", "3"}, Nacin::Racun},
+    {"XlsxWithoutAFile", {"-f", "xlsx", "5", "x", "3"}, Nacin::GreskaUpotrebe},
+    {"AFileWithoutOperands", {"-o", "p.txt"}, Nacin::GreskaUpotrebe},
     // Operand texts are read by the run: a bad one is no usage error.
     {"OperandThatIsNoNumber", {"pet", "x", "3"}, Nacin::Racun},
 };
@@ -79,11 +82,12 @@ TEST(Argumenti, DefaultsAreSignAndMagnitudeEightBitsAndText) {
     EXPECT_EQ(argumenti.velicina(), 8);
     EXPECT_EQ(argumenti.operacija(), proracun::Operacija::Mnozenje);
     EXPECT_EQ(argumenti.format(), izvoz::Format::Tekst);
+    EXPECT_EQ(argumenti.izlaz(), QString());
 }
 
 TEST(Argumenti, ReadsEveryOptionAndKeepsTheOperandTextsWithTheirMinus) {
-    const Argumenti argumenti =
-        Procitaj({"--zapis", "pk", "-b", "32", "--format=md", "-2147483648", "%", "-7"});
+    const Argumenti argumenti = Procitaj(
+        {"--zapis", "pk", "-b", "32", "--format=md", "-2147483648", "%", "-7", "--izlaz", "-1.md"});
     ASSERT_EQ(argumenti.nacin(), Nacin::Racun);
     EXPECT_EQ(argumenti.zapis(), proracun::Zapis::PotpuniKomplement);
     EXPECT_EQ(argumenti.velicina(), 32);
@@ -91,6 +95,7 @@ TEST(Argumenti, ReadsEveryOptionAndKeepsTheOperandTextsWithTheirMinus) {
     EXPECT_EQ(argumenti.format(), izvoz::Format::Markdown);
     EXPECT_EQ(argumenti.a(), QStringLiteral("-2147483648"));
     EXPECT_EQ(argumenti.b(), QStringLiteral("-7"));
+    EXPECT_EQ(argumenti.izlaz(), QStringLiteral("-1.md"));
 }
 
 TEST(Argumenti, EveryOperatorSpelling) {

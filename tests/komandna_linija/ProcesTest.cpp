@@ -4,10 +4,14 @@
 #include <gtest/gtest.h>
 
 #include <QByteArray>
+#include <QDir>
+#include <QFile>
+#include <QIODevice>
 #include <QProcess>
 #include <QProcessEnvironment>
 #include <QString>
 #include <QStringList>
+#include <QTemporaryDir>
 #include <string>
 #include <variant>
 
@@ -135,7 +139,12 @@ const Slucaj slucajevi[] = {
     {"UnknownFormat",
      {"-f", "pdf", "5", "x", "3"},
      2,
-     "Nepoznat format \"pdf\"; dozvoljeni su tekst, tsv, csv, md, html i tex.\n" + Upotreba},
+     "Nepoznat format \"pdf\"; dozvoljeni su tekst, tsv, csv, md, html, tex i xlsx.\n" + Upotreba},
+    // A workbook on a terminal helps nobody.
+    {"XlsxWithoutAFile",
+     {"-f", "xlsx", "5", "x", "3"},
+     2,
+     "Format xlsx se upisuje u fajl: navedite -o FAJL.\n" + Upotreba},
 };
 
 INSTANTIATE_TEST_SUITE_P(Proces, StatusTest, ::testing::ValuesIn(slucajevi),
@@ -157,6 +166,56 @@ TEST(Proces, NegativeOperandsNeedNoDashDash) {
     EXPECT_EQ(bez.izlaz.substr(0, bez.izlaz.find("\n\n")),
               "A = -7 binarno 1 111\nB = -2 binarno 1 010\nRezultat = -1 binarno 1 001");
     EXPECT_EQ(Pokreni({"-b", "4", "--", "-7", "mod", "-2"}).izlaz, bez.izlaz);
+}
+
+QByteArray Procitaj(const QString& ime) {
+    QFile fajl(ime);
+    return fajl.open(QIODevice::ReadOnly) ? fajl.readAll() : QByteArray("(no file)");
+}
+
+void Napisi(const QString& ime, const QByteArray& sadrzaj) {
+    QFile fajl(ime);
+    ASSERT_TRUE(fajl.open(QIODevice::WriteOnly));
+    fajl.write(sadrzaj);
+}
+
+// -o writes what standard output would get, replacing an existing file, and
+// leaves standard output empty; xlsx goes only there.
+TEST(Proces, IzlazWritesTheFileInsteadOfStandardOutput) {
+    const QTemporaryDir folder;
+    ASSERT_TRUE(folder.isValid());
+    const QString ime = folder.filePath(QStringLiteral("postupak.csv"));
+    Napisi(ime, "stari sadrzaj\n");
+    const QStringList racun{"-b", "4", "-f", "csv", "5", "x", "-3"};
+    const Ishod ishod = Pokreni(QStringList{"-o", ime} + racun);
+    EXPECT_EQ(ishod.status, 0) << ishod.greske;
+    EXPECT_EQ(ishod.izlaz, "");
+    EXPECT_EQ(Procitaj(ime).toStdString(), Pokreni(racun).izlaz);
+
+    const QString xlsx = folder.filePath(QStringLiteral("postupak.xlsx"));
+    const Ishod knjiga = Pokreni({"--izlaz=" + xlsx, "-f", "xlsx", "-z", "pk", "-7", "/", "2"});
+    EXPECT_EQ(knjiga.status, 0) << knjiga.greske;
+    EXPECT_EQ(knjiga.izlaz, "");
+    EXPECT_TRUE(Procitaj(xlsx).startsWith("PK\x03\x04"));
+}
+
+TEST(Proces, AFailedWriteSaysWhyAndLeavesTheExistingFileWhole) {
+    const QTemporaryDir folder;
+    ASSERT_TRUE(folder.isValid());
+    const QString postojeci = folder.filePath(QStringLiteral("stari.txt"));
+    Napisi(postojeci, "stari sadrzaj\n");
+    for (const char* format : {"tekst", "xlsx"}) {
+        SCOPED_TRACE(format);
+        // The parent is a file, so nothing can be written there, even as root.
+        const Ishod ishod = Pokreni(
+            {"-o", postojeci + "/postupak", "-f", QString::fromLatin1(format), "5", "x", "3"});
+        EXPECT_EQ(ishod.status, 1);
+        EXPECT_EQ(ishod.izlaz, "");
+        EXPECT_EQ(ishod.greske.rfind("Ispis nije uspeo: ", 0), 0U) << ishod.greske;
+        EXPECT_GT(ishod.greske.size(), std::string("Ispis nije uspeo: \n").size());
+        EXPECT_EQ(Procitaj(postojeci), QByteArray("stari sadrzaj\n"));
+        EXPECT_EQ(QDir(folder.path()).entryList(QDir::Files), QStringList{"stari.txt"});
+    }
 }
 
 }  // namespace

@@ -1,0 +1,121 @@
+#!/usr/bin/env python3
+"""The program's xlsx workbook read back: every cell against the TSV of the
+same run (the row number a number, every other cell a string, registers in
+a fixed-width font), the panel lines above the table, the frozen rows, the
+column widths, and the bits in bold exactly where the HTML table has <b>.
+
+Arguments: the program, then its options and operands."""
+
+import html
+import re
+import subprocess
+import sys
+import tempfile
+import zipfile
+import xml.etree.ElementTree as ET
+from pathlib import Path
+
+import openpyxl
+
+NS = {"x": "http://schemas.openxmlformats.org/spreadsheetml/2006/main"}
+program, arguments = sys.argv[1], sys.argv[2:]
+failures = []
+
+
+def check(condition, message):
+    if not condition:
+        failures.append(message)
+
+
+def run(*options):
+    return subprocess.run([program, *options, *arguments], check=True,
+                          capture_output=True, text=True).stdout
+
+
+def bold_marks(cell):
+    """The HTML cell's text with a mask: "1" where a character is in <b>."""
+    marks = ""
+    for part in re.split(r"(<b>.*?</b>)", cell):
+        text = html.unescape(re.sub(r"</?b>", "", part))
+        marks += ("1" if part.startswith("<b>") else "0") * len(text)
+    return marks
+
+
+def workbook_bold_marks(path):
+    """Each cell's mask of bold characters, read from the file's XML."""
+    with zipfile.ZipFile(path) as archive:
+        strings = ET.fromstring(archive.read("xl/sharedStrings.xml"))
+        styles = ET.fromstring(archive.read("xl/styles.xml"))
+        sheet = ET.fromstring(archive.read("xl/worksheets/sheet1.xml"))
+    fonts = [font.find("x:b", NS) is not None
+             for font in styles.find("x:fonts", NS)]
+    cell_bold = [fonts[int(xf.get("fontId"))]
+                 for xf in styles.find("x:cellXfs", NS)]
+    masks = {}
+    for c in sheet.iter(f"{{{NS['x']}}}c"):
+        if c.get("t") != "s":
+            continue
+        si = strings[int(c.find("x:v", NS).text)]
+        runs = si.findall("x:r", NS)
+        if runs:
+            mask = "".join(
+                ("1" if r.find("x:rPr/x:b", NS) is not None else "0")
+                * len(r.find("x:t", NS).text) for r in runs)
+        else:
+            mask = ("1" if cell_bold[int(c.get("s", "0"))] else "0") \
+                * len(si.find("x:t", NS).text)
+        masks[c.get("r")] = mask
+    return masks
+
+
+tsv = [line.split("\t") for line in run("-f", "tsv").splitlines()]
+panel = run("-f", "tekst").splitlines()[:3]
+html_rows = re.findall(r"<tr>(.*?)</tr>", run("-f", "html"))[1:]
+html_cells = [re.findall(r"<td[^>]*>(.*?)</td>", row) for row in html_rows]
+registers = range(1, len(tsv[0]) - 1)
+
+with tempfile.TemporaryDirectory() as folder:
+    path = Path(folder) / "postupak.xlsx"
+    subprocess.run([program, "-f", "xlsx", "-o", str(path), *arguments],
+                   check=True)
+    book = openpyxl.load_workbook(path)
+    masks = workbook_bold_marks(path)
+
+check(book.sheetnames == ["Postupak"], f"sheets {book.sheetnames}")
+sheet = book["Postupak"]
+for row in range(1, 4):
+    check(sheet.cell(row, 1).value == panel[row - 1], f"panel line {row}")
+check(all(cell.value is None for cell in sheet[4]), "row 4 is not empty")
+check(sheet.freeze_panes == "A6", f"frozen at {sheet.freeze_panes}")
+check(sheet.max_row == 4 + len(tsv), f"{sheet.max_row} rows")
+check(sheet.max_column == len(tsv[0]), f"{sheet.max_column} columns")
+
+for i, expected in enumerate(tsv):
+    row = 5 + i
+    for k, text in enumerate(expected):
+        cell = sheet.cell(row, k + 1)
+        where = f"{cell.coordinate}"
+        if i == 0:
+            check(cell.value == text and cell.font.b, f"{where} header")
+        elif k == 0:
+            check(cell.data_type == "n" and cell.value == int(text),
+                  f"{where} {cell.value!r} is not the number {text}")
+        else:
+            check(cell.data_type == "s" and cell.value == text,
+                  f"{where} {cell.value!r} is not the text {text!r}")
+        if i > 0 and k in registers:
+            check(cell.font.name == "Courier New", f"{where} font")
+            check(masks[cell.coordinate] == bold_marks(html_cells[i - 1][k]),
+                  f"{where} bold {masks[cell.coordinate]}, "
+                  f"HTML {bold_marks(html_cells[i - 1][k])}")
+
+for k in range(len(tsv[0])):
+    letter = openpyxl.utils.get_column_letter(k + 1)
+    longest = max(len(row[k]) for row in tsv)
+    width = sheet.column_dimensions[letter].width
+    check(longest <= width <= 1.5 * longest + 2,
+          f"column {letter} {width} wide for {longest} characters")
+
+for failure in failures:
+    print(failure, file=sys.stderr)
+sys.exit(1 if failures else 0)

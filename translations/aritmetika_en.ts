@@ -2,6 +2,89 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="en" sourcelanguage="sr_Latn">
 <context>
+    <name>Argumenti</name>
+    <message>
+        <source>Zapis brojeva: zn (znak i apsolutna vrednost, podrazumevano) ili pk (potpuni komplement).</source>
+        <translation>Number representation: zn (sign and magnitude, the default) or pk (two&apos;s complement).</translation>
+    </message>
+    <message>
+        <source>Veličina reči u bitima: 4, 8 (podrazumevano), 16 ili 32.</source>
+        <translation>Word size in bits: 4, 8 (the default), 16 or 32.</translation>
+    </message>
+    <message>
+        <source>Prozor uvećan na procenat: 100 (podrazumevano), 125, 150, 175 ili 200; za ekran preveliko uvećanje daje najveće koje staje.</source>
+        <translation>Window zoomed to a percentage: 100 (the default), 125, 150, 175 or 200; a zoom too large for the screen gives the largest that fits.</translation>
+    </message>
+    <message>
+        <source>Jezik prozora i ispisa: sr-Latn (srpski latinicom, podrazumevano; i sr), sr-Cyrl (srpski ćirilicom) ili en (engleski).</source>
+        <translation>Language of the window and the output: sr-Latn (Serbian in Latin script, the default; also sr), sr-Cyrl (Serbian in Cyrillic script) or en (English).</translation>
+    </message>
+    <message>
+        <source>Množenje i deljenje celih brojeva na registrima M, C, A i P.
+Sa operandima ispisuje postupak na standardni izlaz; bez njih otvara prozor,
+koji prima i Qt-ove opcije prozora (-platform, -style, ...).</source>
+        <translation>Multiplication and division of integers on the registers M, C, A and P.
+With operands it prints the procedure on standard output; without them it opens
+the window, which also takes Qt&apos;s window options (-platform, -style, ...).</translation>
+    </message>
+    <message>
+        <source>Prvi operand, ceo broj (negativan i bez &quot;--&quot;).</source>
+        <translation>First operand, an integer (a negative one needs no &quot;--&quot;).</translation>
+    </message>
+    <message>
+        <source>Operacija: x, X ili * (množenje), / ili \ (deljenje), mod ili % (ostatak).</source>
+        <translation>Operation: x, X or * (multiplication), / or \ (division), mod or % (remainder).</translation>
+    </message>
+    <message>
+        <source>Drugi operand, ceo broj.</source>
+        <translation>Second operand, an integer.</translation>
+    </message>
+    <message>
+        <source>Nepoznato uvećanje &quot;%1&quot;; dozvoljena su 100, 125, 150, 175 i 200.</source>
+        <translation>Unknown zoom &quot;%1&quot;; allowed are 100, 125, 150, 175 and 200.</translation>
+    </message>
+    <message>
+        <source>Nepoznat jezik &quot;%1&quot;; dozvoljeni su sr-Latn (i sr), sr-Cyrl i en.</source>
+        <translation>Unknown language &quot;%1&quot;; allowed are sr-Latn (also sr), sr-Cyrl and en.</translation>
+    </message>
+    <message>
+        <source>Opcija --uvecanje važi samo za prozor, bez operanada.</source>
+        <translation>The option --uvecanje applies only to the window, without operands.</translation>
+    </message>
+    <message>
+        <source>Očekivana su tri argumenta, A OP B; dato je %1.</source>
+        <translation>Three arguments expected, A OP B; %1 given.</translation>
+    </message>
+    <message>
+        <source>Nepoznat zapis &quot;%1&quot;; dozvoljeni su zn i pk.</source>
+        <translation>Unknown representation &quot;%1&quot;; allowed are zn and pk.</translation>
+    </message>
+    <message>
+        <source>Nepoznata veličina &quot;%1&quot;; dozvoljene su 4, 8, 16 i 32 bita.</source>
+        <translation>Unknown word size &quot;%1&quot;; allowed are 4, 8, 16 and 32 bits.</translation>
+    </message>
+    <message>
+        <source>Nepoznata operacija &quot;%1&quot;; dozvoljene su x, X, *, /, \, mod i %.</source>
+        <translation>Unknown operation &quot;%1&quot;; allowed are x, X, *, /, \, mod and %.</translation>
+    </message>
+    <message>
+        <source>Oblik ispisa: tekst (podrazumevano), tsv, csv, md, html, tex ili xlsx (samo uz -o).</source>
+        <translation>Output format: tekst (plain text, the default), tsv, csv, md, html, tex or xlsx (only with -o).</translation>
+    </message>
+    <message>
+        <source>Upisuje ispis u fajl umesto na standardni izlaz.</source>
+        <translation>Writes the output to a file instead of standard output.</translation>
+    </message>
+    <message>
+        <source>Nepoznat format &quot;%1&quot;; dozvoljeni su tekst, tsv, csv, md, html, tex i xlsx.</source>
+        <translation>Unknown format &quot;%1&quot;; allowed are tekst, tsv, csv, md, html, tex and xlsx.</translation>
+    </message>
+    <message>
+        <source>Format xlsx se upisuje u fajl: navedite -o FAJL.</source>
+        <translation>The xlsx format is written to a file: give -o FILE.</translation>
+    </message>
+</context>
+<context>
     <name>QAbstractFileIconProvider</name>
     <message>
         <source>Drive</source>
@@ -344,6 +427,13 @@ Do you want to replace it?</translation>
     <message>
         <source>GRESKA 009: Prekoracenje pri deljenju brojeva u potpunom komplementu!!!</source>
         <translation>ERROR 009: Overflow in two&apos;s complement division.</translation>
+    </message>
+</context>
+<context>
+    <name>komandna_linija</name>
+    <message>
+        <source>Ispis nije uspeo: %1</source>
+        <translation>Writing the output failed: %1</translation>
     </message>
 </context>
 <context>

@@ -2,6 +2,89 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="sr_Cyrl" sourcelanguage="sr_Latn">
 <context>
+    <name>Argumenti</name>
+    <message>
+        <source>Zapis brojeva: zn (znak i apsolutna vrednost, podrazumevano) ili pk (potpuni komplement).</source>
+        <translation>Запис бројева: zn (знак и апсолутна вредност, подразумевано) или pk (потпуни комплемент).</translation>
+    </message>
+    <message>
+        <source>Veličina reči u bitima: 4, 8 (podrazumevano), 16 ili 32.</source>
+        <translation>Величина речи у битима: 4, 8 (подразумевано), 16 или 32.</translation>
+    </message>
+    <message>
+        <source>Prozor uvećan na procenat: 100 (podrazumevano), 125, 150, 175 ili 200; za ekran preveliko uvećanje daje najveće koje staje.</source>
+        <translation>Прозор увећан на проценат: 100 (подразумевано), 125, 150, 175 или 200; за екран превелико увећање даје највеће које стаје.</translation>
+    </message>
+    <message>
+        <source>Jezik prozora i ispisa: sr-Latn (srpski latinicom, podrazumevano; i sr), sr-Cyrl (srpski ćirilicom) ili en (engleski).</source>
+        <translation>Језик прозора и исписа: sr-Latn (српски латиницом, подразумевано; и sr), sr-Cyrl (српски ћирилицом) или en (енглески).</translation>
+    </message>
+    <message>
+        <source>Množenje i deljenje celih brojeva na registrima M, C, A i P.
+Sa operandima ispisuje postupak na standardni izlaz; bez njih otvara prozor,
+koji prima i Qt-ove opcije prozora (-platform, -style, ...).</source>
+        <translation>Множење и дељење целих бројева на регистрима M, C, A и P.
+Са операндима исписује поступак на стандардни излаз; без њих отвара прозор,
+који прима и Qt-ове опције прозора (-platform, -style, ...).</translation>
+    </message>
+    <message>
+        <source>Prvi operand, ceo broj (negativan i bez &quot;--&quot;).</source>
+        <translation>Први операнд, цео број (негативан и без &quot;--&quot;).</translation>
+    </message>
+    <message>
+        <source>Operacija: x, X ili * (množenje), / ili \ (deljenje), mod ili % (ostatak).</source>
+        <translation>Операција: x, X или * (множење), / или \ (дељење), mod или % (остатак).</translation>
+    </message>
+    <message>
+        <source>Drugi operand, ceo broj.</source>
+        <translation>Други операнд, цео број.</translation>
+    </message>
+    <message>
+        <source>Nepoznato uvećanje &quot;%1&quot;; dozvoljena su 100, 125, 150, 175 i 200.</source>
+        <translation>Непознато увећање &quot;%1&quot;; дозвољена су 100, 125, 150, 175 и 200.</translation>
+    </message>
+    <message>
+        <source>Nepoznat jezik &quot;%1&quot;; dozvoljeni su sr-Latn (i sr), sr-Cyrl i en.</source>
+        <translation>Непознат језик &quot;%1&quot;; дозвољени су sr-Latn (и sr), sr-Cyrl и en.</translation>
+    </message>
+    <message>
+        <source>Opcija --uvecanje važi samo za prozor, bez operanada.</source>
+        <translation>Опција --uvecanje важи само за прозор, без операнада.</translation>
+    </message>
+    <message>
+        <source>Očekivana su tri argumenta, A OP B; dato je %1.</source>
+        <translation>Очекивана су три аргумента, A OP B; дато је %1.</translation>
+    </message>
+    <message>
+        <source>Nepoznat zapis &quot;%1&quot;; dozvoljeni su zn i pk.</source>
+        <translation>Непознат запис &quot;%1&quot;; дозвољени су zn и pk.</translation>
+    </message>
+    <message>
+        <source>Nepoznata veličina &quot;%1&quot;; dozvoljene su 4, 8, 16 i 32 bita.</source>
+        <translation>Непозната величина &quot;%1&quot;; дозвољене су 4, 8, 16 и 32 бита.</translation>
+    </message>
+    <message>
+        <source>Nepoznata operacija &quot;%1&quot;; dozvoljene su x, X, *, /, \, mod i %.</source>
+        <translation>Непозната операција &quot;%1&quot;; дозвољене су x, X, *, /, \, mod и %.</translation>
+    </message>
+    <message>
+        <source>Oblik ispisa: tekst (podrazumevano), tsv, csv, md, html, tex ili xlsx (samo uz -o).</source>
+        <translation>Облик исписа: tekst (подразумевано), tsv, csv, md, html, tex или xlsx (само уз -o).</translation>
+    </message>
+    <message>
+        <source>Upisuje ispis u fajl umesto na standardni izlaz.</source>
+        <translation>Уписује испис у фајл уместо на стандардни излаз.</translation>
+    </message>
+    <message>
+        <source>Nepoznat format &quot;%1&quot;; dozvoljeni su tekst, tsv, csv, md, html, tex i xlsx.</source>
+        <translation>Непознат формат &quot;%1&quot;; дозвољени су tekst, tsv, csv, md, html, tex и xlsx.</translation>
+    </message>
+    <message>
+        <source>Format xlsx se upisuje u fajl: navedite -o FAJL.</source>
+        <translation>Формат xlsx се уписује у фајл: наведите -o ФАЈЛ.</translation>
+    </message>
+</context>
+<context>
     <name>QAbstractFileIconProvider</name>
     <message>
         <source>Drive</source>
@@ -344,6 +427,13 @@ Do you want to replace it?</source>
     <message>
         <source>GRESKA 009: Prekoracenje pri deljenju brojeva u potpunom komplementu!!!</source>
         <translation>ГРЕШКА 009: Прекорачење при дељењу бројева у потпуном комплементу!!!</translation>
+    </message>
+</context>
+<context>
+    <name>komandna_linija</name>
+    <message>
+        <source>Ispis nije uspeo: %1</source>
+        <translation>Испис није успео: %1</translation>
     </message>
 </context>
 <context>

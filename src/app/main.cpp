@@ -1,19 +1,28 @@
 #include <QApplication>
 #include <QCoreApplication>
 #include <QString>
+#include <vector>
 
 #include "komandna_linija/Argumenti.h"
 #include "komandna_linija/Izvrsi.h"
+#include "prevodi/Prevodilac.h"
 #include "window/Prozor.h"
 
 // The arguments decide before any application object exists: with operands
 // (or --help, --version, a usage error) the program answers on the command
 // line, with no window system at all; otherwise it opens its window, and
 // Qt's own window options reach the QApplication unchanged.
+//
+// The language (--jezik) is known from that first reading; with its
+// translator installed the command line reads the arguments again, so that
+// its messages and its help speak the language too.
 int main(int argc, char* argv[]) {
+    // The application objects may take their own options out of argv.
+    const std::vector<const char*> izvorni(argv, argv + argc);
     const auto argumenti = komandna_linija::Argumenti::IzArgv(argc, argv);
     if (argumenti.nacin() == komandna_linija::Argumenti::Nacin::Prozor) {
         QApplication aplikacija(argc, argv);
+        const Prevodilac prevodilac(argumenti.jezik());
         Prozor prozor;
         prozor.UvecajDo(argumenti.prozor().uvecanje);
         prozor.show();
@@ -22,5 +31,7 @@ int main(int argc, char* argv[]) {
     QCoreApplication::setApplicationName(QStringLiteral("aritmetika"));
     QCoreApplication::setApplicationVersion(QStringLiteral(ARITMETIKA_VERZIJA));
     const QCoreApplication aplikacija(argc, argv);
-    return komandna_linija::Izvrsi(argumenti);
+    const Prevodilac prevodilac(argumenti.jezik());
+    return komandna_linija::Izvrsi(
+        komandna_linija::Argumenti::IzArgv(static_cast<int>(izvorni.size()), izvorni.data()));
 }

@@ -89,55 +89,79 @@ QStringList ZaParser(const QStringList& argumenti) {
     return ostali;
 }
 
-const QCommandLineOption OpcijaZapisa({u"z"_s, u"zapis"_s},
-                                      u"Zapis brojeva: zn (znak i apsolutna vrednost, "
-                                      u"podrazumevano) ili pk (potpuni komplement)."_s,
-                                      u"zapis"_s, u"zn"_s);
-const QCommandLineOption OpcijaVelicine(
-    {u"b"_s, u"bita"_s}, u"Veličina reči u bitima: 4, 8 (podrazumevano), 16 ili 32."_s, u"bita"_s,
-    u"8"_s);
-const QCommandLineOption OpcijaFormata({u"f"_s, u"format"_s},
-                                       u"Oblik ispisa: tekst (podrazumevano), tsv, csv, md, html, "
-                                       u"tex ili xlsx (samo uz -o)."_s,
-                                       u"format"_s, u"tekst"_s);
-const QCommandLineOption OpcijaIzlaza({u"o"_s, u"izlaz"_s},
-                                      u"Upisuje ispis u fajl umesto na standardni izlaz."_s,
-                                      u"fajl"_s);
-const QCommandLineOption OpcijaUvecanja(
-    u"uvecanje"_s,
-    u"Prozor uvećan na procenat: 100 (podrazumevano), 125, 150, 175 ili 200; "
-    u"za ekran preveliko uvećanje daje najveće koje staje."_s,
-    u"procenat"_s, u"100"_s);
+// The options, each made where it is needed: its description is in the
+// language in force when the help is written.
+QCommandLineOption OpcijaZapisa() {
+    return {{u"z"_s, u"zapis"_s},
+            Argumenti::tr("Zapis brojeva: zn (znak i apsolutna vrednost, podrazumevano) ili pk "
+                          "(potpuni komplement)."),
+            u"zapis"_s,
+            u"zn"_s};
+}
+QCommandLineOption OpcijaVelicine() {
+    return {{u"b"_s, u"bita"_s},
+            Argumenti::tr("Veličina reči u bitima: 4, 8 (podrazumevano), 16 ili 32."),
+            u"bita"_s,
+            u"8"_s};
+}
+QCommandLineOption OpcijaFormata() {
+    return {{u"f"_s, u"format"_s},
+            Argumenti::tr("Oblik ispisa: tekst (podrazumevano), tsv, csv, md, html, tex ili xlsx "
+                          "(samo uz -o)."),
+            u"format"_s,
+            u"tekst"_s};
+}
+QCommandLineOption OpcijaIzlaza() {
+    return {{u"o"_s, u"izlaz"_s},
+            Argumenti::tr("Upisuje ispis u fajl umesto na standardni izlaz."),
+            u"fajl"_s};
+}
+QCommandLineOption OpcijaUvecanja() {
+    return {u"uvecanje"_s,
+            Argumenti::tr("Prozor uvećan na procenat: 100 (podrazumevano), 125, 150, 175 ili "
+                          "200; za ekran preveliko uvećanje daje najveće koje staje."),
+            u"procenat"_s, u"100"_s};
+}
+QCommandLineOption OpcijaJezika() {
+    return {{u"j"_s, u"jezik"_s},
+            Argumenti::tr("Jezik prozora i ispisa: sr-Latn (srpski latinicom, podrazumevano; i "
+                          "sr), sr-Cyrl (srpski ćirilicom) ili en (engleski)."),
+            u"jezik"_s,
+            u"sr-Latn"_s};
+}
 
 // Every option of the program, the window's included.
 void DodajOpcije(QCommandLineParser& parser) {
     parser.setApplicationDescription(
-        u"Množenje i deljenje celih brojeva na registrima M, C, A i P.\n"
-        u"Sa operandima ispisuje postupak na standardni izlaz; bez njih otvara prozor,\n"
-        u"koji prima i Qt-ove opcije prozora (-platform, -style, ...)."_s);
-    parser.addOption(OpcijaZapisa);
-    parser.addOption(OpcijaVelicine);
-    parser.addOption(OpcijaFormata);
-    parser.addOption(OpcijaIzlaza);
-    parser.addOption(OpcijaUvecanja);
+        Argumenti::tr("Množenje i deljenje celih brojeva na registrima M, C, A i P.\n"
+                      "Sa operandima ispisuje postupak na standardni izlaz; bez njih otvara "
+                      "prozor,\nkoji prima i Qt-ove opcije prozora (-platform, -style, ...)."));
+    parser.addOption(OpcijaZapisa());
+    parser.addOption(OpcijaVelicine());
+    parser.addOption(OpcijaFormata());
+    parser.addOption(OpcijaIzlaza());
+    parser.addOption(OpcijaUvecanja());
+    parser.addOption(OpcijaJezika());
     parser.addHelpOption();
     parser.addVersionOption();
-    parser.addPositionalArgument(u"A"_s, u"Prvi operand, ceo broj (negativan i bez \"--\")."_s);
+    parser.addPositionalArgument(u"A"_s,
+                                 Argumenti::tr("Prvi operand, ceo broj (negativan i bez \"--\")."));
     parser.addPositionalArgument(
-        u"OP"_s, u"Operacija: x, X ili * (množenje), / ili \\ (deljenje), mod ili % (ostatak)."_s);
-    parser.addPositionalArgument(u"B"_s, u"Drugi operand, ceo broj."_s);
+        u"OP"_s, Argumenti::tr("Operacija: x, X ili * (množenje), / ili \\ (deljenje), mod ili % "
+                               "(ostatak)."));
+    parser.addPositionalArgument(u"B"_s, Argumenti::tr("Drugi operand, ceo broj."));
 }
 
 // The window's options, for a start without operands; a wrong value is a
 // usage error.
 std::optional<QString> ProcitajOpcijeProzora(const QCommandLineParser& parser,
                                              OpcijeProzora& prozor) {
-    const QString uvecanje = VratiMinus(parser.value(OpcijaUvecanja));
+    const QString uvecanje = VratiMinus(parser.value(u"uvecanje"_s));
     bool broj = false;
     const int procenat = uvecanje.toInt(&broj);
     if (!broj || !JeKorakUvecanja(procenat)) {
-        return u"Nepoznato uvećanje \"%1\"; dozvoljena su 100, 125, 150, 175 i 200."_s.arg(
-            uvecanje);
+        return Argumenti::tr("Nepoznato uvećanje \"%1\"; dozvoljena su 100, 125, 150, 175 i 200.")
+            .arg(uvecanje);
     }
     prozor.uvecanje = procenat;
     return std::nullopt;
@@ -165,7 +189,19 @@ Argumenti::Argumenti(const QStringList& argumenti) {
         nacin_ = Nacin::GreskaUpotrebe;
         greska_ = poruka;
     };
-    if (!parser.parse(ZaParser(argumenti))) {
+    const bool procitani = parser.parse(ZaParser(argumenti));
+    // The language first, so that main can put it in force before the
+    // arguments are read again for their messages; the parser gives it even
+    // when it finds an error elsewhere.
+    const QString jezik = VratiMinus(parser.value(u"jezik"_s));
+    if (const std::optional<prevodi::Jezik> poznat = prevodi::JezikPoImenu(jezik)) {
+        jezik_ = *poznat;
+    } else if (procitani) {
+        greskaUpotrebe(
+            tr("Nepoznat jezik \"%1\"; dozvoljeni su sr-Latn (i sr), sr-Cyrl i en.").arg(jezik));
+        return;
+    }
+    if (!procitani) {
         greskaUpotrebe(parser.errorText().replace(ZamenaMinusa, u'-'));
         return;
     }
@@ -181,8 +217,8 @@ Argumenti::Argumenti(const QStringList& argumenti) {
     for (const QString& operand : parser.positionalArguments()) {
         operandi << VratiMinus(operand);
     }
-    const bool opcijeRacuna = parser.isSet(OpcijaZapisa) || parser.isSet(OpcijaVelicine) ||
-                              parser.isSet(OpcijaFormata) || parser.isSet(OpcijaIzlaza);
+    const bool opcijeRacuna = parser.isSet(u"zapis"_s) || parser.isSet(u"bita"_s) ||
+                              parser.isSet(u"format"_s) || parser.isSet(u"izlaz"_s);
     if (operandi.isEmpty() && !opcijeRacuna) {
         nacin_ = Nacin::Prozor;
         if (const std::optional<QString> greska = ProcitajOpcijeProzora(parser, prozor_)) {
@@ -190,51 +226,51 @@ Argumenti::Argumenti(const QStringList& argumenti) {
         }
         return;
     }
-    if (parser.isSet(OpcijaUvecanja)) {
-        greskaUpotrebe(u"Opcija --uvecanje važi samo za prozor, bez operanada."_s);
+    if (parser.isSet(u"uvecanje"_s)) {
+        greskaUpotrebe(tr("Opcija --uvecanje važi samo za prozor, bez operanada."));
         return;
     }
     if (operandi.size() != 3) {
-        greskaUpotrebe(u"Očekivana su tri argumenta, A OP B; dato je %1."_s.arg(operandi.size()));
+        greskaUpotrebe(tr("Očekivana su tri argumenta, A OP B; dato je %1.").arg(operandi.size()));
         return;
     }
 
-    const QString zapis = VratiMinus(parser.value(OpcijaZapisa));
+    const QString zapis = VratiMinus(parser.value(u"zapis"_s));
     if (zapis == "zn"_L1) {
         zapis_ = proracun::Zapis::ZnakIAp;
     } else if (zapis == "pk"_L1) {
         zapis_ = proracun::Zapis::PotpuniKomplement;
     } else {
-        greskaUpotrebe(u"Nepoznat zapis \"%1\"; dozvoljeni su zn i pk."_s.arg(zapis));
+        greskaUpotrebe(tr("Nepoznat zapis \"%1\"; dozvoljeni su zn i pk.").arg(zapis));
         return;
     }
-    const QString velicina = VratiMinus(parser.value(OpcijaVelicine));
+    const QString velicina = VratiMinus(parser.value(u"bita"_s));
     if (velicina == "4"_L1 || velicina == "8"_L1 || velicina == "16"_L1 || velicina == "32"_L1) {
         velicina_ = velicina.toInt();
     } else {
         greskaUpotrebe(
-            u"Nepoznata veličina \"%1\"; dozvoljene su 4, 8, 16 i 32 bita."_s.arg(velicina));
+            tr("Nepoznata veličina \"%1\"; dozvoljene su 4, 8, 16 i 32 bita.").arg(velicina));
         return;
     }
-    const QString format = VratiMinus(parser.value(OpcijaFormata));
+    const QString format = VratiMinus(parser.value(u"format"_s));
     if (const std::optional<izvoz::Format> poznat = izvoz::FormatPoImenu(format.toStdString())) {
         format_ = *poznat;
     } else {
         greskaUpotrebe(
-            u"Nepoznat format \"%1\"; dozvoljeni su tekst, tsv, csv, md, html, tex i xlsx."_s.arg(
-                format));
+            tr("Nepoznat format \"%1\"; dozvoljeni su tekst, tsv, csv, md, html, tex i xlsx.")
+                .arg(format));
         return;
     }
-    izlaz_ = VratiMinus(parser.value(OpcijaIzlaza));
+    izlaz_ = VratiMinus(parser.value(u"izlaz"_s));
     if (format_ == izvoz::Format::Xlsx && izlaz_.isEmpty()) {
-        greskaUpotrebe(u"Format xlsx se upisuje u fajl: navedite -o FAJL."_s);
+        greskaUpotrebe(tr("Format xlsx se upisuje u fajl: navedite -o FAJL."));
         return;
     }
     if (const std::optional<proracun::Operacija> operacija = OperacijaPoZnaku(operandi.at(1))) {
         operacija_ = *operacija;
     } else {
-        greskaUpotrebe(u"Nepoznata operacija \"%1\"; dozvoljene su x, X, *, /, \\, mod i %."_s.arg(
-            operandi.at(1)));
+        greskaUpotrebe(tr(R"(Nepoznata operacija "%1"; dozvoljene su x, X, *, /, \, mod i %.)")
+                           .arg(operandi.at(1)));
         return;
     }
     nacin_ = Nacin::Racun;

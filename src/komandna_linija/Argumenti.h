@@ -1,11 +1,13 @@
 #pragma once
 
+#include <QCoreApplication>
 #include <QString>
 #include <QStringList>
 #include <cstdint>
 
 #include "izvoz/Format.h"
 #include "komandna_linija/OpcijeProzora.h"
+#include "prevodi/Jezik.h"
 #include "proracun/Zadatak.h"
 
 namespace komandna_linija {
@@ -17,10 +19,13 @@ namespace komandna_linija {
 // without -z, -b, -f) the window opens. Qt's own window options
 // (-platform offscreen, -style Fusion, ...) are skipped here and left for
 // the window. A negative operand needs no "--". Unknown options, a wrong
-// number of operands, and an unknown operator, size, representation or
-// format are usage errors. The operands stay texts: reading them as numbers
-// is the run's first step, and its errors are not usage errors.
+// number of operands, and an unknown operator, size, representation,
+// format or language are usage errors. The operands stay texts: reading
+// them as numbers is the run's first step, and its errors are not usage
+// errors.
 class Argumenti {
+    Q_DECLARE_TR_FUNCTIONS(Argumenti)
+
 public:
     enum class Nacin { Prozor, Racun, Pomoc, Verzija, GreskaUpotrebe };
 
@@ -29,7 +34,11 @@ public:
     [[nodiscard]] static Argumenti IzArgv(int argc, const char* const* argv);
 
     [[nodiscard]] Nacin nacin() const noexcept { return nacin_; }
-    // GreskaUpotrebe: the parser's message or the program's own.
+    // The language of the window or of the output (-j, --jezik), read even
+    // when another argument is a usage error; Serbian Latin by default.
+    [[nodiscard]] prevodi::Jezik jezik() const noexcept { return jezik_; }
+    // GreskaUpotrebe: the parser's message or the program's own, in the
+    // language in force when the arguments were read.
     [[nodiscard]] const QString& greska() const noexcept { return greska_; }
     // Prozor: what the window is asked to do at start.
     [[nodiscard]] const OpcijeProzora& prozor() const noexcept { return prozor_; }
@@ -50,6 +59,7 @@ public:
 
 private:
     Nacin nacin_ = Nacin::Prozor;
+    prevodi::Jezik jezik_ = prevodi::Jezik::SrLatn;
     QString greska_;
     OpcijeProzora prozor_;
     proracun::Zapis zapis_ = proracun::Zapis::ZnakIAp;

@@ -13,6 +13,7 @@
 #include <variant>
 
 #include "izvoz/Format.h"
+#include "prevodi/TekstoviJezgra.h"
 #include "proracun/Izracunaj.h"
 #include "registers/Greska.h"
 #include "unos/ProcitajBroj.h"
@@ -21,19 +22,24 @@ namespace komandna_linija {
 
 namespace {
 
-using namespace Qt::Literals::StringLiterals;
-
 constexpr int Uspeh = 0;
 constexpr int Neuspeh = 1;
 constexpr int LosaUpotreba = 2;
+
+std::string PorukaNeuspeha(const QString& razlog) {
+    return QCoreApplication::translate("komandna_linija", "Ispis nije uspeo: %1")
+               .arg(razlog)
+               .toStdString() +
+           '\n';
+}
 
 // A failed write to standard output (a full disk, a closed pipe) is a
 // failure of the run, not a silent success.
 int Ispisi(std::FILE* tok, std::string_view tekst) {
     if (std::fwrite(tekst.data(), 1, tekst.size(), tok) != tekst.size() || std::fflush(tok) != 0) {
-        const std::string razlog = std::strerror(errno);
+        const QString razlog = QString::fromLocal8Bit(std::strerror(errno));
         if (tok != stderr) {
-            std::fputs(("Ispis nije uspeo: " + razlog + "\n").c_str(), stderr);
+            std::fputs(PorukaNeuspeha(razlog).c_str(), stderr);
         }
         return Neuspeh;
     }
@@ -43,7 +49,7 @@ int Ispisi(std::FILE* tok, std::string_view tekst) {
 int Ispisi(std::FILE* tok, const QString& tekst) { return Ispisi(tok, tekst.toStdString()); }
 
 int NijeUspeo(const QString& razlog) {
-    (void)Ispisi(stderr, u"Ispis nije uspeo: "_s + razlog + u'\n');
+    (void)Ispisi(stderr, PorukaNeuspeha(razlog));
     return Neuspeh;
 }
 
@@ -61,7 +67,7 @@ int Upisi(const QString& ime, std::string_view sadrzaj) {
 }
 
 int Odbij(const proracun::Poruka& poruka) {
-    (void)Ispisi(stderr, poruka.tekst + '\n');
+    (void)Ispisi(stderr, prevodi::Prevedi(poruka).tekst + '\n');
     return Neuspeh;
 }
 
@@ -89,7 +95,8 @@ int Racunaj(const Argumenti& argumenti) {
     }
     std::string sadrzaj;
     try {
-        sadrzaj = izvoz::Zapisi(argumenti.format(), std::get<proracun::Izvestaj>(ishod));
+        sadrzaj = izvoz::Zapisi(argumenti.format(),
+                                prevodi::Prevedi(std::get<proracun::Izvestaj>(ishod)));
     } catch (const Greska& greska) {
         return NijeUspeo(QString::fromUtf8(greska.what()));
     }

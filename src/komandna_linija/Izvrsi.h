@@ -11,8 +11,9 @@ namespace komandna_linija {
 // format, or whole to the file -o names (status 0), and whose error (the
 // window's message text) goes to standard error with nothing on standard
 // output (status 1). A write that fails says "Ispis nije uspeo: " and why
-// (status 1), and leaves an existing file as it was.
-// Needs a QCoreApplication.
+// (status 1), and leaves an existing file as it was. Every text is in the
+// language of the translator installed (Prevodilac), the procedure in every
+// format too. Needs a QCoreApplication.
 [[nodiscard]] int Izvrsi(const Argumenti& argumenti);
 
 }  // namespace komandna_linija

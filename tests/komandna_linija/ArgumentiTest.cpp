@@ -69,6 +69,9 @@ const Izbor izbori[] = {
     {"XlsxIntoAFile", {"-f", "xlsx", "-o", "p.xlsx", "5", "x", "3"}, Nacin::Racun},
     {"XlsxWithoutAFile", {"-f", "xlsx", "5", "x", "3"}, Nacin::GreskaUpotrebe},
     {"AFileWithoutOperands", {"-o", "p.txt"}, Nacin::GreskaUpotrebe},
+    {"LanguageForTheWindow", {"-j", "en"}, Nacin::Prozor},
+    {"LanguageBesideOperands", {"--jezik", "sr-Cyrl", "5", "x", "3"}, Nacin::Racun},
+    {"UnknownLanguage", {"--jezik=de"}, Nacin::GreskaUpotrebe},
     // Operand texts are read by the run: a bad one is no usage error.
     {"OperandThatIsNoNumber", {"pet", "x", "3"}, Nacin::Racun},
 };
@@ -117,6 +120,24 @@ TEST(Argumenti, TheWindowStartsAtTheZoomAskedFor) {
         const Argumenti argumenti = Procitaj({"--uvecanje", QString::number(procenat)});
         ASSERT_EQ(argumenti.nacin(), Nacin::Prozor) << procenat;
         EXPECT_EQ(argumenti.prozor().uvecanje, procenat);
+    }
+}
+
+TEST(Argumenti, TheLanguageIsReadEvenBesideAUsageError) {
+    struct Slucaj {
+        QStringList argumenti;
+        prevodi::Jezik jezik;
+    };
+    for (const Slucaj& slucaj : {
+             Slucaj{{}, prevodi::Jezik::SrLatn},
+             Slucaj{{"-j", "sr"}, prevodi::Jezik::SrLatn},
+             Slucaj{{"-j", "sr-Cyrl", "5", "x", "3"}, prevodi::Jezik::SrCyrl},
+             Slucaj{{"--jezik=en", "-z", "nk", "5", "x", "3"}, prevodi::Jezik::En},
+             Slucaj{{"-q", "-jen"}, prevodi::Jezik::En},
+             Slucaj{{"-j", "de"}, prevodi::Jezik::SrLatn},
+         }) {
+        EXPECT_EQ(Procitaj(slucaj.argumenti).jezik(), slucaj.jezik)
+            << slucaj.argumenti.join(u' ').toStdString();
     }
 }
 

@@ -43,7 +43,10 @@ Ishod Pokreni(const QStringList& argumenti) {
             proces.readAllStandardError().toStdString()};
 }
 
-const std::string Upotreba = "Usage: " ARITMETIKA " [options] A OP B\n";
+// Qt's own words of the usage line are in the program's language too.
+const std::string Upotreba = "Upotreba: " ARITMETIKA " [opcije] A OP B\n";
+const std::string UpotrebaEn = "Usage: " ARITMETIKA " [options] A OP B\n";
+const std::string UpotrebaCyrl = "Употреба: " ARITMETIKA " [опције] A OP B\n";
 
 TEST(Proces, TextIsTheDefaultFormat) {
     const Ishod ishod = Pokreni({"-b", "4", "5", "x", "-3"});
@@ -114,7 +117,28 @@ const Slucaj slucajevi[] = {
      1,
      "Mogućnost množenja dva broja zapisana u potpunom koplementu biće dodata u kasnijim "
      "verzijama.\n"},
-    {"UnknownOption", {"--brzo", "5", "x", "3"}, 2, "Unknown option 'brzo'.\n" + Upotreba},
+    {"UnknownOption", {"--brzo", "5", "x", "3"}, 2, "Nepoznata opcija 'brzo'.\n" + Upotreba},
+    {"MissingValue", {"5", "x", "3", "-b"}, 2, "Nedostaje vrednost posle '-b'.\n" + Upotreba},
+    {"UnknownLanguage",
+     {"-j", "fr", "5", "x", "3"},
+     2,
+     "Nepoznat jezik \"fr\"; dozvoljeni su sr-Latn (i sr), sr-Cyrl i en.\n" + Upotreba},
+    // The language is read before the error it comes with, wherever it stands.
+    {"EnglishUsageError", {"-q", "--jezik", "en"}, 2, "Unknown option 'q'.\n" + UpotrebaEn},
+    {"EnglishMissingValue", {"-j", "en", "-b"}, 2, "Missing value after '-b'.\n" + UpotrebaEn},
+    {"CyrillicUsageError",
+     {"--jezik=sr-Cyrl", "-z", "PK", "5", "/", "3"},
+     2,
+     "Непознат запис \"PK\"; дозвољени су zn и pk.\n" + UpotrebaCyrl},
+    {"EnglishBadOperand", {"-j", "en", "5a", "x", "3"}, 1, "A is not a valid whole number.\n"},
+    {"CyrillicArithmeticError",
+     {"-j", "sr-Cyrl", "-z", "pk", "5", "/", "0"},
+     1,
+     "ГРЕШКА 8: Дељење нулом није могуће!!!\n"},
+    {"SrIsLatin",
+     {"-j", "sr", "-z", "pk", "5", "/", "0"},
+     1,
+     "GRESKA 8: Deljenje nulom nije moguce!!!\n"},
     {"WrongNumberOfOperands",
      {"5", "x"},
      2,
@@ -158,6 +182,58 @@ TEST(Proces, HelpAndVersionPrintAndSucceed) {
     const Ishod verzija = Pokreni({"--version"});
     EXPECT_EQ(verzija.status, 0);
     EXPECT_EQ(verzija.izlaz, "aritmetika 1.0\n");
+}
+
+TEST(Proces, HelpInEachLanguage) {
+    struct Jezik {
+        const char* ime;
+        std::string upotreba;
+        std::string opcija;
+    };
+    for (const Jezik& jezik :
+         {Jezik{"sr-Latn", Upotreba, "Oblik ispisa: tekst (podrazumevano)"},
+          Jezik{"sr-Cyrl", UpotrebaCyrl, "Облик исписа: tekst (подразумевано)"},
+          Jezik{"en", UpotrebaEn, "Output format: tekst (plain text, the default)"}}) {
+        SCOPED_TRACE(jezik.ime);
+        const Ishod pomoc = Pokreni({"--help", "-j", QString::fromLatin1(jezik.ime)});
+        EXPECT_EQ(pomoc.status, 0);
+        EXPECT_EQ(pomoc.izlaz.rfind(jezik.upotreba, 0), 0U) << pomoc.izlaz;
+        EXPECT_NE(pomoc.izlaz.find("-j, --jezik <jezik>"), std::string::npos) << pomoc.izlaz;
+        EXPECT_NE(pomoc.izlaz.find(jezik.opcija), std::string::npos) << pomoc.izlaz;
+    }
+    // Qt's own option texts too.
+    EXPECT_NE(Pokreni({"-h", "-j", "sr-Cyrl"}).izlaz.find("Приказује податке о верзији."),
+              std::string::npos);
+}
+
+TEST(Proces, TheProcedureInEnglishAndInCyrillic) {
+    const Ishod engleski = Pokreni({"--jezik", "en", "-z", "pk", "-b", "4", "--", "-7", "/", "2"});
+    EXPECT_EQ(engleski.status, 0) << engleski.greske;
+    EXPECT_EQ(engleski.izlaz,
+              "A = -7 binary 1001\n"
+              "B = 2 binary 0010\n"
+              "Result = -3 binary 1101\n"
+              "\n"
+              "No. M    A    P    Comment\n"
+              "0   0010 1111 1001 Initial state\n"
+              "1   0010 1111 0010 Shift left\n"
+              "2   *    0001 *    Add A = A+M\n"
+              "3   0010 1111 0010 P0<-0. Restore A\n"
+              "4   0010 1110 0100 Shift left\n"
+              "5   *    0000 *    Add A = A+M\n"
+              "6   0010 1110 0100 P0<-0. Restore A\n"
+              "7   0010 1100 1000 Shift left\n"
+              "8   *    1110 *    Add A = A+M\n"
+              "9   0010 1110 1001 P0<-1\n"
+              "10  0010 1101 0010 Shift left\n"
+              "11  *    1111 *    Add A = A+M\n"
+              "12  0010 1111 0011 P0<-1\n"
+              "13  0010 1111 1101 Dividend and divisor signs differ: P = -P\n");
+    // Every format follows: the CSV's header and a comment in Cyrillic.
+    const Ishod cirilica = Pokreni({"-j", "sr-Cyrl", "-f", "csv", "-b", "4", "7", "/", "2"});
+    EXPECT_EQ(cirilica.status, 0) << cirilica.greske;
+    EXPECT_NE(cirilica.izlaz.find("Бр.,M,A,P,Коментар"), std::string::npos) << cirilica.izlaz;
+    EXPECT_NE(cirilica.izlaz.find("Почетно стање"), std::string::npos) << cirilica.izlaz;
 }
 
 TEST(Proces, NegativeOperandsNeedNoDashDash) {

@@ -71,22 +71,38 @@ void KoraciPostupka::Prati(TabelaPostupka* tabela) {
             this->tabela->Pusti();
         }
     });
-    connect(tabela, &TabelaPostupka::PoslednjiKorakIspisan, this,
-            [this] { sledeca->setEnabled(false); });
+    connect(tabela, &TabelaPostupka::PoslednjiKorakIspisan, this, [this] {
+        // At the end the focus rests on the table, on its last row: on any
+        // step button the next Space would walk back or play.
+        const QWidget* fokus = sledeca->window()->focusWidget();
+        if (fokus == prethodna || fokus == pusti) {
+            this->tabela->setFocus(Qt::OtherFocusReason);
+        }
+        Omoguci(sledeca, false);
+    });
     connect(tabela, &TabelaPostupka::StanjePromenjeno, this, &KoraciPostupka::Postavi);
+}
+
+void KoraciPostupka::Omoguci(QPushButton* dugme, bool moze) {
+    // Qt hands the focus of a button it disables to the next one in the Tab
+    // order, where Space goes on doing something else.
+    if (!moze && dugme->window()->focusWidget() == dugme) {
+        tabela->setFocus(Qt::OtherFocusReason);
+    }
+    dugme->setEnabled(moze);
 }
 
 void KoraciPostupka::PostaviNacin(bool koraci) {
     this->koraci = koraci;
-    sledeca->setEnabled(koraci);
+    Omoguci(sledeca, koraci);
     Postavi();
 }
 
 void KoraciPostupka::Postavi() {
     const bool pusta = tabela->Pusta();
-    prethodna->setEnabled(koraci && tabela->PrikazanoRedova() > 1);
+    Omoguci(prethodna, koraci && tabela->PrikazanoRedova() > 1);
     pusti->setText(pusta ? QStringLiteral("&Zaustavi") : QStringLiteral("P&usti"));
-    pusti->setEnabled(koraci && (pusta || tabela->PreostaloRedova() > 0));
+    Omoguci(pusti, koraci && (pusta || tabela->PreostaloRedova() > 0));
     brojac->setText(tabela->TekstBrojaca());
     brojac->adjustSize();
     brojac->setVisible(koraci);

@@ -16,7 +16,10 @@ class TabelaPostupka;
 // shown, "P&usti" exactly when stored rows remain or the steps play, and the
 // counter shows where the steps are; in whole mode both buttons are disabled
 // and the counter hidden. "&Sledeca" is enabled in step mode until the last
-// row is shown; a step back or a new run enables it again.
+// row is shown; a step back or a new run enables it again. A button that is
+// disabled while it has the window's focus, and any step button when the
+// last row is shown, leave the focus on the table, whose last row is then
+// current.
 class KoraciPostupka : public QObject {
     Q_OBJECT
 
@@ -37,6 +40,8 @@ public:
     [[nodiscard]] QLabel* Brojac() const noexcept { return brojac; }
 
 private:
+    void Omoguci(QPushButton* dugme, bool moze);
+
     QPushButton* sledeca;
     QPushButton* prethodna;
     QPushButton* pusti;

@@ -7,6 +7,7 @@
 #include <QTimer>
 
 #include "ProbniProzor.h"
+#include "window/TabelaPostupka.h"
 
 namespace {
 
@@ -83,6 +84,86 @@ TEST_F(ProzorTest, FailedRunPutsTheFocusInTheFieldToMend) {
         EXPECT_EQ(ImeFokusa(), slucaj.polje) << slucaj.ime;
         EXPECT_EQ(Polje(slucaj.polje)->selectedText(), QStringLiteral("0")) << slucaj.ime;
     }
+}
+
+// Space on a step button until the end: at the last row the focus moves to
+// the table, its last row current, so that further presses change nothing.
+TEST_F(ProzorTest, AtTheLastStepTheFocusGoesToTheTable) {
+    struct Slucaj {
+        const char* ime;
+        const char* dugme;  // focused, then pressed with Space
+        int pritisaka;
+        bool tajmer;  // the rest is played by the timer's steps
+    };
+    const Slucaj slucajevi[] = {
+        {"Sledeca", "Sledeca", 6, false},
+        {"played", "Pusti", 1, true},
+        // Back at row 0 "&Prethodna" is disabled too; Space must not play.
+        {"Prethodna", "Prethodna", 6, false},
+    };
+    ASSERT_TRUE(Aktiviraj(prozor));
+    auto* postupak = Nadji<TabelaPostupka>(QStringLiteral("Prikaz"));
+    for (const Slucaj& slucaj : slucajevi) {
+        Izaberi({"_4Bita", "Deljenje", "Koraci"});
+        Izvrsi(QStringLiteral("7"), QStringLiteral("2"));
+        if (QString::fromLatin1(slucaj.dugme) == QStringLiteral("Prethodna")) {
+            while (Sledeca()->isEnabled()) {
+                Sledeca()->click();
+            }
+        }
+        prozor.poruke.clear();
+        Dugme(QString::fromLatin1(slucaj.dugme))->setFocus();
+        for (int i = 0; i < slucaj.pritisaka; ++i) {
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Space);
+        }
+        while (slucaj.tajmer && postupak->Pusta()) {
+            postupak->KorakPustanja();
+        }
+        const int redova = Tabela()->topLevelItemCount();
+        EXPECT_EQ(ImeFokusa(), QStringLiteral("Prikaz")) << slucaj.ime;
+        EXPECT_EQ(Tabela()->currentIndex().row(), redova - 1) << slucaj.ime;
+        for (int i = 0; i < 3; ++i) {
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Space);
+        }
+        EXPECT_EQ(Tabela()->topLevelItemCount(), redova) << slucaj.ime;
+        EXPECT_FALSE(postupak->Pusta()) << slucaj.ime;
+    }
+}
+
+// With the real notice: once Space has closed it, the focus is on the table.
+TEST(ProzorAktivan, AfterTheLastStepsNoticeTheFocusIsOnTheTable) {
+    Prozor prozor;
+    ASSERT_TRUE(Aktiviraj(prozor));
+    for (const char* ime : {"_4Bita", "Deljenje", "Koraci"}) {
+        prozor.findChild<QAction*>(QString::fromLatin1(ime))->trigger();
+    }
+    prozor.findChild<QLineEdit*>(QStringLiteral("A"))->setText(QStringLiteral("7"));
+    prozor.findChild<QLineEdit*>(QStringLiteral("B"))->setText(QStringLiteral("2"));
+    prozor.findChild<QPushButton*>(QStringLiteral("IzvrsiOperaciju"))->click();
+    auto* sledeca = prozor.findChild<QPushButton*>(QStringLiteral("Sledeca"));
+    sledeca->setFocus();
+    int zatvorenih = 0;
+    for (int i = 0; i < 6; ++i) {
+        if (i == 5) {
+            QTimer::singleShot(0, [&zatvorenih] {
+                auto* poruka = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+                ASSERT_NE(poruka, nullptr);
+                // Space on the box's OK button, as the user presses it.
+                QTest::keyClick(poruka->button(QMessageBox::Ok), Qt::Key_Space);
+                if (poruka->isVisible()) {
+                    poruka->button(QMessageBox::Ok)->click();
+                } else {
+                    ++zatvorenih;
+                }
+            });
+        }
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Space);
+    }
+    ASSERT_EQ(zatvorenih, 1);
+    EXPECT_TRUE(QTest::qWaitForWindowActive(&prozor, 1000));
+    EXPECT_EQ(ImeFokusa(), QStringLiteral("Prikaz"));
+    const auto* tabela = prozor.findChild<QTreeWidget*>(QStringLiteral("Prikaz"));
+    EXPECT_EQ(tabela->currentIndex().row(), 6);
 }
 
 TEST_F(ProzorTest, CtrlQLeavesTheProgram) {

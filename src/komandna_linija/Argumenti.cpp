@@ -167,6 +167,20 @@ std::optional<QString> ProcitajOpcijeProzora(const QCommandLineParser& parser,
     return std::nullopt;
 }
 
+// The language, so that main can put it in force before the arguments are
+// read again for their messages: the parser gives it even when it finds an
+// error elsewhere. An unknown one leaves Serbian Latin and is a usage error.
+std::optional<QString> ProcitajJezik(const QCommandLineParser& parser, prevodi::Jezik& jezik) {
+    const QString ime = VratiMinus(parser.value(u"jezik"_s));
+    const std::optional<prevodi::Jezik> poznat = prevodi::JezikPoImenu(ime);
+    jezik = poznat.value_or(prevodi::Jezik::SrLatn);
+    if (!poznat) {
+        return Argumenti::tr("Nepoznat jezik \"%1\"; dozvoljeni su sr-Latn (i sr), sr-Cyrl i en.")
+            .arg(ime);
+    }
+    return std::nullopt;
+}
+
 std::optional<proracun::Operacija> OperacijaPoZnaku(const QString& znak) {
     if (znak == "x"_L1 || znak == "X"_L1 || znak == "*"_L1) {
         return proracun::Operacija::Mnozenje;
@@ -190,19 +204,13 @@ Argumenti::Argumenti(const QStringList& argumenti) {
         greska_ = poruka;
     };
     const bool procitani = parser.parse(ZaParser(argumenti));
-    // The language first, so that main can put it in force before the
-    // arguments are read again for their messages; the parser gives it even
-    // when it finds an error elsewhere.
-    const QString jezik = VratiMinus(parser.value(u"jezik"_s));
-    if (const std::optional<prevodi::Jezik> poznat = prevodi::JezikPoImenu(jezik)) {
-        jezik_ = *poznat;
-    } else if (procitani) {
-        greskaUpotrebe(
-            tr("Nepoznat jezik \"%1\"; dozvoljeni su sr-Latn (i sr), sr-Cyrl i en.").arg(jezik));
-        return;
-    }
+    const std::optional<QString> greskaJezika = ProcitajJezik(parser, jezik_);
     if (!procitani) {
         greskaUpotrebe(parser.errorText().replace(ZamenaMinusa, u'-'));
+        return;
+    }
+    if (greskaJezika) {
+        greskaUpotrebe(*greskaJezika);
         return;
     }
     if (parser.isSet(u"help"_s) || parser.isSet(u"help-all"_s)) {

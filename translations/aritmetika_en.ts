@@ -83,6 +83,10 @@ the window, which also takes Qt&apos;s window options (-platform, -style, ...).<
         <source>Format xlsx se upisuje u fajl: navedite -o FAJL.</source>
         <translation>The xlsx format is written to a file: give -o FILE.</translation>
     </message>
+    <message>
+        <source>Prozor ne može da se otvori: nema ekrana. Za ispis bez prozora navedite A OP B.</source>
+        <translation>The window cannot open: there is no display. To print without a window, give A OP B.</translation>
+    </message>
 </context>
 <context>
     <name>QAbstractFileIconProvider</name>

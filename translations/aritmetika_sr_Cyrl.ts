@@ -83,6 +83,10 @@ koji prima i Qt-ove opcije prozora (-platform, -style, ...).</source>
         <source>Format xlsx se upisuje u fajl: navedite -o FAJL.</source>
         <translation>Формат xlsx се уписује у фајл: наведите -o ФАЈЛ.</translation>
     </message>
+    <message>
+        <source>Prozor ne može da se otvori: nema ekrana. Za ispis bez prozora navedite A OP B.</source>
+        <translation>Прозор не може да се отвори: нема екрана. За испис без прозора наведите A OP B.</translation>
+    </message>
 </context>
 <context>
     <name>QAbstractFileIconProvider</name>

@@ -3,7 +3,9 @@
 #include <QChar>
 #include <QCommandLineOption>
 #include <QCommandLineParser>
+#include <QCoreApplication>
 #include <QLatin1StringView>
+#include <QtGlobal>
 #include <algorithm>
 #include <array>
 #include <optional>
@@ -35,59 +37,122 @@ bool Sadrzi(const std::array<QLatin1StringView, n>& imena, QStringView ime) {
 }
 
 // A negative operand would read as an option; until the parser is done its
-// "-" is this character, which nobody types.
-constexpr QChar ZamenaMinusa(0xE000);
+// "-" is this private-use character. An argument may hold the character
+// too: every one an argument holds is doubled, so that a single one before
+// a digit is always a hidden minus.
+constexpr QChar Oznaka(0xE000);
 
 bool JeNegativanBroj(const QString& argument) {
     return argument.size() >= 2 && argument.at(0) == u'-' && argument.at(1).isDigit();
 }
 
-QString VratiMinus(QString tekst) {
-    if (tekst.startsWith(ZamenaMinusa)) {
-        tekst[0] = u'-';
+QString Sakrij(const QString& argument) {
+    QString tekst = argument;
+    tekst.replace(Oznaka, QString(2, Oznaka));
+    if (JeNegativanBroj(argument)) {
+        tekst[0] = Oznaka;
     }
     return tekst;
 }
 
-// The arguments for our parser: without Qt's window options, and with the
-// minus of each negative number hidden.
-QStringList ZaParser(const QStringList& argumenti) {
-    QStringList ostali;
-    bool samoOperandi = false;
-    for (qsizetype i = 0; i < argumenti.size(); ++i) {
-        const QString& argument = argumenti.at(i);
-        if (i == 0 || samoOperandi || !argument.startsWith(u'-')) {
-            ostali << argument;
-            continue;
-        }
-        if (argument == "--"_L1) {
-            samoOperandi = true;
-            ostali << argument;
-            continue;
-        }
-        if (JeNegativanBroj(argument)) {
-            ostali << ZamenaMinusa + argument.mid(1);
-            continue;
-        }
-        QStringView ime = QStringView(argument).mid(argument.startsWith("--"_L1) ? 2 : 1);
-        const qsizetype jednako = ime.indexOf(u'=');
-        const bool imaVrednost = jednako >= 0;
-        if (imaVrednost) {
-            ime = ime.left(jednako);
-        }
-        if (Sadrzi(OpcijeQtaSaVrednoscu, ime)) {
-            if (!imaVrednost) {
-                ++i;
-            }
-            continue;
-        }
-        if (Sadrzi(OpcijeQtaBezVrednosti, ime)) {
-            continue;
-        }
-        ostali << argument;
-    }
-    return ostali;
+// The argument (or the part of one) as it was typed.
+QString Otkrij(const QString& tekst) {
+    const bool negativan = tekst.size() >= 2 && tekst.at(0) == Oznaka && tekst.at(1).isDigit();
+    QString ostatak = tekst.mid(negativan ? 1 : 0);
+    ostatak.replace(QString(2, Oznaka), QString(Oznaka));
+    return negativan ? u'-' + ostatak : ostatak;
 }
+
+// A value echoed in a message, cut after so many characters (code points,
+// so that none is split).
+constexpr qsizetype NajduzaVrednost = 40;
+// The unknown options a message names at most.
+constexpr qsizetype NajviseNepoznatih = 5;
+
+QString Skrati(const QString& vrednost) {
+    qsizetype kraj = 0;
+    for (qsizetype znakova = 0; kraj < vrednost.size(); ++znakova) {
+        if (znakova == NajduzaVrednost) {
+            return vrednost.left(kraj) + u'…';
+        }
+        const bool par = vrednost.at(kraj).isHighSurrogate() && kraj + 1 < vrednost.size() &&
+                         vrednost.at(kraj + 1).isLowSurrogate();
+        kraj += par ? 2 : 1;
+    }
+    return vrednost;
+}
+
+// Each unknown option once, at most NajviseNepoznatih of them, in the
+// parser's own words.
+QString NepoznateOpcije(const QStringList& imena) {
+    QStringList razlicita;
+    bool jos = false;
+    for (const QString& ime : imena) {
+        const QString prikaz = Skrati(Otkrij(ime));
+        if (razlicita.contains(prikaz)) {
+            continue;
+        }
+        if (razlicita.size() == NajviseNepoznatih) {
+            jos = true;
+            break;
+        }
+        razlicita << prikaz;
+    }
+    if (razlicita.size() == 1) {
+        return QCoreApplication::translate("QCommandLineParser", "Unknown option '%1'.")
+            .arg(razlicita.front());
+    }
+    return QCoreApplication::translate("QCommandLineParser", "Unknown options: %1.")
+        .arg(razlicita.join(", "_L1) + (jos ? u", …"_s : QString()));
+}
+
+// What the parser could not read: unknown options as NepoznateOpcije names
+// them, any other error in its own words.
+QString GreskaParsera(const QCommandLineParser& parser) {
+    const QStringList nepoznate = parser.unknownOptionNames();
+    return nepoznate.isEmpty() ? parser.errorText() : NepoznateOpcije(nepoznate);
+}
+
+// The arguments for our parser: without Qt's window options, every
+// argument hidden as Sakrij does; and whether a window platform was named.
+struct ZaParser {
+    QStringList argumenti;
+    bool platforma = false;
+
+    explicit ZaParser(const QStringList& sviArgumenti) {
+        bool samoOperandi = false;
+        for (qsizetype i = 0; i < sviArgumenti.size(); ++i) {
+            const QString& argument = sviArgumenti.at(i);
+            if (i == 0 || samoOperandi || !argument.startsWith(u'-') || JeNegativanBroj(argument)) {
+                argumenti << (i == 0 ? argument : Sakrij(argument));
+                continue;
+            }
+            if (argument == "--"_L1) {
+                samoOperandi = true;
+                argumenti << argument;
+                continue;
+            }
+            QStringView ime = QStringView(argument).mid(argument.startsWith("--"_L1) ? 2 : 1);
+            const qsizetype jednako = ime.indexOf(u'=');
+            const bool imaVrednost = jednako >= 0;
+            if (imaVrednost) {
+                ime = ime.left(jednako);
+            }
+            if (Sadrzi(OpcijeQtaSaVrednoscu, ime)) {
+                // Qt takes its platform only as the next argument.
+                platforma = platforma || (ime == "platform"_L1 && !imaVrednost);
+                if (!imaVrednost) {
+                    ++i;
+                }
+                continue;
+            }
+            if (Sadrzi(OpcijeQtaBezVrednosti, ime)) {
+                continue;
+            }
+            argumenti << Sakrij(argument);
+        }
+    }
+};
 
 // The options, each made where it is needed: its description is in the
 // language in force when the help is written.
@@ -142,7 +207,11 @@ void DodajOpcije(QCommandLineParser& parser) {
     parser.addOption(OpcijaIzlaza());
     parser.addOption(OpcijaUvecanja());
     parser.addOption(OpcijaJezika());
-    parser.addHelpOption();
+    // Not addHelpOption: its --help-all would promise Qt's options, which
+    // only a window's application object lists.
+    parser.addOption(QCommandLineOption(
+        {u"h"_s, u"help"_s}, QCoreApplication::translate("QCommandLineParser",
+                                                         "Displays help on commandline options.")));
     parser.addVersionOption();
     parser.addPositionalArgument(u"A"_s,
                                  Argumenti::tr("Prvi operand, ceo broj (negativan i bez \"--\")."));
@@ -152,18 +221,23 @@ void DodajOpcije(QCommandLineParser& parser) {
     parser.addPositionalArgument(u"B"_s, Argumenti::tr("Drugi operand, ceo broj."));
 }
 
-// The window's options, for a start without operands; a wrong value is a
-// usage error.
+// The window's options, for a start without operands; a wrong value, and a
+// window with nowhere to open, are usage errors.
 std::optional<QString> ProcitajOpcijeProzora(const QCommandLineParser& parser,
-                                             OpcijeProzora& prozor) {
-    const QString uvecanje = VratiMinus(parser.value(u"uvecanje"_s));
+                                             OpcijeProzora& prozor, bool moze) {
+    const QString uvecanje = Otkrij(parser.value(u"uvecanje"_s));
     bool broj = false;
     const int procenat = uvecanje.toInt(&broj);
     if (!broj || !JeKorakUvecanja(procenat)) {
         return Argumenti::tr("Nepoznato uvećanje \"%1\"; dozvoljena su 100, 125, 150, 175 i 200.")
-            .arg(uvecanje);
+            .arg(Skrati(uvecanje));
     }
     prozor.uvecanje = procenat;
+    if (!moze) {
+        // Qt would abort, in English, with no word of the command line.
+        return Argumenti::tr(
+            "Prozor ne može da se otvori: nema ekrana. Za ispis bez prozora navedite A OP B.");
+    }
     return std::nullopt;
 }
 
@@ -171,18 +245,20 @@ std::optional<QString> ProcitajOpcijeProzora(const QCommandLineParser& parser,
 // read again for their messages: the parser gives it even when it finds an
 // error elsewhere. An unknown one leaves Serbian Latin and is a usage error.
 std::optional<QString> ProcitajJezik(const QCommandLineParser& parser, prevodi::Jezik& jezik) {
-    const QString ime = VratiMinus(parser.value(u"jezik"_s));
+    const QString ime = Otkrij(parser.value(u"jezik"_s));
     const std::optional<prevodi::Jezik> poznat = prevodi::JezikPoImenu(ime);
     jezik = poznat.value_or(prevodi::Jezik::SrLatn);
     if (!poznat) {
         return Argumenti::tr("Nepoznat jezik \"%1\"; dozvoljeni su sr-Latn (i sr), sr-Cyrl i en.")
-            .arg(ime);
+            .arg(Skrati(ime));
     }
     return std::nullopt;
 }
 
-std::optional<proracun::Operacija> OperacijaPoZnaku(const QString& znak) {
-    if (znak == "x"_L1 || znak == "X"_L1 || znak == "*"_L1) {
+// Letters in either case: "MOD" is "mod", as "X" is "x".
+std::optional<proracun::Operacija> OperacijaPoZnaku(const QString& upisan) {
+    const QString znak = upisan.toLower();
+    if (znak == "x"_L1 || znak == "*"_L1) {
         return proracun::Operacija::Mnozenje;
     }
     if (znak == "/"_L1 || znak == R"(\)"_L1) {
@@ -196,24 +272,25 @@ std::optional<proracun::Operacija> OperacijaPoZnaku(const QString& znak) {
 
 }  // namespace
 
-Argumenti::Argumenti(const QStringList& argumenti) {
+Argumenti::Argumenti(const QStringList& argumenti, bool imaEkran) {
     QCommandLineParser parser;
     DodajOpcije(parser);
     const auto greskaUpotrebe = [this](const QString& poruka) {
         nacin_ = Nacin::GreskaUpotrebe;
         greska_ = poruka;
     };
-    const bool procitani = parser.parse(ZaParser(argumenti));
+    const ZaParser zaParser(argumenti);
+    const bool procitani = parser.parse(zaParser.argumenti);
     const std::optional<QString> greskaJezika = ProcitajJezik(parser, jezik_);
     if (!procitani) {
-        greskaUpotrebe(parser.errorText().replace(ZamenaMinusa, u'-'));
+        greskaUpotrebe(GreskaParsera(parser));
         return;
     }
     if (greskaJezika) {
         greskaUpotrebe(*greskaJezika);
         return;
     }
-    if (parser.isSet(u"help"_s) || parser.isSet(u"help-all"_s)) {
+    if (parser.isSet(u"help"_s)) {
         nacin_ = Nacin::Pomoc;
         return;
     }
@@ -223,13 +300,14 @@ Argumenti::Argumenti(const QStringList& argumenti) {
     }
     QStringList operandi;
     for (const QString& operand : parser.positionalArguments()) {
-        operandi << VratiMinus(operand);
+        operandi << Otkrij(operand);
     }
     const bool opcijeRacuna = parser.isSet(u"zapis"_s) || parser.isSet(u"bita"_s) ||
                               parser.isSet(u"format"_s) || parser.isSet(u"izlaz"_s);
     if (operandi.isEmpty() && !opcijeRacuna) {
         nacin_ = Nacin::Prozor;
-        if (const std::optional<QString> greska = ProcitajOpcijeProzora(parser, prozor_)) {
+        if (const std::optional<QString> greska =
+                ProcitajOpcijeProzora(parser, prozor_, imaEkran || zaParser.platforma)) {
             greskaUpotrebe(*greska);
         }
         return;
@@ -243,33 +321,33 @@ Argumenti::Argumenti(const QStringList& argumenti) {
         return;
     }
 
-    const QString zapis = VratiMinus(parser.value(u"zapis"_s));
+    const QString zapis = Otkrij(parser.value(u"zapis"_s));
     if (zapis == "zn"_L1) {
         zapis_ = proracun::Zapis::ZnakIAp;
     } else if (zapis == "pk"_L1) {
         zapis_ = proracun::Zapis::PotpuniKomplement;
     } else {
-        greskaUpotrebe(tr("Nepoznat zapis \"%1\"; dozvoljeni su zn i pk.").arg(zapis));
+        greskaUpotrebe(tr("Nepoznat zapis \"%1\"; dozvoljeni su zn i pk.").arg(Skrati(zapis)));
         return;
     }
-    const QString velicina = VratiMinus(parser.value(u"bita"_s));
+    const QString velicina = Otkrij(parser.value(u"bita"_s));
     if (velicina == "4"_L1 || velicina == "8"_L1 || velicina == "16"_L1 || velicina == "32"_L1) {
         velicina_ = velicina.toInt();
     } else {
-        greskaUpotrebe(
-            tr("Nepoznata veličina \"%1\"; dozvoljene su 4, 8, 16 i 32 bita.").arg(velicina));
+        greskaUpotrebe(tr("Nepoznata veličina \"%1\"; dozvoljene su 4, 8, 16 i 32 bita.")
+                           .arg(Skrati(velicina)));
         return;
     }
-    const QString format = VratiMinus(parser.value(u"format"_s));
+    const QString format = Otkrij(parser.value(u"format"_s));
     if (const std::optional<izvoz::Format> poznat = izvoz::FormatPoImenu(format.toStdString())) {
         format_ = *poznat;
     } else {
         greskaUpotrebe(
             tr("Nepoznat format \"%1\"; dozvoljeni su tekst, tsv, csv, md, html, tex i xlsx.")
-                .arg(format));
+                .arg(Skrati(format)));
         return;
     }
-    izlaz_ = VratiMinus(parser.value(u"izlaz"_s));
+    izlaz_ = Otkrij(parser.value(u"izlaz"_s));
     if (format_ == izvoz::Format::Xlsx && izlaz_.isEmpty()) {
         greskaUpotrebe(tr("Format xlsx se upisuje u fajl: navedite -o FAJL."));
         return;
@@ -278,7 +356,7 @@ Argumenti::Argumenti(const QStringList& argumenti) {
         operacija_ = *operacija;
     } else {
         greskaUpotrebe(tr(R"(Nepoznata operacija "%1"; dozvoljene su x, X, *, /, \, mod i %.)")
-                           .arg(operandi.at(1)));
+                           .arg(Skrati(operandi.at(1))));
         return;
     }
     nacin_ = Nacin::Racun;
@@ -291,7 +369,10 @@ Argumenti Argumenti::IzArgv(int argc, const char* const* argv) {
     for (const char* argument : std::span(argv, static_cast<std::size_t>(argc))) {
         argumenti << QString::fromLocal8Bit(argument);
     }
-    return Argumenti(argumenti);
+    const bool imaEkran = !qEnvironmentVariableIsEmpty("DISPLAY") ||
+                          !qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY") ||
+                          !qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM");
+    return Argumenti(argumenti, imaEkran);
 }
 
 QString Argumenti::TekstPomoci() {

@@ -16,21 +16,27 @@ namespace komandna_linija {
 // so that main can choose between the window and the command line.
 //
 // "aritmetika [options] A OP B" runs one operation; without operands (and
-// without -z, -b, -f) the window opens. Qt's own window options
-// (-platform offscreen, -style Fusion, ...) are skipped here and left for
-// the window. A negative operand needs no "--". Unknown options, a wrong
-// number of operands, and an unknown operator, size, representation,
-// format or language are usage errors. The operands stay texts: reading
-// them as numbers is the run's first step, and its errors are not usage
-// errors.
+// without -z, -b, -f, -o) the window opens, when there is a display for it.
+// Qt's own window options (-platform offscreen, -style Fusion, ...) are
+// skipped here and left for the window. A negative operand needs no "--";
+// every argument reaches its reader exactly as typed. Unknown options, a
+// wrong number of operands, an unknown operator (letters in either case),
+// size, representation, format or language, xlsx without -o, and the window without
+// a display are usage errors; a value they echo is cut after 40
+// characters. The operands stay texts: reading them as numbers is the
+// run's first step, and its errors are not usage errors.
 class Argumenti {
     Q_DECLARE_TR_FUNCTIONS(Argumenti)
 
 public:
     enum class Nacin { Prozor, Racun, Pomoc, Verzija, GreskaUpotrebe };
 
-    // argumenti as QCoreApplication::arguments() gives them: the program first.
-    explicit Argumenti(const QStringList& argumenti);
+    // argumenti as QCoreApplication::arguments() gives them: the program
+    // first. imaEkran: whether the environment names a display or a Qt
+    // platform, without which (and without -platform) the window cannot open.
+    explicit Argumenti(const QStringList& argumenti, bool imaEkran = true);
+    // From main's arguments and the environment (DISPLAY, WAYLAND_DISPLAY,
+    // QT_QPA_PLATFORM).
     [[nodiscard]] static Argumenti IzArgv(int argc, const char* const* argv);
 
     [[nodiscard]] Nacin nacin() const noexcept { return nacin_; }

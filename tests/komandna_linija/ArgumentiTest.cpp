@@ -7,6 +7,7 @@
 
 #include <QString>
 #include <QStringList>
+#include <QtGlobal>
 #include <string>
 
 namespace {
@@ -55,7 +56,8 @@ const Izbor izbori[] = {
     {"ZoomBesideOperands", {"--uvecanje", "150", "5", "x", "3"}, Nacin::GreskaUpotrebe},
     {"Help", {"--help"}, Nacin::Pomoc},
     {"HelpBesideOperands", {"5", "x", "3", "-h"}, Nacin::Pomoc},
-    {"HelpAll", {"--help-all"}, Nacin::Pomoc},
+    // It would promise Qt's options, which only a window's application lists.
+    {"NoHelpAll", {"--help-all"}, Nacin::GreskaUpotrebe},
     {"Version", {"-v"}, Nacin::Verzija},
     {"UnknownOption", {"-q"}, Nacin::GreskaUpotrebe},
     {"AnOptionOfTheRunWithoutOperands", {"-b", "4"}, Nacin::GreskaUpotrebe},
@@ -106,7 +108,8 @@ TEST(Argumenti, EveryOperatorSpelling) {
         {"x", proracun::Operacija::Mnozenje},  {"X", proracun::Operacija::Mnozenje},
         {"*", proracun::Operacija::Mnozenje},  {"/", proracun::Operacija::Deljenje},
         {"\\", proracun::Operacija::Deljenje}, {"mod", proracun::Operacija::Moduo},
-        {"%", proracun::Operacija::Moduo}};
+        {"%", proracun::Operacija::Moduo},     {"MOD", proracun::Operacija::Moduo},
+        {"Mod", proracun::Operacija::Moduo}};
     for (const auto& [znak, operacija] : znaci) {
         const Argumenti argumenti = Procitaj({"7", QString::fromLatin1(znak), "2"});
         ASSERT_EQ(argumenti.nacin(), Nacin::Racun) << znak;
@@ -139,6 +142,63 @@ TEST(Argumenti, TheLanguageIsReadEvenBesideAUsageError) {
         EXPECT_EQ(Procitaj(slucaj.argumenti).jezik(), slucaj.jezik)
             << slucaj.argumenti.join(u' ').toStdString();
     }
+}
+
+// Without a display the window cannot open, unless Qt is told a platform
+// as it takes one: -platform or --platform and the next argument.
+TEST(Argumenti, TheWindowNeedsADisplayOrAPlatform) {
+    const auto bezEkrana = [](const QStringList& argumenti) {
+        return Argumenti(QStringList{QStringLiteral("aritmetika")} + argumenti, false);
+    };
+    EXPECT_EQ(bezEkrana({}).nacin(), Nacin::GreskaUpotrebe);
+    EXPECT_EQ(bezEkrana({}).greska(), QString::fromUtf8("Prozor ne može da se otvori: nema "
+                                                        "ekrana. Za ispis bez prozora navedite "
+                                                        "A OP B."));
+    EXPECT_EQ(bezEkrana({"--uvecanje", "150"}).nacin(), Nacin::GreskaUpotrebe);
+    EXPECT_EQ(bezEkrana({"-platform=offscreen"}).nacin(), Nacin::GreskaUpotrebe);
+    EXPECT_EQ(bezEkrana({"-platform", "offscreen"}).nacin(), Nacin::Prozor);
+    EXPECT_EQ(bezEkrana({"--platform", "offscreen", "-style", "Fusion"}).nacin(), Nacin::Prozor);
+    EXPECT_EQ(bezEkrana({"5", "x", "3"}).nacin(), Nacin::Racun);
+    EXPECT_EQ(bezEkrana({"--help"}).nacin(), Nacin::Pomoc);
+}
+
+TEST(Argumenti, TheEnvironmentSaysWhetherThereIsADisplay) {
+    const char* const argv[] = {"aritmetika"};
+    const char* const promenljive[] = {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM"};
+    for (const char* promenljiva : promenljive) {
+        qunsetenv(promenljiva);
+    }
+    EXPECT_EQ(Argumenti::IzArgv(1, argv).nacin(), Nacin::GreskaUpotrebe);
+    for (const char* promenljiva : promenljive) {
+        SCOPED_TRACE(promenljiva);
+        qputenv(promenljiva, "");
+        EXPECT_EQ(Argumenti::IzArgv(1, argv).nacin(), Nacin::GreskaUpotrebe);
+        qputenv(promenljiva, promenljiva == std::string("QT_QPA_PLATFORM") ? "offscreen" : ":0");
+        EXPECT_EQ(Argumenti::IzArgv(1, argv).nacin(), Nacin::Prozor);
+        qunsetenv(promenljiva);
+    }
+}
+
+// The private-use character that hides a negative operand's minus from the
+// parser reaches the operand reader as typed, wherever an argument holds it.
+TEST(Argumenti, EveryArgumentReachesItsReaderAsTyped) {
+    const QChar oznaka(0xE000);
+    const QString skriven = oznaka + QStringLiteral("5");
+    const QString dupli = QString(2, oznaka) + QStringLiteral("-5");
+    const Argumenti operandi = Procitaj({skriven, "x", dupli});
+    ASSERT_EQ(operandi.nacin(), Nacin::Racun);
+    EXPECT_EQ(operandi.a(), skriven);
+    EXPECT_EQ(operandi.b(), dupli);
+    const Argumenti izaCrtica = Procitaj({"--", skriven, "x", "-3"});
+    EXPECT_EQ(izaCrtica.a(), skriven);
+    EXPECT_EQ(izaCrtica.b(), QStringLiteral("-3"));
+    const Argumenti vrednosti =
+        Procitaj({"-o", skriven, "--izlaz=" + skriven, "-5" + QString(oznaka), "x", "3"});
+    EXPECT_EQ(vrednosti.izlaz(), skriven);
+    EXPECT_EQ(vrednosti.a(), "-5" + QString(oznaka));
+    EXPECT_EQ(Procitaj({"-b", skriven, "5", "x", "3"}).greska(),
+              QString::fromUtf8("Nepoznata veličina \"") + skriven +
+                  QString::fromUtf8("\"; dozvoljene su 4, 8, 16 i 32 bita."));
 }
 
 TEST(Argumenti, AUsageErrorNamesWhatWasWrong) {

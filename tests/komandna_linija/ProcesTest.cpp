@@ -47,6 +47,10 @@ Ishod Pokreni(const QStringList& argumenti) {
 const std::string Upotreba = "Upotreba: " ARITMETIKA " [opcije] A OP B\n";
 const std::string UpotrebaEn = "Usage: " ARITMETIKA " [options] A OP B\n";
 const std::string UpotrebaCyrl = "Употреба: " ARITMETIKA " [опције] A OP B\n";
+// The longest argument Linux passes: 128 KiB with its terminating zero.
+constexpr qsizetype Najduzi = 128 * 1024 - 1;
+const std::string NemaEkrana =
+    "Prozor ne može da se otvori: nema ekrana. Za ispis bez prozora navedite A OP B.\n";
 
 TEST(Proces, TextIsTheDefaultFormat) {
     const Ishod ishod = Pokreni({"-b", "4", "5", "x", "-3"});
@@ -169,6 +173,44 @@ const Slucaj slucajevi[] = {
      {"-f", "xlsx", "5", "x", "3"},
      2,
      "Format xlsx se upisuje u fajl: navedite -o FAJL.\n" + Upotreba},
+    // The character that hides a negative operand's minus is no minus when
+    // an argument holds it.
+    {"PrivateUseCharacterBeforeA",
+     {QString(QChar(0xE000)) + "5", "x", "3"},
+     1,
+     "A nije pravilno unet!!!\n"},
+    {"PrivateUseCharacterBeforeB",
+     {"5", "x", QString(QChar(0xE000)) + "3"},
+     1,
+     "B nije pravilno unet!!!\n"},
+    // Qt would abort in English; the window's options change nothing.
+    {"NoOperandsAndNoDisplay", {}, 2, NemaEkrana + Upotreba},
+    {"ZoomAndNoDisplay", {"--uvecanje", "150"}, 2, NemaEkrana + Upotreba},
+    {"PlatformQtDoesNotTakeAndNoDisplay", {"-platform=offscreen"}, 2, NemaEkrana + Upotreba},
+    {"NoHelpAll", {"--help-all"}, 2, "Nepoznata opcija 'help-all'.\n" + Upotreba},
+    {"LongOperatorCutAfter40Characters",
+     {"5", QString(Najduzi, u'y'), "3"},
+     2,
+     "Nepoznata operacija \"" + std::string(40, 'y') +
+         "…\"; dozvoljene su x, X, *, /, \\, mod i %.\n" + Upotreba},
+    // Cut between characters, never inside one (each of these is two UTF-16 units).
+    {"CutBetweenCharacters",
+     {"-f", QString::fromUtf8("🙂").repeated(41), "5", "x", "3"},
+     2,
+     "Nepoznat format \"" + QString::fromUtf8("🙂").repeated(40).toStdString() +
+         "…\"; dozvoljeni su tekst, tsv, csv, md, html, tex i xlsx.\n" + Upotreba},
+    {"UnknownOptionNamedOnce",
+     {"-" + QString(Najduzi - 1, u'q')},
+     2,
+     "Nepoznata opcija 'q'.\n" + Upotreba},
+    {"AtMostFiveUnknownOptions",
+     {"-qwertyq", "--" + QString(100, u'n')},
+     2,
+     "Nepoznate opcije: q, w, e, r, t, ….\n" + Upotreba},
+    {"LongUnknownOptionCut",
+     {"--" + QString(100, u'n')},
+     2,
+     "Nepoznata opcija '" + std::string(40, 'n') + "…'.\n" + Upotreba},
 };
 
 INSTANTIATE_TEST_SUITE_P(Proces, StatusTest, ::testing::ValuesIn(slucajevi),
@@ -179,6 +221,8 @@ TEST(Proces, HelpAndVersionPrintAndSucceed) {
     EXPECT_EQ(pomoc.status, 0);
     EXPECT_EQ(pomoc.izlaz.rfind(Upotreba, 0), 0U) << pomoc.izlaz;
     EXPECT_NE(pomoc.izlaz.find("-f, --format <format>"), std::string::npos) << pomoc.izlaz;
+    EXPECT_NE(pomoc.izlaz.find("-o, --izlaz <fajl>"), std::string::npos) << pomoc.izlaz;
+    EXPECT_EQ(pomoc.izlaz.find("help-all"), std::string::npos) << pomoc.izlaz;
     const Ishod verzija = Pokreni({"--version"});
     EXPECT_EQ(verzija.status, 0);
     EXPECT_EQ(verzija.izlaz, "aritmetika 1.0\n");
@@ -234,6 +278,40 @@ TEST(Proces, TheProcedureInEnglishAndInCyrillic) {
     EXPECT_EQ(cirilica.status, 0) << cirilica.greske;
     EXPECT_NE(cirilica.izlaz.find("Бр.,M,A,P,Коментар"), std::string::npos) << cirilica.izlaz;
     EXPECT_NE(cirilica.izlaz.find("Почетно стање"), std::string::npos) << cirilica.izlaz;
+}
+
+TEST(Proces, TheOperatorIsReadInEitherCase) {
+    const Ishod malim = Pokreni({"-b", "4", "7", "mod", "-2"});
+    EXPECT_EQ(malim.status, 0);
+    for (const char* znak : {"MOD", "Mod"}) {
+        const Ishod ishod = Pokreni({"-b", "4", "7", QString::fromLatin1(znak), "-2"});
+        EXPECT_EQ(ishod.status, 0) << znak << ishod.greske;
+        EXPECT_EQ(ishod.izlaz, malim.izlaz) << znak;
+    }
+}
+
+// Without a display Qt's own platform options still open the window: it is
+// still running when the test ends it.
+TEST(Proces, AnOffscreenPlatformStillOpensTheWindowWithoutADisplay) {
+    for (const bool izOkruzenja : {false, true}) {
+        SCOPED_TRACE(izOkruzenja ? "QT_QPA_PLATFORM" : "-platform");
+        QProcessEnvironment okruzenje = QProcessEnvironment::systemEnvironment();
+        okruzenje.remove(QStringLiteral("DISPLAY"));
+        okruzenje.remove(QStringLiteral("WAYLAND_DISPLAY"));
+        okruzenje.remove(QStringLiteral("QT_QPA_PLATFORM"));
+        if (izOkruzenja) {
+            okruzenje.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+        }
+        QProcess proces;
+        proces.setProcessEnvironment(okruzenje);
+        proces.start(QStringLiteral(ARITMETIKA),
+                     izOkruzenja ? QStringList{} : QStringList{"-platform", "offscreen"});
+        ASSERT_TRUE(proces.waitForStarted());
+        EXPECT_FALSE(proces.waitForFinished(1500))
+            << proces.exitCode() << proces.readAllStandardError().toStdString();
+        proces.kill();
+        proces.waitForFinished();
+    }
 }
 
 TEST(Proces, NegativeOperandsNeedNoDashDash) {

@@ -13,12 +13,14 @@ cmake --build "$build" --parallel "$(nproc)" >/dev/null
 
 log=$build/clang-tidy.log
 status=0
-find src -name '*.cpp' -print0 | sort -z |
+# The page's binding is built by em++ alone, against emscripten's headers.
+sources() { find src -name '*.cpp' -not -path src/web/Veza.cpp "$@"; }
+sources -print0 | sort -z |
     xargs -0 -n 1 -P "$(nproc)" clang-tidy -p "$build" --quiet >"$log" 2>&1 || status=$?
 # clang-tidy counts the warnings it hid in Qt's and the system's headers.
 grep -v -E '^[0-9]+ warnings? (and [0-9]+ errors? )?generated\.$' "$log" || true
 findings=$(grep -c -E ': (warning|error): ' "$log" || true)
-files=$(find src -name '*.cpp' | wc -l)
+files=$(sources | wc -l)
 echo "clang-tidy: $findings findings in $files source files"
 if ((status != 0 || findings != 0)); then
     exit 1

@@ -1,0 +1,170 @@
+// The page's interface to the program, bound with embind: every result is
+// a plain JavaScript object, array or string (emscripten::val), so that the
+// page needs no knowledge of C++ types and nothing has to be freed.
+//
+//   izracunaj(zadatak)       the run: {panel, zaglavlja, redovi, oznake,
+//                            brojPolja} or {poruka: {tekst, naslov}, polje}
+//   zapisi(format, zadatak, redova)
+//                            {tekst} in a command line format ("tekst",
+//                            "tsv", "csv", "md", "html", "tex") or the HTML
+//                            table the clipboard takes ("tabela"), of the
+//                            first redova rows (all when negative); or
+//                            {poruka, polje} as above
+//   informacije(zapis, bita) the information panel's lines
+//   poruke()                 the notices the page shows in place of boxes
+//   izmeri(zadatak, ponavljanja, zagrevanje)
+//                            nanoseconds per run, see web/Merenje.h
+//
+// zadatak is {zapis, bita, a, op, b}, all texts (web/Unos.h). A setting the
+// page never offers, or an unknown format, is a TypeError.
+
+#include <emscripten/bind.h>
+#include <emscripten/val.h>
+
+#include <cstddef>
+#include <optional>
+#include <string>
+#include <variant>
+#include <vector>
+
+#include "izvoz/Format.h"
+#include "izvoz/Html.h"
+#include "proracun/Informacije.h"
+#include "web/Merenje.h"
+#include "web/Unos.h"
+
+namespace {
+
+using emscripten::val;
+
+[[noreturn]] void Odbij(const std::string& tekst) {
+    val::global("TypeError").new_(tekst).throw_();
+    __builtin_unreachable();
+}
+
+val Niz(const std::vector<std::string>& tekstovi) {
+    val niz = val::array();
+    for (const std::string& tekst : tekstovi) {
+        niz.call<void>("push", tekst);
+    }
+    return niz;
+}
+
+val Tabela(const std::vector<postupak::Celije>& redovi) {
+    val niz = val::array();
+    for (const postupak::Celije& red : redovi) {
+        niz.call<void>("push", Niz(red));
+    }
+    return niz;
+}
+
+val KaoPoruka(const proracun::Poruka& poruka) {
+    val objekat = val::object();
+    objekat.set("tekst", poruka.tekst);
+    objekat.set("naslov", poruka.naslov);
+    return objekat;
+}
+
+val Neuspeh(const proracun::Poruka& poruka, const std::string& polje) {
+    val objekat = val::object();
+    objekat.set("poruka", KaoPoruka(poruka));
+    objekat.set("polje", polje);
+    return objekat;
+}
+
+web::Unos ProcitajUnos(const val& zadatak) {
+    const auto tekst = [&](const char* ime) {
+        const val vrednost = zadatak[ime];
+        return vrednost.isString() ? vrednost.as<std::string>() : std::string();
+    };
+    return {tekst("zapis"), tekst("bita"), tekst("a"), tekst("op"), tekst("b")};
+}
+
+proracun::Zadatak PodesavanjaIli(const web::Unos& unos) {
+    const std::optional<proracun::Zadatak> zadatak = web::Podesavanja(unos);
+    if (!zadatak) {
+        Odbij("nepoznat zapis, broj bita ili operacija");
+    }
+    return *zadatak;
+}
+
+// The run, or the object the page shows for a message.
+std::variant<val, proracun::Izvestaj> Pokreni(const val& zadatak) {
+    const web::Unos unos = ProcitajUnos(zadatak);
+    auto ishod = web::Pokreni(PodesavanjaIli(unos), unos);
+    if (const auto* los = std::get_if<web::LosOperand>(&ishod)) {
+        return Neuspeh(los->poruka, los->polje);
+    }
+    auto& izvrseno = std::get<proracun::Ishod>(ishod);
+    if (const auto* poruka = std::get_if<proracun::Poruka>(&izvrseno)) {
+        return Neuspeh(*poruka, "");
+    }
+    return std::move(std::get<proracun::Izvestaj>(izvrseno));
+}
+
+val Izracunaj(const val& zadatak) {
+    auto ishod = Pokreni(zadatak);
+    if (auto* poruka = std::get_if<val>(&ishod)) {
+        return *poruka;
+    }
+    const auto& izvestaj = std::get<proracun::Izvestaj>(ishod);
+    val objekat = val::object();
+    objekat.set("panel", Niz(izvestaj.panel));
+    objekat.set("zaglavlja", Niz(izvestaj.zaglavlja));
+    objekat.set("redovi", Tabela(izvestaj.redovi));
+    objekat.set("oznake", Tabela(izvestaj.oznake));
+    objekat.set("brojPolja", izvestaj.brojPolja);
+    return objekat;
+}
+
+val Zapisi(const std::string& format, const val& zadatak, int redova) {
+    const std::optional<izvoz::Format> poImenu = izvoz::FormatPoImenu(format);
+    if (!poImenu && format != "tabela") {
+        Odbij("nepoznat format " + format);
+    }
+    auto ishod = Pokreni(zadatak);
+    if (auto* poruka = std::get_if<val>(&ishod)) {
+        return *poruka;
+    }
+    auto& izvestaj = std::get<proracun::Izvestaj>(ishod);
+    if (redova >= 0 && static_cast<std::size_t>(redova) < izvestaj.redovi.size()) {
+        izvestaj.redovi.resize(static_cast<std::size_t>(redova));
+        izvestaj.oznake.resize(static_cast<std::size_t>(redova));
+    }
+    val objekat = val::object();
+    objekat.set("tekst", poImenu ? izvoz::Zapisi(*poImenu, izvestaj) : izvoz::HtmlTabela(izvestaj));
+    return objekat;
+}
+
+val Informacije(const std::string& zapis, const std::string& bita) {
+    const proracun::Zadatak zadatak = PodesavanjaIli({zapis, bita, "", "/", ""});
+    return Niz(proracun::Informacije(zadatak.zapis, zadatak.velicina));
+}
+
+val Poruke() {
+    val objekat = val::object();
+    objekat.set("mnozenjeUPotpunomKomplementu",
+                KaoPoruka(proracun::Poruka::MnozenjeUPotpunomKomplementu()));
+    objekat.set("poslednjiKorak", KaoPoruka(proracun::Poruka::PoslednjiKorak()));
+    return objekat;
+}
+
+double Izmeri(const val& zadatak, int ponavljanja, int zagrevanje) {
+    const web::Unos unos = ProcitajUnos(zadatak);
+    const auto procitano = web::Procitaj(PodesavanjaIli(unos), unos);
+    if (std::holds_alternative<web::LosOperand>(procitano)) {
+        Odbij("operand nije broj");
+    }
+    return web::NanosekundiPoRacunu(std::get<proracun::Zadatak>(procitano),
+                                    {ponavljanja, zagrevanje});
+}
+
+}  // namespace
+
+EMSCRIPTEN_BINDINGS(aritmetika) {
+    emscripten::function("izracunaj", &Izracunaj);
+    emscripten::function("zapisi", &Zapisi);
+    emscripten::function("informacije", &Informacije);
+    emscripten::function("poruke", &Poruke);
+    emscripten::function("izmeri", &Izmeri);
+}

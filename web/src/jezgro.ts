@@ -1,0 +1,55 @@
+// The program's core as the WebAssembly module gives it (aritmetika_jezgro.js,
+// loaded before this script): plain objects in, plain objects out.
+
+interface Poruka {
+    tekst: string;
+    naslov: string;
+}
+
+// A message instead of a result; polje is the operand it belongs beside.
+interface Neuspeh {
+    poruka: Poruka;
+    polje: "" | "A" | "B";
+}
+
+// A run's panel lines and table: every row has a cell per header, cells 1 to
+// brojPolja are registers, and oznake holds "1" at every bit a row changed.
+interface Izvestaj {
+    panel: string[];
+    zaglavlja: string[];
+    redovi: string[][];
+    oznake: string[][];
+    brojPolja: number;
+}
+
+// A task as the form holds it, every value a text.
+interface Zadatak {
+    zapis: string;
+    bita: string;
+    a: string;
+    op: string;
+    b: string;
+}
+
+interface Jezgro {
+    izracunaj(zadatak: Zadatak): Izvestaj | Neuspeh;
+    // format: "tekst", "tsv", "csv", "md", "html", "tex", or "tabela" for the
+    // clipboard's HTML table; redova: the first rows only, all when negative.
+    zapisi(format: string, zadatak: Zadatak, redova: number): { tekst: string } | Neuspeh;
+    informacije(zapis: string, bita: string): string[];
+    poruke(): { mnozenjeUPotpunomKomplementu: Poruka; poslednjiKorak: Poruka };
+}
+
+declare function NapraviJezgro(): Promise<Jezgro>;
+
+function JeNeuspeh(ishod: object): ishod is Neuspeh {
+    return "poruka" in ishod;
+}
+
+function PoId<T extends HTMLElement = HTMLElement>(id: string): T {
+    const element = document.getElementById(id);
+    if (element === null) {
+        throw new Error(`the page has no #${id}`);
+    }
+    return element as T;
+}

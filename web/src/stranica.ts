@@ -1,0 +1,247 @@
+// The page: the window's settings as form controls, fields A and B, the
+// operation button, the panels and the table, all run by the core.
+
+const ZnakOperacije: Record<string, string> = { x: "X", "/": "\\", mod: "mod" };
+
+class Stranica {
+    private readonly forma = PoId<HTMLFormElement>("Forma");
+    private readonly zapis = PoId<HTMLSelectElement>("Zapis");
+    private readonly velicina = PoId<HTMLSelectElement>("Velicina");
+    private readonly operacija = PoId<HTMLSelectElement>("Operacija");
+    private readonly ispis = PoId<HTMLSelectElement>("NacinIspisa");
+    private readonly polja = { A: PoId<HTMLInputElement>("A"), B: PoId<HTMLInputElement>("B") };
+    private readonly porukePolja = { A: PoId("PorukaA"), B: PoId("PorukaB") };
+    private readonly porukaRacuna = PoId("PorukaRacuna");
+    private readonly obavestenje = PoId("Obavestenje");
+    private readonly dugme = PoId<HTMLButtonElement>("IzvrsiOperaciju");
+    private readonly info = PoId("Info");
+    private readonly osnovne = PoId("OsnovnaInformacije");
+    private readonly koraci = PoId("Koraci");
+    private readonly sledeca = PoId<HTMLButtonElement>("Sledeca");
+    private readonly prethodna = PoId<HTMLButtonElement>("Prethodna");
+    private readonly pusti = PoId<HTMLButtonElement>("Pusti");
+    private readonly brojac = PoId("BrojacKoraka");
+    private readonly poslednjiKorak = PoId("PoslednjiKorak");
+    private readonly kopiraj = PoId<HTMLButtonElement>("Kopiraj");
+    private readonly sacuvaj = Array.from(PoId("Sacuvaj").querySelectorAll("button"));
+    private readonly porukaIzvoza = PoId("PorukaIzvoza");
+    private readonly tabela: TabelaPostupka;
+    // An operand from the address until its field is edited: a field keeps
+    // no line breaks, and the text must be read as it was given.
+    private readonly izAdrese: { A?: string; B?: string } = {};
+    // The task of the table shown, for copying and saving.
+    private zadatak: Zadatak | null = null;
+
+    constructor(private readonly jezgro: Jezgro) {
+        this.tabela = new TabelaPostupka(PoId("Prikaz"), PoId("OmotTabele"),
+            () => this.PostaviKorake(), () => {
+                this.poslednjiKorak.textContent = this.jezgro.poruke().poslednjiKorak.tekst;
+            });
+    }
+
+    Pocni(): void {
+        const trazeno = this.PopuniIzAdrese(ProcitajAdresu(location.search));
+        this.PostaviPodesavanja();
+        this.PraznaTabela();
+        this.Povezi();
+        if (trazeno) {
+            this.Izvrsi();
+            // How long a task in the address takes to show, from the page's opening.
+            performance.mark("zadatak-iz-adrese");
+        }
+        this.ZapisiAdresu();
+    }
+
+    // Fills the form from the address; true when it names a task to run.
+    private PopuniIzAdrese(izAdrese: IzAdrese): boolean {
+        if (Nudi(this.zapis, izAdrese.zapis)) {
+            this.zapis.value = izAdrese.zapis;
+        }
+        this.PostaviPodesavanja();
+        for (const [izbor, vrednost] of [[this.velicina, izAdrese.bita], [this.operacija, izAdrese.op],
+            [this.ispis, izAdrese.ispis]] as [HTMLSelectElement, string | undefined][]) {
+            if (Nudi(izbor, vrednost)) {
+                izbor.value = vrednost;
+            }
+        }
+        for (const ime of ["A", "B"] as const) {
+            const tekst = ime === "A" ? izAdrese.a : izAdrese.b;
+            if (tekst !== undefined) {
+                this.polja[ime].value = tekst;
+                if (this.polja[ime].value !== tekst) {
+                    this.izAdrese[ime] = tekst;
+                }
+            }
+        }
+        return izAdrese.a !== undefined || izAdrese.b !== undefined;
+    }
+
+    private Povezi(): void {
+        this.forma.addEventListener("submit", (dogadjaj) => {
+            dogadjaj.preventDefault();
+            this.Izvrsi();
+        });
+        for (const ime of ["A", "B"] as const) {
+            this.polja[ime].addEventListener("input", () => {
+                delete this.izAdrese[ime];
+                this.OcistiPoruku(ime);
+                this.dugme.disabled = false;
+                this.ZapisiAdresu();
+            });
+        }
+        this.zapis.addEventListener("change", () => this.Promena(false));
+        this.velicina.addEventListener("change", () => this.Promena(true));
+        this.operacija.addEventListener("change", () => this.Promena(true));
+        this.ispis.addEventListener("change", () => {
+            this.tabela.Zaustavi();
+            this.dugme.disabled = false;
+            this.PostaviKorake();
+            this.ZapisiAdresu();
+        });
+        this.sledeca.addEventListener("click", () => this.tabela.Sledeci());
+        this.prethodna.addEventListener("click", () => {
+            this.poslednjiKorak.textContent = "";
+            this.tabela.Prethodni();
+        });
+        this.pusti.addEventListener("click", () => {
+            if (this.tabela.Pusta) {
+                this.tabela.Zaustavi();
+            } else {
+                this.tabela.Pusti();
+            }
+        });
+        this.kopiraj.addEventListener("click", async () => {
+            if (this.zadatak) {
+                this.porukaIzvoza.textContent = await Kopiraj(this.jezgro, this.zadatak,
+                    this.tabela.Prikazano);
+            }
+        });
+        for (const dugme of this.sacuvaj) {
+            dugme.addEventListener("click", () => {
+                if (this.zadatak) {
+                    this.porukaIzvoza.textContent = Preuzmi(this.jezgro, this.zadatak, dugme);
+                }
+            });
+        }
+    }
+
+    // A setting changed; a new operation or word size also empties the
+    // table, as the window does.
+    private Promena(isprazni: boolean): void {
+        this.tabela.Zaustavi();
+        this.PostaviPodesavanja();
+        this.dugme.disabled = false;
+        if (isprazni) {
+            this.PraznaTabela();
+        }
+        this.ZapisiAdresu();
+    }
+
+    // What follows from the settings: multiplication only in sign and
+    // magnitude (with the window's notice), the button's text, the panel.
+    private PostaviPodesavanja(): void {
+        const potpuni = this.zapis.value === "pk";
+        const mnozenje = this.operacija.querySelector<HTMLOptionElement>('option[value="x"]')!;
+        mnozenje.disabled = potpuni;
+        if (potpuni && this.operacija.value === "x") {
+            this.operacija.value = "/";
+        }
+        this.obavestenje.hidden = !potpuni;
+        this.obavestenje.textContent = potpuni
+            ? this.jezgro.poruke().mnozenjeUPotpunomKomplementu.tekst : "";
+        this.dugme.textContent = ZnakOperacije[this.operacija.value];
+        this.osnovne.textContent = this.jezgro.informacije(this.zapis.value, this.velicina.value).join("\n");
+    }
+
+    private PraznaTabela(): void {
+        const mnozenje = this.operacija.value === "x";
+        this.zadatak = null;
+        this.poslednjiKorak.textContent = "";
+        this.tabela.Isprazni(mnozenje ? ["Br.", "M", "C", "A", "P", "Komentar"]
+            : ["Br.", "M", "A", "P", "Komentar"], mnozenje ? 4 : 3);
+    }
+
+    private Zadatak(): Zadatak {
+        return {
+            zapis: this.zapis.value,
+            bita: this.velicina.value,
+            a: this.izAdrese.A ?? this.polja.A.value,
+            op: this.operacija.value,
+            b: this.izAdrese.B ?? this.polja.B.value,
+        };
+    }
+
+    private Izvrsi(): void {
+        this.tabela.Zaustavi();
+        this.OcistiPoruku("A");
+        this.OcistiPoruku("B");
+        this.porukaRacuna.textContent = "";
+        const zadatak = this.Zadatak();
+        const ishod = this.jezgro.izracunaj(zadatak);
+        if (JeNeuspeh(ishod)) {
+            // The message beside what to mend; everything else stays.
+            const ime = ishod.polje === "" ? "A" : ishod.polje;
+            if (ishod.polje === "") {
+                this.porukaRacuna.textContent = ishod.poruka.tekst;
+            } else {
+                this.porukePolja[ime].textContent = ishod.poruka.tekst;
+                this.polja[ime].setAttribute("aria-invalid", "true");
+            }
+            this.polja[ime].focus();
+            this.polja[ime].select();
+            return;
+        }
+        this.zadatak = zadatak;
+        this.info.textContent = ishod.panel.join("\n");
+        this.poslednjiKorak.textContent = "";
+        this.tabela.Prikazi(ishod, this.ispis.value === "ceo");
+        this.dugme.disabled = true;
+    }
+
+    private OcistiPoruku(ime: "A" | "B"): void {
+        this.porukePolja[ime].textContent = "";
+        this.polja[ime].removeAttribute("aria-invalid");
+    }
+
+    private PostaviKorake(): void {
+        const koraci = this.ispis.value === "koraci";
+        const pusta = this.tabela.Pusta;
+        this.koraci.hidden = !koraci;
+        this.sledeca.disabled = !koraci || this.tabela.Preostalo === 0;
+        this.prethodna.disabled = !koraci || this.tabela.Prikazano <= 1;
+        this.pusti.disabled = !koraci || (!pusta && this.tabela.Preostalo === 0);
+        this.pusti.accessKey = pusta ? "z" : "u";
+        this.pusti.replaceChildren(...(pusta ? [Podvuceno("Z"), "austavi"] : ["P", Podvuceno("u"), "sti"]));
+        this.brojac.textContent = koraci ? this.tabela.TekstBrojaca : "";
+        const ima = this.zadatak !== null && this.tabela.Prikazano > 0;
+        this.kopiraj.disabled = !ima;
+        for (const dugme of this.sacuvaj) {
+            dugme.disabled = this.zadatak === null;
+        }
+    }
+
+    private ZapisiAdresu(): void {
+        ZapisiAdresu({
+            zapis: this.zapis.value,
+            bita: this.velicina.value,
+            a: this.izAdrese.A ?? this.polja.A.value,
+            op: this.operacija.value,
+            b: this.izAdrese.B ?? this.polja.B.value,
+            ispis: this.ispis.value,
+        });
+    }
+}
+
+function Podvuceno(slovo: string): HTMLElement {
+    const u = document.createElement("u");
+    u.textContent = slovo;
+    return u;
+}
+
+NapraviJezgro().then((jezgro) => {
+    const stranica = new Stranica(jezgro);
+    stranica.Pocni();
+    document.documentElement.dataset.spremno = "da";
+}, (greska: unknown) => {
+    PoId("PorukaRacuna").textContent = `Program nije učitan: ${String(greska)}`;
+});

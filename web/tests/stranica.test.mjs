@@ -1,0 +1,256 @@
+// The page in Debian's chromium, headless, driven by puppeteer-core: the
+// task in the address, bad input, stepping, playing, copying and saving,
+// each against the command line.
+import assert from "node:assert/strict";
+import { readdirSync, readFileSync, statSync, mkdtempSync, rmSync } from "node:fs";
+import { createRequire } from "node:module";
+import os from "node:os";
+import path from "node:path";
+import { after, before, test } from "node:test";
+import { pathToFileURL } from "node:url";
+
+import { Jezgro, KomandnaLinija, stranica } from "./okolina.mjs";
+
+const require = createRequire(import.meta.url);
+const puppeteer = require("puppeteer-core");
+
+let pregledac;
+const greske = [];
+
+before(async () => {
+    pregledac = await puppeteer.launch({
+        executablePath: process.env.CHROMIUM || "/usr/bin/chromium",
+        headless: true,
+        // Chromium's sandbox cannot start as root, as in a CI container.
+        args: process.getuid?.() === 0 ? ["--no-sandbox"] : [],
+    });
+});
+
+after(async () => {
+    await pregledac?.close();
+    assert.deepEqual(greske, [], "the page reported errors");
+});
+
+function Adresa(parametri) {
+    return `${pathToFileURL(stranica()).href}?${new URLSearchParams(parametri)}`;
+}
+
+async function Otvori(parametri = {}, { sirina = 1280, visina = 900 } = {}) {
+    const strana = await pregledac.newPage();
+    strana.on("pageerror", (greska) => greske.push(String(greska)));
+    strana.on("console", (poruka) => {
+        if (poruka.type() === "error") {
+            greske.push(poruka.text());
+        }
+    });
+    await strana.setViewport({ width: sirina, height: visina });
+    await strana.goto(Adresa(parametri));
+    await strana.waitForFunction(() => document.documentElement.dataset.spremno === "da");
+    return strana;
+}
+
+// The table as the command line writes it in TSV: the header, then the rows.
+function KaoTsv(strana) {
+    return strana.$eval("#Prikaz", (tabela) => Array.from(tabela.rows)
+        .map((red) => Array.from(red.cells).map((celija) => celija.textContent).join("\t") + "\n")
+        .join(""));
+}
+
+// Alt and a letter, as a keyboard sends them: chromium takes an access key
+// from the character event, which puppeteer's keyboard does not send with Alt.
+async function PristupniTaster(strana, slovo) {
+    const cdp = await strana.createCDPSession();
+    const taster = { modifiers: 1, key: slovo, code: `Key${slovo.toUpperCase()}`,
+        windowsVirtualKeyCode: slovo.toUpperCase().charCodeAt(0) };
+    await cdp.send("Input.dispatchKeyEvent", { type: "rawKeyDown", ...taster });
+    await cdp.send("Input.dispatchKeyEvent", { type: "char", ...taster, text: slovo, unmodifiedText: slovo });
+    await cdp.send("Input.dispatchKeyEvent", { type: "keyUp", ...taster });
+    await cdp.detach();
+}
+
+const tekst = (strana, birac) => strana.$eval(birac, (element) => element.textContent);
+
+test("a task in the address fills the form and shows the command line's cells and marks", async () => {
+    const zadatak = { zapis: "pk", bita: "16", a: "-1000", op: "/", b: "7" };
+    const strana = await Otvori({ ...zadatak, ispis: "ceo" });
+    assert.equal(await KaoTsv(strana), KomandnaLinija(zadatak).stdout.toString("utf8"));
+    assert.deepEqual(await strana.$eval("#Info", (p) => p.textContent.split("\n")),
+        (await Jezgro()).izracunaj(zadatak).panel);
+    assert.equal(await strana.$eval("#Operacija", (s) => s.value), "/");
+    assert.equal(await tekst(strana, "#IzvrsiOperaciju"), "\\");
+    // Every bold character is one the row changed, and every changed one is bold.
+    const oznake = await strana.$eval("#Prikaz tbody", (telo) => Array.from(telo.rows).map((red) =>
+        Array.from(red.cells).map((celija) => celija.classList.contains("registar") && celija.textContent !== "*"
+            ? Array.from(celija.childNodes).map((deo) =>
+                (deo.nodeName === "B" ? "1" : "0").repeat(deo.textContent.length)).join("")
+            : "")));
+    assert.deepEqual(oznake, (await Jezgro()).izracunaj(zadatak).oznake);
+    await strana.close();
+});
+
+test("values in the address are text, read like typed text", async () => {
+    const strana = await Otvori({ zapis: "zn", bita: "64", a: "<img src=x onerror=alert(1)>", op: "x",
+        b: "3", ispis: "nista" });
+    assert.equal(await tekst(strana, "#PorukaA"), "A nije pravilno unet!!!");
+    assert.equal(await strana.$eval("#A", (polje) => polje.value), "<img src=x onerror=alert(1)>");
+    assert.equal(await strana.$$eval("img", (slike) => slike.length), 0);
+    // Settings the form does not offer leave its own.
+    assert.equal(await strana.$eval("#Velicina", (s) => s.value), "8");
+    assert.equal(await strana.$eval("#NacinIspisa", (s) => s.value), "ceo");
+    await strana.close();
+
+    // A line break inside the number, which a field would drop, still refuses it.
+    const druga = await Otvori({ zapis: "zn", bita: "8", a: "1\n2", op: "x", b: "3" });
+    assert.equal(await tekst(druga, "#PorukaA"), "A nije pravilno unet!!!");
+    await druga.close();
+
+    // Unicode's white space around an operand is let pass, as in the window.
+    const treca = await Otvori({ zapis: "zn", bita: "8", a: "\u3000-5\u00A0", op: "x", b: "3" });
+    assert.equal(await tekst(treca, "#PorukaA"), "");
+    assert.match(await tekst(treca, "#Info"), /^A = -5 binarno 1 0000101\n/);
+    await treca.close();
+});
+
+test("bad input gets its message beside the field and changes nothing else", async () => {
+    const strana = await Otvori({ zapis: "zn", bita: "8", a: "5", op: "x", b: "-3", ispis: "ceo" });
+    const pre = await KaoTsv(strana);
+    const panel = await tekst(strana, "#Info");
+    await strana.click("#A", { clickCount: 3 });
+    await strana.keyboard.type("12a");
+    await strana.keyboard.press("Enter");
+    assert.equal(await tekst(strana, "#PorukaA"), "A nije pravilno unet!!!");
+    assert.equal(await strana.$eval("#A", (polje) => polje.getAttribute("aria-invalid")), "true");
+    assert.equal(await KaoTsv(strana), pre);
+    assert.equal(await tekst(strana, "#Info"), panel);
+    assert.equal(await strana.$eval("#A", (polje) => polje.value), "12a");
+
+    // Mending A clears its message; an error of the arithmetic gets its own text.
+    await strana.click("#A", { clickCount: 3 });
+    await strana.keyboard.type("200");
+    assert.equal(await tekst(strana, "#PorukaA"), "");
+    await strana.keyboard.press("Enter");
+    assert.equal(await tekst(strana, "#PorukaRacuna"),
+        "GRESKA 001: Prerkoracenje pri postavljanju vrednosti neoznacenog broja!!!");
+    assert.equal(await KaoTsv(strana), pre);
+
+    await strana.click("#B", { clickCount: 3 });
+    await strana.keyboard.type("x");
+    await strana.click("#A", { clickCount: 3 });
+    await strana.keyboard.type("7");
+    await strana.keyboard.press("Enter");
+    assert.equal(await tekst(strana, "#PorukaB"), "B nije pravilno unet!!!");
+    assert.equal(await tekst(strana, "#PorukaRacuna"), "");
+    await strana.close();
+});
+
+test("two's complement offers no multiplication and says why on the page", async () => {
+    const strana = await Otvori();
+    await strana.select("#Zapis", "pk");
+    assert.equal(await strana.$eval('#Operacija option[value="x"]', (o) => o.disabled), true);
+    assert.equal(await strana.$eval("#Operacija", (s) => s.value), "/");
+    assert.equal(await tekst(strana, "#Obavestenje"), (await Jezgro()).poruke().mnozenjeUPotpunomKomplementu.tekst);
+    assert.match(await tekst(strana, "#OsnovnaInformacije"), /Min = -128\nMax = 127/);
+    // The address follows the form.
+    assert.match(await strana.evaluate(() => location.search), /zapis=pk.*op=%2F/);
+    await strana.close();
+});
+
+test("step, back and play, with the counter and the notice after the last row", async () => {
+    const strana = await Otvori({ zapis: "zn", bita: "4", a: "5", op: "x", b: "-3", ispis: "koraci" });
+    const redova = () => strana.$eval("#Prikaz tbody", (telo) => telo.rows.length);
+    assert.equal(await tekst(strana, "#BrojacKoraka"), "Korak 0 od 6");
+    assert.equal(await redova(), 1);
+    await strana.click("#Sledeca");
+    await strana.click("#Sledeca");
+    assert.equal(await tekst(strana, "#BrojacKoraka"), "Korak 2 od 6");
+    await strana.click("#Prethodna");
+    assert.equal(await tekst(strana, "#BrojacKoraka"), "Korak 1 od 6");
+    assert.equal(await redova(), 2);
+    // The access keys of the window's buttons: next, back, next.
+    await strana.focus("#A");
+    await PristupniTaster(strana, "s");
+    assert.equal(await tekst(strana, "#BrojacKoraka"), "Korak 2 od 6");
+    await PristupniTaster(strana, "p");
+    await PristupniTaster(strana, "s");
+    assert.equal(await tekst(strana, "#BrojacKoraka"), "Korak 2 od 6");
+
+    await strana.click("#Pusti");
+    assert.equal(await tekst(strana, "#Pusti"), "Zaustavi");
+    await strana.waitForFunction(() => document.getElementById("BrojacKoraka").textContent === "Korak 4 od 6",
+        { timeout: 3000 });
+    await strana.click("#Pusti");
+    assert.equal(await tekst(strana, "#Pusti"), "Pusti");
+    const zaustavljen = await tekst(strana, "#BrojacKoraka");
+    await new Promise((kraj) => setTimeout(kraj, 900));
+    assert.equal(await tekst(strana, "#BrojacKoraka"), zaustavljen);
+
+    await strana.click("#Pusti");
+    await strana.waitForFunction(() => document.getElementById("BrojacKoraka").textContent === "Korak 6 od 6",
+        { timeout: 4000 });
+    assert.equal(await tekst(strana, "#PoslednjiKorak"), "Poslednji korak je ispisan.");
+    assert.equal(await strana.$eval("#Sledeca", (d) => d.disabled), true);
+    assert.equal(await strana.$eval("#Pusti", (d) => d.disabled), true);
+    assert.equal(await tekst(strana, "#Pusti"), "Pusti");
+    assert.equal(await KaoTsv(strana),
+        KomandnaLinija({ zapis: "zn", bita: "4", a: "5", op: "x", b: "-3" }).stdout.toString("utf8"));
+    await strana.close();
+});
+
+test("every download's bytes are the command line's output", async () => {
+    const zadatak = { zapis: "zn", bita: "8", a: "-100", op: "mod", b: "7" };
+    const strana = await Otvori({ ...zadatak, ispis: "ceo" });
+    const fascikla = mkdtempSync(path.join(os.tmpdir(), "aritmetika-preuzeto-"));
+    try {
+        const cdp = await strana.createCDPSession();
+        await cdp.send("Browser.setDownloadBehavior", { behavior: "allow", downloadPath: fascikla });
+        const formati = { tekst: "txt", tsv: "tsv", csv: "csv", md: "md", html: "html", tex: "tex" };
+        for (const [format, nastavak] of Object.entries(formati)) {
+            await strana.click(`#Sacuvaj button[data-format="${format}"]`);
+            const datoteka = path.join(fascikla, `postupak.${nastavak}`);
+            const pocetak = Date.now();
+            while (!readdirSync(fascikla).includes(`postupak.${nastavak}`) && Date.now() - pocetak < 5000) {
+                await new Promise((kraj) => setTimeout(kraj, 50));
+            }
+            assert.ok(readFileSync(datoteka).equals(KomandnaLinija(zadatak, format).stdout), format);
+        }
+    } finally {
+        rmSync(fascikla, { recursive: true, force: true });
+    }
+    await strana.close();
+});
+
+test("copying puts the shown rows as TSV and as an HTML table", async () => {
+    const zadatak = { zapis: "pk", bita: "8", a: "-100", op: "/", b: "7" };
+    const strana = await Otvori({ ...zadatak, ispis: "koraci" });
+    await strana.click("#Sledeca");
+    // The clipboard itself needs a user's permission; what goes to it is caught here.
+    await strana.evaluate(() => {
+        window.kopirano = {};
+        navigator.clipboard.write = async (stavke) => {
+            for (const vrsta of stavke[0].types) {
+                window.kopirano[vrsta] = await (await stavke[0].getType(vrsta)).text();
+            }
+        };
+    });
+    await strana.click("#Kopiraj");
+    await strana.waitForFunction(() => window.kopirano["text/plain"] !== undefined);
+    const kopirano = await strana.evaluate(() => window.kopirano);
+    const jezgro = await Jezgro();
+    assert.equal(kopirano["text/plain"], jezgro.zapisi("tsv", zadatak, 2).tekst);
+    assert.equal(kopirano["text/plain"].split("\n").length, 4);
+    assert.equal(kopirano["text/html"], jezgro.zapisi("tabela", zadatak, 2).tekst);
+    assert.equal(await tekst(strana, "#PorukaIzvoza"), "Kopirano.");
+    await strana.close();
+});
+
+test("the page is small and shows a 32-bit task from its address quickly", async () => {
+    const fascikla = path.dirname(stranica());
+    const bajtova = readdirSync(fascikla).reduce((zbir, ime) => zbir + statSync(path.join(fascikla, ime)).size, 0);
+    const strana = await Otvori({ zapis: "pk", bita: "32", a: "-2000000000", op: "/", b: "12345", ispis: "ceo" });
+    const ms = await strana.evaluate(() => performance.getEntriesByName("zadatak-iz-adrese")[0].startTime);
+    assert.equal(await strana.$eval("#Prikaz tbody", (telo) => telo.rows.length), 98);
+    console.log(`the page's files: ${bajtova} bytes; from opening the page to the table of ` +
+        `-2000000000 / 12345 (32 bits, two's complement): ${ms.toFixed(0)} ms`);
+    assert.ok(bajtova <= 400 * 1024, `${bajtova} bytes`);
+    await strana.close();
+});

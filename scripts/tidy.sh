@@ -13,8 +13,11 @@ cmake --build "$build" --parallel "$(nproc)" >/dev/null
 
 log=$build/clang-tidy.log
 status=0
-# The page's binding is built by em++ alone, against emscripten's headers.
-sources() { find src -name '*.cpp' -not -path src/web/Veza.cpp "$@"; }
+# The page's binding and its stand-in for the workbook are built by em++
+# alone, against emscripten's headers.
+sources() {
+    find src -name '*.cpp' -not -path src/web/Veza.cpp -not -path src/izvoz/XlsxBezBiblioteke.cpp "$@"
+}
 sources -print0 | sort -z |
     xargs -0 -n 1 -P "$(nproc)" clang-tidy -p "$build" --quiet >"$log" 2>&1 || status=$?
 # clang-tidy counts the warnings it hid in Qt's and the system's headers.

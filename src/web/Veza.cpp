@@ -119,7 +119,7 @@ val Izracunaj(const val& zadatak) {
 
 val Zapisi(const std::string& format, const val& zadatak, int redova) {
     const std::optional<izvoz::Format> poImenu = izvoz::FormatPoImenu(format);
-    if (!poImenu && format != "tabela") {
+    if ((!poImenu && format != "tabela") || poImenu == izvoz::Format::Xlsx) {
         Odbij("nepoznat format " + format);
     }
     auto ishod = Pokreni(zadatak);

@@ -118,6 +118,8 @@ test("a setting the page never offers is refused, not guessed", async () => {
         const zadatak = { zapis: "zn", bita: "8", a: "1", op: "x", b: "1", ...pogresno };
         assert.throws(() => jezgro.izracunaj(zadatak), TypeError);
     }
-    assert.throws(() => jezgro.zapisi("pdf", { zapis: "zn", bita: "8", a: "1", op: "x", b: "1" }, -1),
-        TypeError);
+    for (const format of ["pdf", "xlsx"]) {
+        assert.throws(() => jezgro.zapisi(format, { zapis: "zn", bita: "8", a: "1", op: "x", b: "1" }, -1),
+            TypeError);
+    }
 });

@@ -39,6 +39,9 @@ QAction* GlavniMeni::Stavka(QMenu* meni, const char* ime, const QString& tekst) 
 
 void GlavniMeni::NapraviFajl() {
     QMenu* fajl = Meni("Fajl", QStringLiteral("&Fajl"));
+    QAction* noviZadatak = Stavka(fajl, "NoviZadatak", QStringLiteral("&Novi zadatak"));
+    noviZadatak->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_N));
+    connect(noviZadatak, &QAction::triggered, this, &GlavniMeni::NoviZadatakIzabran);
     Sacuvaj = Stavka(fajl, "Sacuvaj", QString::fromUtf8("&Sačuvaj postupak..."));
     Sacuvaj->setShortcut(QKeySequence::Save);
     Sacuvaj->setEnabled(false);
@@ -94,13 +97,15 @@ void GlavniMeni::NapraviPodesavanja() {
     QMenu* nacinIspisa = Podmeni(podesavanja, "NacinIspisa", QString::fromUtf8("Način ispisa"));
     QAction* koraci = Stavka(nacinIspisa, "Koraci", QStringLiteral("Korak po korak"));
     QAction* sve = Stavka(nacinIspisa, "Sve", QStringLiteral("Ceo postupak"));
-    izbor(koraci, &GlavniMeni::IspisIzabran, Ispis::Koraci);
-    izbor(sve, &GlavniMeni::IspisIzabran, Ispis::Ceo);
+    QAction* vezba = Stavka(nacinIspisa, "Vezba", QString::fromUtf8("&Vežba"));
+    izbor(koraci, &GlavniMeni::IspisIzabran, NacinIspisa::Koraci);
+    izbor(sve, &GlavniMeni::IspisIzabran, NacinIspisa::Ceo);
+    izbor(vezba, &GlavniMeni::IspisIzabran, NacinIspisa::Vezba);
 
     grupa({zn, potKom}, zn);
     grupa({velicine.at(0), velicine.at(1), velicine.at(2), velicine.at(3)}, velicine.at(1));
     grupa({Mnozenje, Deljenje, moduo}, Mnozenje);
-    grupa({koraci, sve}, sve);
+    grupa({koraci, sve, vezba}, sve);
 }
 
 void GlavniMeni::NapraviIzgled() {

@@ -4,6 +4,7 @@
 #include <cstdint>
 
 #include "proracun/Zadatak.h"
+#include "window/NacinIspisa.h"
 
 class QAction;
 class QMenu;
@@ -22,8 +23,6 @@ class GlavniMeni : public QMenuBar {
     Q_OBJECT
 
 public:
-    // How the procedure is shown: all rows at once, or one at a time.
-    enum class Ispis { Ceo, Koraci };
     enum class Pomoc { Autor, ZnakIAp, PotpuniKomplement };
 
     explicit GlavniMeni(QWidget* roditelj);
@@ -39,12 +38,13 @@ public:
     void OmoguciUvecanje(bool vece, bool manje);
 
 signals:
+    void NoviZadatakIzabran();
     void SacuvajIzabrano();
     void IzlazIzabran();
     void ZapisIzabran(proracun::Zapis zapis);
     void VelicinaIzabrana(std::int32_t bita);
     void OperacijaIzabrana(proracun::Operacija operacija);
-    void IspisIzabran(GlavniMeni::Ispis ispis);
+    void IspisIzabran(NacinIspisa nacin);
     void UvecajIzabrano();
     void UmanjiIzabrano();
     void PrirodnaVelicinaIzabrana();

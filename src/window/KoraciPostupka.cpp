@@ -6,6 +6,7 @@
 #include <QString>
 #include <QWidget>
 #include <algorithm>
+#include <cstdint>
 
 #include "window/TabelaPostupka.h"
 
@@ -92,18 +93,28 @@ void KoraciPostupka::Omoguci(QPushButton* dugme, bool moze) {
     dugme->setEnabled(moze);
 }
 
-void KoraciPostupka::PostaviNacin(bool koraci) {
-    this->koraci = koraci;
-    Omoguci(sledeca, koraci);
+void KoraciPostupka::PostaviNacin(NacinIspisa nacin) {
+    this->nacin = nacin;
+    const bool vezba = nacin == NacinIspisa::Vezba;
+    for (QPushButton* dugme : {sledeca, prethodna, pusti}) {
+        dugme->setVisible(!vezba);
+    }
+    Omoguci(sledeca, nacin == NacinIspisa::Koraci);
     Postavi();
 }
 
 void KoraciPostupka::Postavi() {
+    const bool koraci = nacin == NacinIspisa::Koraci;
     const bool pusta = tabela->Pusta();
     Omoguci(prethodna, koraci && tabela->PrikazanoRedova() > 1);
     pusti->setText(pusta ? QStringLiteral("&Zaustavi") : QStringLiteral("P&usti"));
     Omoguci(pusti, koraci && (pusta || tabela->PreostaloRedova() > 0));
-    brojac->setText(tabela->TekstBrojaca());
+    QString tekst = tabela->TekstBrojaca();
+    if (nacin == NacinIspisa::Vezba && tabela->PreostaloRedova() > 0) {
+        const std::int32_t poslednji = tabela->PrikazanoRedova() + tabela->PreostaloRedova() - 1;
+        tekst = QStringLiteral("Korak %1 od %2").arg(tabela->PrikazanoRedova()).arg(poslednji);
+    }
+    brojac->setText(tekst);
     brojac->adjustSize();
-    brojac->setVisible(koraci);
+    brojac->setVisible(nacin != NacinIspisa::Ceo);
 }

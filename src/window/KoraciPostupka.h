@@ -2,6 +2,8 @@
 
 #include <QObject>
 
+#include "window/NacinIspisa.h"
+
 class QFont;
 class QLabel;
 class QPushButton;
@@ -19,7 +21,9 @@ class TabelaPostupka;
 // row is shown; a step back or a new run enables it again. A button that is
 // disabled while it has the window's focus, and any step button when the
 // last row is shown, leave the focus on the table, whose last row is then
-// current.
+// current. In the exercise the three buttons are hidden (the exercise's own
+// stand in their place) and the counter names the row being filled in, the
+// first row not shown.
 class KoraciPostupka : public QObject {
     Q_OBJECT
 
@@ -28,9 +32,8 @@ public:
 
     // The table the buttons step through; its changes set the buttons.
     void Prati(TabelaPostupka* tabela);
-    // Step mode (true) or whole mode, after a change of mode or a run: sets
-    // every button and the counter.
-    void PostaviNacin(bool koraci);
+    // After a change of mode or a run: sets every button and the counter.
+    void PostaviNacin(NacinIspisa nacin);
     // Sets "&Prethodna", "P&usti" and the counter from the table.
     void Postavi();
 
@@ -47,5 +50,5 @@ private:
     QPushButton* pusti;
     QLabel* brojac;
     TabelaPostupka* tabela = nullptr;
-    bool koraci = false;
+    NacinIspisa nacin = NacinIspisa::Ceo;
 };

@@ -17,16 +17,18 @@
 #include <variant>
 
 #include "proracun/Izracunaj.h"
-#include "unos/ProcitajBroj.h"
 #include "window/DugmeOperacije.h"
 #include "window/GlavniMeni.h"
 #include "window/KoraciPostupka.h"
 #include "window/Natpis.h"
+#include "window/Operandi.h"
 #include "window/SacuvajPostupak.h"
+#include "window/SlucajanZadatak.h"
 #include "window/TabelaPostupka.h"
 #include "window/TekstInformacija.h"
 #include "window/Tekstovi.h"
 #include "window/UvecanjeProzora.h"
+#include "window/VezbaProzora.h"
 
 namespace {
 
@@ -96,55 +98,27 @@ void Prozor::Init() {
     OsnovnaInformacije->setFont(fiksniFont);
     OInfo();
 
-    AIme = new QLabel(QStringLiteral("Broj A"), povrsina);
-    AIme->setObjectName(QStringLiteral("AIme"));
-    AIme->setFont(fiksniFont);
-    AIme->move(340, 20);
-    AIme->adjustSize();
-
-    BIme = new QLabel(QStringLiteral("Broj B"), povrsina);
-    BIme->setObjectName(QStringLiteral("BIme"));
-    BIme->setFont(fiksniFont);
-    BIme->move(505, 20);
-    BIme->adjustSize();
-
+    operandi = new Operandi(fiksniFont, povrsina);
+    IzvrsiOperaciju = operandi->Dugme();
+    connect(operandi, &Operandi::Izvrsi, this, &Prozor::IzvrsiOperaciju_Clicked);
     koraci = new KoraciPostupka(fiksniFont, povrsina);
-
-    IzvrsiOperaciju = new DugmeOperacije(QStringLiteral("X"), povrsina);
-    IzvrsiOperaciju->setObjectName(QStringLiteral("IzvrsiOperaciju"));
-    IzvrsiOperaciju->setGeometry(440, 50, 20, 20);
-    connect(IzvrsiOperaciju, &QPushButton::clicked, this, &Prozor::IzvrsiOperaciju_Clicked);
 
     meni = new GlavniMeni(this);
     setMenuBar(meni);
     PoveziMeni();
-
-    A = new QLineEdit(QStringLiteral("0"), povrsina);
-    A->setObjectName(QStringLiteral("A"));
-    A->setGeometry(310, 50, 120, 20);
-    B = new QLineEdit(QStringLiteral("0"), povrsina);
-    B->setObjectName(QStringLiteral("B"));
-    B->setGeometry(470, 50, 120, 20);
-    for (QLineEdit* polje : {A, B}) {
-        connect(polje, &QLineEdit::textChanged, this, &Prozor::TextChange);
-        // Enter in a field runs the operation, as the button would.
-        connect(polje, &QLineEdit::returnPressed, this, [this] {
-            if (IzvrsiOperaciju->isEnabled()) {
-                IzvrsiOperaciju_Clicked();
-            }
-        });
-    }
-
     NapraviTabelu(povrsina);
 
-    QWidget::setTabOrder(A, IzvrsiOperaciju);
-    QWidget::setTabOrder(IzvrsiOperaciju, B);
-    QWidget::setTabOrder(B, koraci->Sledeca());
+    QWidget::setTabOrder(operandi->A(), IzvrsiOperaciju);
+    QWidget::setTabOrder(IzvrsiOperaciju, operandi->B());
+    QWidget::setTabOrder(operandi->B(), koraci->Sledeca());
     QWidget::setTabOrder(koraci->Sledeca(), koraci->Prethodna());
     QWidget::setTabOrder(koraci->Prethodna(), koraci->Pusti());
-    QWidget::setTabOrder(koraci->Pusti(), Prikaz);
+    QWidget::setTabOrder(koraci->Pusti(), vezba->Proveri());
+    QWidget::setTabOrder(vezba->Proveri(), vezba->Savet());
+    QWidget::setTabOrder(vezba->Savet(), vezba->Pokazi());
+    QWidget::setTabOrder(vezba->Pokazi(), Prikaz);
     // Typing at once replaces the "0".
-    ZaIspravku(A);
+    operandi->Ispravi(Operandi::Polje::A);
 
     ZabeleziRaspored();
     uvecanje->Osvezi();
@@ -154,17 +128,21 @@ void Prozor::Init() {
 void Prozor::ZabeleziRaspored() {
     Raspored& raspored = uvecanje->raspored();
     raspored.DodajFont(this);
-    for (QWidget* kontrola : std::initializer_list<QWidget*>{A, IzvrsiOperaciju, B, Prikaz}) {
+    for (QWidget* kontrola :
+         std::initializer_list<QWidget*>{operandi->A(), IzvrsiOperaciju, operandi->B(), Prikaz}) {
         raspored.Dodaj(kontrola, Raspored::Mera::Stalna);
     }
-    for (QWidget* kontrola : std::initializer_list<QWidget*>{Info, AIme, BIme}) {
+    for (QWidget* kontrola :
+         std::initializer_list<QWidget*>{Info, operandi->AIme(), operandi->BIme()}) {
         raspored.Dodaj(kontrola, Raspored::Mera::PoTekstu);
     }
     // The step buttons keep their row's proportions; the counter fits its text.
     for (QWidget* kontrola :
-         std::initializer_list<QWidget*>{koraci->Sledeca(), koraci->Prethodna(), koraci->Pusti()}) {
+         std::initializer_list<QWidget*>{koraci->Sledeca(), koraci->Prethodna(), koraci->Pusti(),
+                                         vezba->Proveri(), vezba->Savet(), vezba->Pokazi()}) {
         raspored.Dodaj(kontrola, Raspored::Mera::BarStalna);
     }
+    raspored.Dodaj(vezba->Poruka(), Raspored::Mera::Stalna);
     raspored.Dodaj(koraci->Brojac(), Raspored::Mera::PoTekstu);
     // The information panel's place depends on its height; OInfo gives it.
     raspored.DodajFont(OsnovnaInformacije);
@@ -182,12 +160,8 @@ void Prozor::showEvent(QShowEvent* dogadjaj) {
     uvecanje->Prikazan();
 }
 
-void Prozor::ZaIspravku(QLineEdit* polje) {
-    polje->setFocus(Qt::OtherFocusReason);
-    polje->selectAll();
-}
-
 void Prozor::PoveziMeni() {
+    connect(meni, &GlavniMeni::NoviZadatakIzabran, this, &Prozor::NoviZadatak_Clicked);
     connect(meni, &GlavniMeni::SacuvajIzabrano, this, &Prozor::Sacuvaj_Clicked);
     connect(meni, &GlavniMeni::IzlazIzabran, this, &Prozor::Izlaz_Clicked);
     connect(meni, &GlavniMeni::ZapisIzabran, this, &Prozor::PromenaZapisa_Clicked);
@@ -206,6 +180,7 @@ void Prozor::PoveziMeni() {
     });
     connect(uvecanje, &UvecanjeProzora::Primenjeno, this, [this](int procenat) {
         Prikaz->PostaviUvecanje(procenat);
+        vezba->PostaviUvecanje(procenat);
         OInfo();
     });
 }
@@ -214,11 +189,18 @@ void Prozor::NapraviTabelu(QWidget* povrsina) {
     Prikaz = new TabelaPostupka(fiksniFont, povrsina);
     Prikaz->setGeometry(5, VrhTabele, 875, 235);
     koraci->Prati(Prikaz);
-    connect(Prikaz, &TabelaPostupka::PoslednjiKorakIspisan, this,
-            [this] { Prikazi(proracun::Poruka::PoslednjiKorak()); });
+    // The exercise's last row ends with its summary instead.
+    connect(Prikaz, &TabelaPostupka::PoslednjiKorakIspisan, this, [this] {
+        if (nacin != NacinIspisa::Vezba) {
+            Prikazi(proracun::Poruka::PoslednjiKorak());
+        }
+    });
     // Saving is offered exactly while the table shows a row.
     connect(Prikaz, &TabelaPostupka::ImaRedova, meni, &GlavniMeni::OmoguciCuvanje);
     DodajKolone();
+    vezba = new VezbaProzora(fiksniFont, Prikaz, *koraci, povrsina);
+    connect(vezba, &VezbaProzora::Gotova, this,
+            [this] { PrikaziPanel(PoslednjiPostupak.panel.size()); });
 }
 
 QString Prozor::IzaberiFajl(const QStringList& filteri, QString& izabraniFilter) {
@@ -270,6 +252,7 @@ void Prozor::OdabranaOperacija_Clicked(proracun::Operacija operacija) {
     if (tekst == IzvrsiOperaciju->text()) {
         return;
     }
+    vezba->Zavrsi();
     IzvrsiOperaciju->setText(tekst);
     IzvrsiOperaciju->setEnabled(true);
     DodajKolone();
@@ -282,6 +265,7 @@ void Prozor::PromenaZapisa_Clicked(proracun::Zapis zapis) {
     if (znakIAp == ZAp) {
         return;
     }
+    vezba->Zavrsi();
     ZAp = znakIAp;
     if (!ZAp && meni->MnozenjeOznaceno()) {
         IzvrsiOperaciju->setText(DugmeOperacije::Znak(proracun::Operacija::Deljenje));
@@ -300,6 +284,7 @@ void Prozor::PromenaVelicine(std::int32_t nova) {
     if (nova == Vel) {
         return;
     }
+    vezba->Zavrsi();
     Vel = nova;
     A_ZAp.PromeniVelicinu(Vel);
     B_ZAp.PromeniVelicinu(Vel);
@@ -313,15 +298,17 @@ void Prozor::PromenaVelicine(std::int32_t nova) {
     OInfo();
 }
 
-void Prozor::PromenaIspisaHandler(GlavniMeni::Ispis ispis) {
+void Prozor::PromenaIspisaHandler(NacinIspisa novi) {
     Prikaz->Zaustavi();
-    const bool ceo = ispis == GlavniMeni::Ispis::Ceo;
-    if (ceo == CelokupanIspis) {
+    if (novi == nacin) {
         return;
     }
-    CelokupanIspis = ceo;
+    vezba->Zavrsi();
+    nacin = novi;
+    CelokupanIspis = nacin == NacinIspisa::Ceo;
     IzvrsiOperaciju->setEnabled(true);
-    koraci->PostaviNacin(!ceo);
+    koraci->PostaviNacin(nacin);
+    vezba->PrikaziKontrole(nacin == NacinIspisa::Vezba);
 }
 
 void Prozor::About_Clicked(GlavniMeni::Pomoc pomoc) {
@@ -342,55 +329,55 @@ void Prozor::About_Clicked(GlavniMeni::Pomoc pomoc) {
 void Prozor::IzvrsiOperaciju_Clicked() {
     // The rows of the previous run go with its table: a run that fails leaves
     // nothing for the next-step button to show.
+    vezba->Zavrsi();
     Prikaz->IspustiPostupak();
     DodajKolone();
     Info->setText(QString());
     Info->adjustSize();
 
-    const std::optional<std::int32_t> a = ProcitajBroj(A->text());
-    if (!a) {
-        Prikazi(proracun::Poruka::LosUnos("A"));
-        A->setText(QStringLiteral("0"));
-        ZaIspravku(A);
+    const auto procitano = operandi->Procitaj();
+    if (const auto* pogresno = std::get_if<Operandi::Polje>(&procitano)) {
+        Prikazi(proracun::Poruka::LosUnos(*pogresno == Operandi::Polje::A ? "A" : "B"));
+        operandi->Ispravi(*pogresno);
         return;
     }
-    const std::optional<std::int32_t> b = ProcitajBroj(B->text());
-    if (!b) {
-        Prikazi(proracun::Poruka::LosUnos("B"));
-        A->setText(QStringLiteral("0"));
-        B->setText(QStringLiteral("0"));
-        ZaIspravku(B);
-        return;
-    }
-
-    const proracun::Zadatak zadatak{
-        ZAp ? proracun::Zapis::ZnakIAp : proracun::Zapis::PotpuniKomplement, Vel,
-        IzvrsiOperaciju->Operacija(), *a, *b};
+    const auto [a, b] = std::get<std::pair<std::int32_t, std::int32_t>>(procitano);
+    const proracun::Zadatak zadatak{Zapis(), Vel, IzvrsiOperaciju->Operacija(), a, b};
     proracun::Ishod ishod =
         proracun::Izracunaj(zadatak, {A_ZAp, B_ZAp, Rezultat_ZAp, A_PK, B_PK, Rezultat_PK});
     if (const auto* poruka = std::get_if<proracun::Poruka>(&ishod)) {
         Prikazi(*poruka);
-        A->setText(QStringLiteral("0"));
-        B->setText(QStringLiteral("0"));
-        ZaIspravku(A);
+        operandi->Ponisti();
         return;
     }
     auto& izvestaj = std::get<proracun::Izvestaj>(ishod);
     PoslednjiPostupak = izvestaj;
-
-    QString panel;
-    for (const std::string& linija : izvestaj.panel) {
-        panel += QString::fromStdString(linija) + QLatin1Char('\n');
+    // The exercise keeps the result unseen until its last row is done.
+    const bool vezbaSe = nacin == NacinIspisa::Vezba;
+    PrikaziPanel(vezbaSe ? 2 : izvestaj.panel.size());
+    if (vezbaSe) {
+        vezba->Zapocni(zadatak.zapis, zadatak.operacija, izvestaj);
+    } else {
+        Prikaz->PrikaziPostupak(std::move(izvestaj.redovi), std::move(izvestaj.oznake), !ZAp,
+                                CelokupanIspis);
     }
-    Info->setText(panel);
-    Info->adjustSize();
-
-    Prikaz->PrikaziPostupak(std::move(izvestaj.redovi), std::move(izvestaj.oznake), !ZAp,
-                            CelokupanIspis);
     IzvrsiOperaciju->setEnabled(false);
     if (!CelokupanIspis) {
-        koraci->PostaviNacin(true);
+        koraci->PostaviNacin(nacin);
     }
 }
 
-void Prozor::TextChange() { IzvrsiOperaciju->setEnabled(true); }
+void Prozor::PrikaziPanel(std::size_t redova) {
+    QString panel;
+    for (std::size_t i = 0; i < std::min(redova, PoslednjiPostupak.panel.size()); ++i) {
+        panel += QString::fromStdString(PoslednjiPostupak.panel[i]) + QLatin1Char('\n');
+    }
+    Info->setText(panel);
+    Info->adjustSize();
+}
+
+void Prozor::NoviZadatak_Clicked() {
+    const SlucajanZadatak zadatak = SlucajanZadatak::Izvuci(Zapis(), Vel, generator);
+    operandi->Postavi(zadatak.a, zadatak.b);
+    IzvrsiOperaciju->setEnabled(true);
+}

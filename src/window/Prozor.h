@@ -4,7 +4,9 @@
 #include <QMainWindow>
 #include <QString>
 #include <QStringList>
+#include <cstddef>
 #include <cstdint>
+#include <random>
 
 #include "proracun/Izvestaj.h"
 #include "proracun/Poruka.h"
@@ -14,12 +16,13 @@
 #include "window/Tema.h"
 
 class QLabel;
-class QLineEdit;
 class DugmeOperacije;
 class KoraciPostupka;
+class Operandi;
 class QPushButton;
 class TabelaPostupka;
 class UvecanjeProzora;
+class VezbaProzora;
 
 // The program's one window: two input fields, the operation button, the
 // operands-and-result panel, the information panel, the procedure table and
@@ -69,7 +72,6 @@ private:
     void Prikazi(const proracun::Poruka& poruka);
     void Init();
     void PoveziMeni();
-    static void ZaIspravku(QLineEdit* polje);
     void ZabeleziRaspored();
     void NapraviTabelu(QWidget* povrsina);
     void OInfo();
@@ -80,10 +82,15 @@ private:
     void OdabranaOperacija_Clicked(proracun::Operacija operacija);
     void PromenaZapisa_Clicked(proracun::Zapis zapis);
     void PromenaVelicine(std::int32_t nova);
-    void PromenaIspisaHandler(GlavniMeni::Ispis ispis);
+    void PromenaIspisaHandler(NacinIspisa novi);
     void About_Clicked(GlavniMeni::Pomoc pomoc);
     void IzvrsiOperaciju_Clicked();
-    void TextChange();
+    // The first redova lines of the last run's operands-and-result panel.
+    void PrikaziPanel(std::size_t redova);
+    void NoviZadatak_Clicked();
+    [[nodiscard]] proracun::Zapis Zapis() const {
+        return ZAp ? proracun::Zapis::ZnakIAp : proracun::Zapis::PotpuniKomplement;
+    }
 
     PotpuniKomplement A_PK{8};
     PotpuniKomplement B_PK{8};
@@ -93,25 +100,26 @@ private:
     ZnakIAp Rezultat_ZAp{8};
 
     QLabel* Info = nullptr;
-    QLabel* AIme = nullptr;
-    QLabel* BIme = nullptr;
     QLabel* OsnovnaInformacije = nullptr;
     KoraciPostupka* koraci = nullptr;
+    VezbaProzora* vezba = nullptr;
     DugmeOperacije* IzvrsiOperaciju = nullptr;
 
     GlavniMeni* meni = nullptr;
     UvecanjeProzora* uvecanje = nullptr;
 
-    QLineEdit* A = nullptr;
-    QLineEdit* B = nullptr;
+    Operandi* operandi = nullptr;
     TabelaPostupka* Prikaz = nullptr;
 
     bool ZAp = true;
     bool CelokupanIspis = true;
+    NacinIspisa nacin = NacinIspisa::Ceo;
     std::int32_t Vel = 8;
     // The fixed-width font of the panels and the table's rows, chosen once.
     QFont fiksniFont;
     Tema tema;
     // The last successful run's whole procedure, for saving it.
     proracun::Izvestaj PoslednjiPostupak;
+    // Draws the operands of "&Novi zadatak".
+    std::mt19937 generator{std::random_device{}()};
 };

@@ -44,15 +44,9 @@ TabelaPostupka::TabelaPostupka(const QFont& fiksniFont, QWidget* roditelj)
     connect(kopiraj, &QAction::triggered, this, &TabelaPostupka::Kopiraj);
     addAction(kopiraj);
     setContextMenuPolicy(Qt::ActionsContextMenu);
-    // There is something to copy exactly when a row is shown.
-    const auto redovi = [this] {
-        const bool ima = topLevelItemCount() > 0;
-        kopiraj->setEnabled(ima);
-        emit ImaRedova(ima);
-    };
-    connect(model(), &QAbstractItemModel::rowsInserted, this, redovi);
-    connect(model(), &QAbstractItemModel::rowsRemoved, this, redovi);
-    connect(model(), &QAbstractItemModel::modelReset, this, redovi);
+    connect(model(), &QAbstractItemModel::rowsInserted, this, &TabelaPostupka::JaviRedove);
+    connect(model(), &QAbstractItemModel::rowsRemoved, this, &TabelaPostupka::JaviRedove);
+    connect(model(), &QAbstractItemModel::modelReset, this, &TabelaPostupka::JaviRedove);
 
     tajmer.setInterval(PodrazumevaniInterval);
     connect(&tajmer, &QTimer::timeout, this, &TabelaPostupka::KorakPustanja);
@@ -67,6 +61,18 @@ TabelaPostupka::TabelaPostupka(const QFont& fiksniFont, QWidget* roditelj)
 // The tree empties its model while it is destroyed; by then this table is
 // gone and must hear nothing of it.
 TabelaPostupka::~TabelaPostupka() { disconnect(model(), nullptr, this, nullptr); }
+
+// There is something to copy exactly when a row is shown and no lock holds.
+void TabelaPostupka::JaviRedove() {
+    const bool ima = topLevelItemCount() > 0 && !zakljucano;
+    kopiraj->setEnabled(ima);
+    emit ImaRedova(ima);
+}
+
+void TabelaPostupka::ZakljucajKopiranje(bool zakljucano) {
+    this->zakljucano = zakljucano;
+    JaviRedove();
+}
 
 void TabelaPostupka::IsprazniTabelu() {
     clear();

@@ -79,6 +79,9 @@ public:
     [[nodiscard]] proracun::Izvestaj ZaKopiranje() const;
     // Puts ZaKopiranje on the clipboard in both forms.
     void Kopiraj() const;
+    // While locked (an exercise is open, whose rows the table would give
+    // away), nothing can be copied and ImaRedova says false.
+    void ZakljucajKopiranje(bool zakljucano);
 
     [[nodiscard]] std::int32_t PrikazanoRedova() const { return BrojacIspisa; }
     [[nodiscard]] std::int32_t PreostaloRedova() const;
@@ -92,7 +95,8 @@ public:
 signals:
     void PoslednjiKorakIspisan();
     void StanjePromenjeno();
-    // After every change of the rows on screen: whether one is shown.
+    // After every change of the rows on screen or of the lock: whether a
+    // row is shown that may be copied or saved.
     void ImaRedova(bool ima);
 
 protected:
@@ -104,6 +108,7 @@ protected:
 
 private:
     void IsprazniTabelu();
+    void JaviRedove();
     void Pr(bool celokupanIspis);
     void PrikaziNajnoviji(bool korakPoKorak);
 
@@ -120,4 +125,5 @@ private:
     QList<int> sirinePri100;
     int uvecanje = 100;
     QAction* kopiraj = nullptr;
+    bool zakljucano = false;
 };

@@ -77,13 +77,13 @@ TEST_F(ProzorTest, MenuTextsAndStructure) {
         QStringList stavke;
     };
     const Meni meniji[] = {
-        {"Fajl", "&Fajl", {QString::fromUtf8("&Sačuvaj postupak..."), "&Izlaz"}},
+        {"Fajl", "&Fajl", {"&Novi zadatak", QString::fromUtf8("&Sačuvaj postupak..."), "&Izlaz"}},
         {"Podesavanja", "Po&dešavanja", {"Brojevi", "Operacija", "Način ispisa"}},
         {"Brojevi", "Brojevi", {"&Zapis", "&Velicina"}},
         {"Zapis", "&Zapis", {"Znak i Asolutna Vrednost", "Potpuni Komplement"}},
         {"Velicina", "&Velicina", {"4 bita", "8 bita", "16 bita", "32 bita"}},
         {"Operacija", "Operacija", {"Množenje", "&Deljenje", "&Moduo"}},
-        {"NacinIspisa", "Način ispisa", {"Korak po korak", "Ceo postupak"}},
+        {"NacinIspisa", "Način ispisa", {"Korak po korak", "Ceo postupak", "&Vežba"}},
         {"Izgled", "&Izgled", {"&Uvećaj", "U&manji", "&Prirodna veličina", "", "&Tamna tema"}},
         {"Pomoc", "Po&moc", {"About", "Znak i A.P.", "Potpuni Kom."}},
     };

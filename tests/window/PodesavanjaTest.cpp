@@ -54,7 +54,7 @@ TEST_F(ProzorTest, EachSettingsGroupIsOneExclusiveActionGroup) {
         {"Zn", "PotKom"},
         {"_4Bita", "_8Bita", "_16Bita", "_32Bita"},
         {"Mnozenje", "Deljenje", "Moduo"},
-        {"Koraci", "Sve"},
+        {"Koraci", "Sve", "Vezba"},
     };
     std::vector<const QActionGroup*> vidjene;
     for (const auto& grupa : grupe) {

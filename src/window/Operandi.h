@@ -1,0 +1,53 @@
+#pragma once
+
+#include <QObject>
+#include <cstdint>
+#include <variant>
+
+class DugmeOperacije;
+class QFont;
+class QLabel;
+class QLineEdit;
+class QWidget;
+
+// The operands' fields "A" and "B" under their labels "Broj A" and "Broj B",
+// with the operation button between them, at their places on the window's
+// surface. Both fields start at "0", the button at "X" and enabled.
+//
+// Izvrsi is emitted by the button and by Enter in either field while the
+// button is enabled; any change of a field's text enables the button, so
+// that the same run cannot be asked for twice in a row.
+class Operandi : public QObject {
+    Q_OBJECT
+
+public:
+    enum class Polje { A, B };
+
+    Operandi(const QFont& fiksniFont, QWidget* povrsina);
+
+    // Both values as ProcitajBroj reads them, or the first field that does
+    // not read (A before B).
+    [[nodiscard]] std::variant<std::pair<std::int32_t, std::int32_t>, Polje> Procitaj() const;
+    // After a message about the field: it and the fields before it read "0",
+    // and the focus is in it with its text selected, ready to be typed over.
+    void Ispravi(Polje polje);
+    // After a run's error: both fields "0", the focus in A.
+    void Ponisti();
+    void Postavi(std::int32_t a, std::int32_t b);
+
+    [[nodiscard]] QLineEdit* A() const noexcept { return a; }
+    [[nodiscard]] QLineEdit* B() const noexcept { return b; }
+    [[nodiscard]] DugmeOperacije* Dugme() const noexcept { return dugme; }
+    [[nodiscard]] QLabel* AIme() const noexcept { return aIme; }
+    [[nodiscard]] QLabel* BIme() const noexcept { return bIme; }
+
+signals:
+    void Izvrsi();
+
+private:
+    QLabel* aIme;
+    QLabel* bIme;
+    DugmeOperacije* dugme;
+    QLineEdit* a;
+    QLineEdit* b;
+};

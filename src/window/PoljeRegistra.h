@@ -1,0 +1,36 @@
+#pragma once
+
+#include <QColor>
+#include <QLineEdit>
+#include <QString>
+
+class QEvent;
+class QPalette;
+
+// A field for one register's bits in the exercise's row: only "0" and "1",
+// at most as many as the register has, the most significant bit first.
+//
+// After a check the field carries the mask of its wrong bits as the dynamic
+// property "pogresniBitovi" ("1" at each wrong bit, as long as the register;
+// empty before a check) and draws each wrong bit it holds underlined, bold
+// and in BojaGreske of its palette, also after a change of palette. Editing
+// the text clears both the mask and the marks.
+class PoljeRegistra : public QLineEdit {
+    Q_OBJECT
+
+public:
+    PoljeRegistra(int sirina, QWidget* roditelj);
+
+    void OznaciPogresne(const QString& maska);
+    [[nodiscard]] QString Pogresni() const;
+
+    // A red that reads on the palette's field colour: dark on a light
+    // field, light on a dark one.
+    [[nodiscard]] static QColor BojaGreske(const QPalette& paleta);
+
+protected:
+    void changeEvent(QEvent* dogadjaj) override;
+
+private:
+    void NacrtajOznake();
+};

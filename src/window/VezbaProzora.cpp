@@ -1,0 +1,303 @@
+#include "window/VezbaProzora.h"
+
+#include <QApplication>
+#include <QComboBox>
+#include <QEvent>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QPushButton>
+#include <QStringList>
+#include <QTreeWidgetItem>
+#include <QWidget>
+#include <initializer_list>
+#include <string>
+#include <utility>
+
+#include "vezba/Vezba.h"
+#include "window/KoraciPostupka.h"
+#include "window/PoljeRegistra.h"
+#include "window/Raspored.h"
+#include "window/TabelaPostupka.h"
+
+namespace {
+
+// The buttons follow one another on the step buttons' line, this far apart;
+// the message fills the room under the operands panel, left of the
+// information panel and above the buttons.
+constexpr int RazmakDugmadi = 5;
+constexpr QRect MestoPoruke(5, 140, 500, 76);
+
+QString Tekst(const std::string& utf8) { return QString::fromStdString(utf8); }
+
+}  // namespace
+
+VezbaProzora::VezbaProzora(const QFont& fiksniFont, TabelaPostupka* tabela,
+                           const KoraciPostupka& koraci, QWidget* povrsina)
+    : QObject(povrsina),
+      tabela(tabela),
+      proveri(new QPushButton(QStringLiteral("Pro&veri"), povrsina)),
+      savet(new QPushButton(QStringLiteral("&Savet"), povrsina)),
+      pokazi(new QPushButton(QString::fromUtf8("Po&kaži red"), povrsina)),
+      poruka(new QLabel(povrsina)),
+      fiksniFont(fiksniFont) {
+    int x = koraci.Sledeca()->x();
+    const int y = koraci.Sledeca()->y();
+    for (const auto& [dugme, ime] :
+         {std::pair{proveri, "Proveri"}, std::pair{savet, "Savet"}, std::pair{pokazi, "Pokazi"}}) {
+        dugme->setObjectName(QString::fromLatin1(ime));
+        dugme->adjustSize();
+        dugme->move(x, y);
+        dugme->setEnabled(false);
+        dugme->setVisible(false);
+        x = dugme->geometry().right() + 1 + RazmakDugmadi;
+    }
+    connect(proveri, &QPushButton::clicked, this, &VezbaProzora::Proveri_Clicked);
+    connect(savet, &QPushButton::clicked, this, &VezbaProzora::Savet_Clicked);
+    connect(pokazi, &QPushButton::clicked, this, &VezbaProzora::Pokazi_Clicked);
+
+    poruka->setObjectName(QStringLiteral("PorukaVezbe"));
+    poruka->setGeometry(MestoPoruke);
+    poruka->setWordWrap(true);
+    poruka->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    poruka->setVisible(false);
+}
+
+VezbaProzora::~VezbaProzora() = default;
+
+void VezbaProzora::PrikaziKontrole(bool vidljive) {
+    for (QWidget* kontrola : std::initializer_list<QWidget*>{proveri, savet, pokazi, poruka}) {
+        kontrola->setVisible(vidljive);
+    }
+}
+
+void VezbaProzora::Zapocni(proracun::Zapis zapis, proracun::Operacija operacija,
+                           const proracun::Izvestaj& izvestaj) {
+    Zavrsi();
+    tabela->PrikaziPostupak(izvestaj.redovi, izvestaj.oznake,
+                            zapis == proracun::Zapis::PotpuniKomplement, false);
+    if (izvestaj.redovi.size() < 2) {
+        return;
+    }
+    vezba = std::make_unique<vezba::Vezba>(zapis, operacija, izvestaj);
+    tabela->ZakljucajKopiranje(true);
+    tacnihIzPrvog = pokusaja = saveta = pokazanih = 0;
+    red = 1;
+    NapraviUnos();
+    OmoguciDugmad();
+}
+
+void VezbaProzora::Zavrsi() {
+    poruka->clear();
+    if (!Otvorena()) {
+        return;
+    }
+    UkloniUnos();
+    vezba.reset();
+    // The rows not filled in stay unseen: no other mode may step on into them.
+    tabela->IspustiPostupak();
+    tabela->ZakljucajKopiranje(false);
+    OmoguciDugmad();
+}
+
+void VezbaProzora::OmoguciDugmad() {
+    for (QPushButton* dugme : {proveri, savet, pokazi}) {
+        dugme->setEnabled(Otvorena());
+    }
+}
+
+void VezbaProzora::NapraviUnos() {
+    provereno = false;
+    nivoSaveta = 0;
+    const QFont font = Raspored::Skaliraj(fiksniFont, uvecanje);
+    unos = new QTreeWidgetItem(tabela);
+    unos->setText(0, Tekst(vezba->izvestaj().redovi[red][0]));
+    unos->setFont(0, font);
+    QList<QWidget*> redosled;
+    polja.assign(vezba->BrojRegistara(), nullptr);
+    for (std::size_t registar = 0; registar < vezba->BrojRegistara(); ++registar) {
+        const int kolona = static_cast<int>(registar) + 1;
+        unos->setFont(kolona, font);
+        unos->setTextAlignment(kolona, Qt::Alignment(tabela->headerItem()->textAlignment(kolona)));
+        if (!vezba->PrikazujeBitove(red, registar)) {
+            unos->setText(kolona, QStringLiteral("*"));
+            continue;
+        }
+        auto* polje = new PoljeRegistra(static_cast<int>(vezba->Sirina(registar)), nullptr);
+        polje->setObjectName(QStringLiteral("Unos") + Tekst(vezba->ImeRegistra(registar)));
+        polje->setFont(font);
+        polje->setAlignment(Qt::AlignCenter);
+        connect(polje, &QLineEdit::returnPressed, this, &VezbaProzora::Proveri_Clicked);
+        tabela->setItemWidget(unos, kolona, polje);
+        polja[registar] = polje;
+        redosled.append(polje);
+    }
+    komentar = new QComboBox;
+    komentar->setObjectName(QStringLiteral("UnosKomentar"));
+    for (const std::string& tekst : vezba->komentari()) {
+        komentar->addItem(Tekst(tekst));
+    }
+    komentar->setCurrentIndex(-1);
+    komentar->installEventFilter(this);
+    tabela->setItemWidget(unos, static_cast<int>(vezba->BrojRegistara()) + 1, komentar);
+    redosled.append(komentar);
+    redosled.append(proveri);
+    for (qsizetype i = 1; i < redosled.size(); ++i) {
+        QWidget::setTabOrder(redosled[i - 1], redosled[i]);
+    }
+    QWidget::setTabOrder(proveri, savet);
+    QWidget::setTabOrder(savet, pokazi);
+    tabela->scrollToItem(unos);
+    redosled.front()->setFocus(Qt::OtherFocusReason);
+}
+
+// The view deletes a removed row's widgets only later; until then they keep
+// no name, so that nothing finds them in place of the next row's.
+void VezbaProzora::UkloniUnos() {
+    if (unos == nullptr) {
+        return;
+    }
+    for (PoljeRegistra* polje : polja) {
+        if (polje != nullptr) {
+            polje->setObjectName(QString());
+            disconnect(polje, nullptr, this, nullptr);
+        }
+    }
+    komentar->setObjectName(QString());
+    komentar->removeEventFilter(this);
+    delete tabela->takeTopLevelItem(tabela->indexOfTopLevelItem(unos));
+    unos = nullptr;
+    komentar = nullptr;
+    polja.clear();
+}
+
+void VezbaProzora::ZavrsiRed() {
+    UkloniUnos();
+    tabela->Sledeci();
+    if (red + 1 < vezba->BrojRedova()) {
+        ++red;
+        NapraviUnos();
+        return;
+    }
+    poruka->setText(QString::fromUtf8("Vežba je gotova: %1 koraka, tačnih iz prvog pokušaja %2, "
+                                      "pokušaja %3, saveta %4, pokazanih redova %5.")
+                        .arg(vezba->BrojRedova() - 1)
+                        .arg(tacnihIzPrvog)
+                        .arg(pokusaja)
+                        .arg(saveta)
+                        .arg(pokazanih));
+    vezba.reset();
+    tabela->ZakljucajKopiranje(false);
+    OmoguciDugmad();
+    tabela->setFocus(Qt::OtherFocusReason);
+    emit Gotova();
+}
+
+void VezbaProzora::Proveri_Clicked() {
+    if (!Otvorena()) {
+        return;
+    }
+    ++pokusaja;
+    vezba::UnosReda upisan;
+    for (const PoljeRegistra* polje : polja) {
+        upisan.registri.push_back(polje == nullptr ? std::string() : polje->text().toStdString());
+    }
+    if (komentar->currentIndex() >= 0) {
+        upisan.komentar = komentar->currentText().toStdString();
+    }
+    const vezba::ProveraReda provera = vezba->Proveri(red, upisan);
+    const bool prvi = !provereno;
+    provereno = true;
+    if (provera.Tacan()) {
+        tacnihIzPrvog += prvi ? 1 : 0;
+        ZavrsiRed();
+        if (Otvorena()) {
+            poruka->setText(QString::fromUtf8("Tačno."));
+        }
+        return;
+    }
+    for (std::size_t registar = 0; registar < polja.size(); ++registar) {
+        if (polja[registar] != nullptr) {
+            polja[registar]->OznaciPogresne(Tekst(provera.pogresniBitovi[registar]));
+        }
+    }
+    QStringList delovi{QString::fromUtf8("Netačno.")};
+    QStringList pogresni;
+    for (const std::size_t registar : provera.PogresniRegistri()) {
+        pogresni << Tekst(vezba->ImeRegistra(registar));
+    }
+    if (!pogresni.isEmpty()) {
+        delovi << QString::fromUtf8("Pogrešni su: %1.").arg(pogresni.join(QStringLiteral(", ")));
+    }
+    if (!provera.komentarTacan) {
+        delovi << QString::fromUtf8("Komentar nije tačan.");
+    }
+    if (!provera.poruka.empty()) {
+        delovi << Tekst(provera.poruka);
+    }
+    poruka->setText(delovi.join(QLatin1Char(' ')));
+}
+
+void VezbaProzora::Savet_Clicked() {
+    if (!Otvorena()) {
+        return;
+    }
+    ++saveta;
+    ++nivoSaveta;
+    if (nivoSaveta == 1) {
+        poruka->setText(QStringLiteral("Ovaj korak: ") + Tekst(vezba->Komentar(red)).trimmed());
+        return;
+    }
+    if (nivoSaveta == 2) {
+        QStringList menjaju;
+        for (const std::size_t registar : vezba->Menjaju(red)) {
+            menjaju << Tekst(vezba->ImeRegistra(registar));
+        }
+        poruka->setText(
+            menjaju.isEmpty()
+                ? QStringLiteral("Ne menja se nijedan registar.")
+                : QStringLiteral("Menjaju se: %1.").arg(menjaju.join(QStringLiteral(", "))));
+        return;
+    }
+    Pokazi_Clicked();
+}
+
+void VezbaProzora::Pokazi_Clicked() {
+    if (!Otvorena()) {
+        return;
+    }
+    ++pokazanih;
+    poruka->clear();
+    ZavrsiRed();
+}
+
+void VezbaProzora::PostaviUvecanje(int procenat) {
+    uvecanje = procenat;
+    if (unos == nullptr) {
+        return;
+    }
+    const QFont font = Raspored::Skaliraj(fiksniFont, uvecanje);
+    for (PoljeRegistra* polje : polja) {
+        if (polje != nullptr) {
+            polje->setFont(font);
+        }
+    }
+    // The application's font is the step's already.
+    komentar->setFont(QApplication::font());
+    // A new font for the row's texts makes the table measure the row again,
+    // with its fields' new heights.
+    for (int kolona = 0; kolona < tabela->columnCount(); ++kolona) {
+        unos->setFont(kolona, font);
+    }
+}
+
+bool VezbaProzora::eventFilter(QObject* objekat, QEvent* dogadjaj) {
+    if (objekat == komentar && dogadjaj->type() == QEvent::KeyPress) {
+        const auto* taster = dynamic_cast<const QKeyEvent*>(dogadjaj);
+        if (taster != nullptr &&
+            (taster->key() == Qt::Key_Return || taster->key() == Qt::Key_Enter)) {
+            Proveri_Clicked();
+            return true;
+        }
+    }
+    return QObject::eventFilter(objekat, dogadjaj);
+}

@@ -1,0 +1,113 @@
+#pragma once
+
+#include <QFont>
+#include <QObject>
+#include <QString>
+#include <cstddef>
+#include <memory>
+#include <vector>
+
+#include "proracun/Izvestaj.h"
+#include "proracun/Zadatak.h"
+
+class KoraciPostupka;
+class PoljeRegistra;
+class QComboBox;
+class QLabel;
+class QPushButton;
+class QTreeWidgetItem;
+class QWidget;
+class TabelaPostupka;
+
+namespace vezba {
+class Vezba;
+}
+
+// The exercise: the student fills in each next row of the procedure and the
+// window checks it.
+//
+// The controls: "Pro&veri", "&Savet" and "Po&kaži red" on the step buttons'
+// line (where "&Sledeca", "&Prethodna" and "P&usti" stand in the other
+// modes) and the message PorukaVezbe under the operands panel; they are
+// shown only in "&Vežba", and the buttons are enabled only while an
+// exercise is open.
+//
+// An open exercise keeps the rows done as ordinary rows of the table (the
+// table's stored procedure, shown up to the row being filled) and below
+// them the row being filled: the row's number, "*" where the row shows "*",
+// a PoljeRegistra (UnosM, UnosC, UnosA, UnosP) in each register's own column
+// and the choice of comment (UnosKomentar, no choice at first) in the
+// comment's column, the focus in the first field. The table gives nothing
+// away meanwhile: it can be neither copied nor saved. A right row, a row
+// shown and the third hint make the row an ordinary one and open the next;
+// after the last one the summary stands in PorukaVezbe, the exercise is
+// closed and Gotova is emitted. Zavrsi closes it at any time, leaving the
+// rows done, and clears the message.
+class VezbaProzora : public QObject {
+    Q_OBJECT
+
+public:
+    VezbaProzora(const QFont& fiksniFont, TabelaPostupka* tabela, const KoraciPostupka& koraci,
+                 QWidget* povrsina);
+    ~VezbaProzora() override;
+    Q_DISABLE_COPY_MOVE(VezbaProzora)
+
+    // In "&Vežba" or not: shows or hides the buttons and the message.
+    void PrikaziKontrole(bool vidljive);
+
+    // Opens an exercise on a successful run's report, in a table whose
+    // columns are those of the run.
+    void Zapocni(proracun::Zapis zapis, proracun::Operacija operacija,
+                 const proracun::Izvestaj& izvestaj);
+    // Closes the open exercise, if any, without a word.
+    void Zavrsi();
+    [[nodiscard]] bool Otvorena() const noexcept { return vezba != nullptr; }
+
+    void PostaviUvecanje(int procenat);
+
+    [[nodiscard]] QPushButton* Proveri() const noexcept { return proveri; }
+    [[nodiscard]] QPushButton* Savet() const noexcept { return savet; }
+    [[nodiscard]] QPushButton* Pokazi() const noexcept { return pokazi; }
+    [[nodiscard]] QLabel* Poruka() const noexcept { return poruka; }
+
+signals:
+    void Gotova();
+
+protected:
+    // Enter in the choice of comment checks the row, as in its fields.
+    bool eventFilter(QObject* objekat, QEvent* dogadjaj) override;
+
+private:
+    void NapraviUnos();
+    void UkloniUnos();
+    // The row being filled becomes an ordinary row; the next one opens.
+    void ZavrsiRed();
+    void Proveri_Clicked();
+    void Savet_Clicked();
+    void Pokazi_Clicked();
+    void OmoguciDugmad();
+
+    TabelaPostupka* tabela;
+    QPushButton* proveri;
+    QPushButton* savet;
+    QPushButton* pokazi;
+    QLabel* poruka;
+    QFont fiksniFont;
+    int uvecanje = 100;
+
+    std::unique_ptr<vezba::Vezba> vezba;
+    // The row being filled (1 to the last row) and its controls, one field
+    // per register (null where the row shows "*").
+    std::size_t red = 0;
+    QTreeWidgetItem* unos = nullptr;
+    std::vector<PoljeRegistra*> polja;
+    QComboBox* komentar = nullptr;
+    // On the row being filled: whether it was checked yet, hints given.
+    bool provereno = false;
+    int nivoSaveta = 0;
+    // The summary's counts.
+    int tacnihIzPrvog = 0;
+    int pokusaja = 0;
+    int saveta = 0;
+    int pokazanih = 0;
+};

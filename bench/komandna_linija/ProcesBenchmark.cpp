@@ -1,7 +1,8 @@
 // Whole-process runs of the command line: start, read the arguments, run,
 // print, exit. "--version" is the floor every run pays (loading the program
 // and its libraries); a 32-bit two's complement division in each format is
-// measured against it.
+// measured against it, the xlsx workbook also alternated with it run by run,
+// so that both meet the same machine, minimums compared.
 #include <benchmark/benchmark.h>
 
 #include <fcntl.h>
@@ -9,6 +10,11 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <limits>
 #include <string>
 #include <vector>
 
@@ -16,40 +22,129 @@ extern char** environ;
 
 namespace {
 
+// The program's arguments as posix_spawn takes them.
+class Argv {
+public:
+    explicit Argv(const std::vector<std::string>& argumenti) : kopije_(argumenti) {
+        kopije_.insert(kopije_.begin(), ARITMETIKA);
+        for (std::string& argument : kopije_) {
+            argv_.push_back(argument.data());
+        }
+        argv_.push_back(nullptr);
+    }
+    [[nodiscard]] char* const* argv() const { return argv_.data(); }
+
+private:
+    std::vector<std::string> kopije_;
+    std::vector<char*> argv_;
+};
+
+// One run with its output thrown away: true when it exits with status 0.
+bool JednomPokreni(const Argv& argv, const posix_spawn_file_actions_t& radnje) {
+    pid_t pid = 0;
+    if (posix_spawn(&pid, ARITMETIKA, &radnje, nullptr, argv.argv(), environ) != 0) {
+        return false;
+    }
+    int status = 0;
+    waitpid(pid, &status, 0);
+    return WIFEXITED(status) && WEXITSTATUS(status) == 0;
+}
+
+class BezIzlaza {
+public:
+    BezIzlaza() {
+        posix_spawn_file_actions_init(&radnje_);
+        posix_spawn_file_actions_addopen(&radnje_, STDOUT_FILENO, "/dev/null", O_WRONLY, 0);
+    }
+    BezIzlaza(const BezIzlaza&) = delete;
+    BezIzlaza& operator=(const BezIzlaza&) = delete;
+    ~BezIzlaza() { posix_spawn_file_actions_destroy(&radnje_); }
+    [[nodiscard]] const posix_spawn_file_actions_t& radnje() const { return radnje_; }
+
+private:
+    posix_spawn_file_actions_t radnje_{};
+};
+
 // Runs the program with its output thrown away; fails the benchmark when it
 // does not exit with status 0.
 void Pokreni(benchmark::State& stanje, const std::vector<std::string>& argumenti) {
-    std::vector<char*> argv;
-    std::string program = ARITMETIKA;
-    argv.push_back(program.data());
-    std::vector<std::string> kopije = argumenti;
-    for (std::string& argument : kopije) {
-        argv.push_back(argument.data());
-    }
-    argv.push_back(nullptr);
-    posix_spawn_file_actions_t radnje;
-    posix_spawn_file_actions_init(&radnje);
-    posix_spawn_file_actions_addopen(&radnje, STDOUT_FILENO, "/dev/null", O_WRONLY, 0);
+    const Argv argv(argumenti);
+    const BezIzlaza bezIzlaza;
     for (auto _ : stanje) {
-        pid_t pid = 0;
-        if (posix_spawn(&pid, program.c_str(), &radnje, nullptr, argv.data(), environ) != 0) {
-            stanje.SkipWithError("posix_spawn failed");
-            break;
-        }
-        int status = 0;
-        waitpid(pid, &status, 0);
-        if (!WIFEXITED(status) || WEXITSTATUS(status) != 0) {
+        if (!JednomPokreni(argv, bezIzlaza.radnje())) {
             stanje.SkipWithError("the program failed");
             break;
         }
     }
-    posix_spawn_file_actions_destroy(&radnje);
+}
+
+// The file a workbook is written to, removed at the end.
+class PrivremeniFajl {
+public:
+    PrivremeniFajl() {
+        const char* folder = std::getenv("TMPDIR");
+        ime_ = std::string(folder != nullptr ? folder : "/tmp") + "/aritmetika-XXXXXX";
+        const int opisnik = mkstemp(ime_.data());
+        if (opisnik >= 0) {
+            close(opisnik);
+        }
+    }
+    PrivremeniFajl(const PrivremeniFajl&) = delete;
+    PrivremeniFajl& operator=(const PrivremeniFajl&) = delete;
+    ~PrivremeniFajl() { std::remove(ime_.c_str()); }
+    [[nodiscard]] const std::string& ime() const { return ime_; }
+
+private:
+    std::string ime_;
+};
+
+std::vector<std::string> ArgumentiDeljenja(const std::string& format) {
+    return {"-z", "pk", "-b", "32", "-f", format, "-2011437963", "/", "48271"};
+}
+
+std::vector<std::string> Xlsx32(const PrivremeniFajl& fajl) {
+    std::vector<std::string> argumenti = ArgumentiDeljenja("xlsx");
+    argumenti.insert(argumenti.begin(), {"-o", fajl.ime()});
+    return argumenti;
+}
+
+void Xlsx(benchmark::State& stanje) {
+    const PrivremeniFajl fajl;
+    Pokreni(stanje, Xlsx32(fajl));
+}
+
+// Each iteration runs --version and then the workbook, each timed on its
+// own; the counters are the shortest run of each and their ratio.
+void XlsxPremaVerziji(benchmark::State& stanje) {
+    const PrivremeniFajl fajl;
+    const Argv verzija({"--version"});
+    const Argv xlsx(Xlsx32(fajl));
+    const BezIzlaza bezIzlaza;
+    using Sat = std::chrono::steady_clock;
+    double najkracaVerzija = std::numeric_limits<double>::infinity();
+    double najkraciXlsx = najkracaVerzija;
+    const auto izmeri = [&](const Argv& argv, double& najkraci) {
+        const Sat::time_point pocetak = Sat::now();
+        const bool uspeo = JednomPokreni(argv, bezIzlaza.radnje());
+        najkraci = std::min(
+            najkraci, std::chrono::duration<double, std::milli>(Sat::now() - pocetak).count());
+        return uspeo;
+    };
+    for (auto _ : stanje) {
+        if (!izmeri(verzija, najkracaVerzija) || !izmeri(xlsx, najkraciXlsx)) {
+            stanje.SkipWithError("the program failed");
+            break;
+        }
+    }
+    stanje.counters["verzija_ms"] = najkracaVerzija;
+    stanje.counters["xlsx_ms"] = najkraciXlsx;
+    stanje.counters["odnos"] = najkraciXlsx / najkracaVerzija;
 }
 
 void Verzija(benchmark::State& stanje) { Pokreni(stanje, {"--version"}); }
 
 void Deljenje32(benchmark::State& stanje, const char* format) {
-    Pokreni(stanje, {"-z", "pk", "-b", "32", "-f", format, "-2011437963", "/", "48271"});
+    Pokreni(stanje, ArgumentiDeljenja(format));
 }
 
 }  // namespace
@@ -61,3 +156,9 @@ BENCHMARK_CAPTURE(Deljenje32, csv, "csv")->Unit(benchmark::kMillisecond)->UseRea
 BENCHMARK_CAPTURE(Deljenje32, md, "md")->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK_CAPTURE(Deljenje32, html, "html")->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK_CAPTURE(Deljenje32, tex, "tex")->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(Xlsx)->Name("Deljenje32/xlsx")->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(XlsxPremaVerziji)
+    ->Name("Proces/xlsx-naizmenicno-sa---version")
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime()
+    ->Iterations(200);

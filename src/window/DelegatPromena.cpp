@@ -1,15 +1,56 @@
 #include "window/DelegatPromena.h"
 
+#include <QAbstractItemView>
 #include <QApplication>
+#include <QFontMetrics>
+#include <QHelpEvent>
 #include <QList>
 #include <QPainter>
 #include <QPalette>
 #include <QStyle>
 #include <QTextCharFormat>
+#include <QTextDocument>
 #include <QTextLayout>
+#include <QToolTip>
 #include <QWidget>
 #include <algorithm>
 #include <cmath>
+
+namespace {
+
+// The rectangle the style gives an item's text, less the margin it keeps on
+// both sides of it.
+QRect MestoTeksta(const QStyleOptionViewItem& opcija) {
+    const QWidget* vidzet = opcija.widget;
+    const QStyle* stil = vidzet != nullptr ? vidzet->style() : QApplication::style();
+    QRect okvir = stil->subElementRect(QStyle::SE_ItemViewItemText, &opcija, vidzet);
+    const int margina = stil->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, vidzet) + 1;
+    okvir.adjust(margina, 0, -margina, 0);
+    return okvir;
+}
+
+}  // namespace
+
+bool DelegatPromena::Odsecen(const QStyleOptionViewItem& opcije, const QModelIndex& indeks) const {
+    QStyleOptionViewItem opcija(opcije);
+    initStyleOption(&opcija, indeks);
+    return QFontMetrics(opcija.font).horizontalAdvance(opcija.text) > MestoTeksta(opcija).width();
+}
+
+bool DelegatPromena::helpEvent(QHelpEvent* dogadjaj, QAbstractItemView* pogled,
+                               const QStyleOptionViewItem& opcije, const QModelIndex& indeks) {
+    if (dogadjaj != nullptr && pogled != nullptr && dogadjaj->type() == QEvent::ToolTip &&
+        !indeks.data(Qt::ToolTipRole).isValid() && Odsecen(opcije, indeks)) {
+        QString tekst = indeks.data(Qt::DisplayRole).toString();
+        // A comment such as "P0<-1" must not be read as markup.
+        if (Qt::mightBeRichText(tekst)) {
+            tekst = Qt::convertFromPlainText(tekst, Qt::WhiteSpaceNoWrap);
+        }
+        QToolTip::showText(dogadjaj->globalPos(), tekst, pogled->viewport(), opcije.rect);
+        return true;
+    }
+    return QStyledItemDelegate::helpEvent(dogadjaj, pogled, opcije, indeks);
+}
 
 void DelegatPromena::paint(QPainter* slikar, const QStyleOptionViewItem& opcije,
                            const QModelIndex& indeks) const {
@@ -24,10 +65,7 @@ void DelegatPromena::paint(QPainter* slikar, const QStyleOptionViewItem& opcije,
     const QWidget* vidzet = opcija.widget;
     const QStyle* stil = vidzet != nullptr ? vidzet->style() : QApplication::style();
     const QString tekst = opcija.text;
-    QRect okvir = stil->subElementRect(QStyle::SE_ItemViewItemText, &opcija, vidzet);
-    // The style keeps this margin on both sides of an item's text.
-    const int margina = stil->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, vidzet) + 1;
-    okvir.adjust(margina, 0, -margina, 0);
+    const QRect okvir = MestoTeksta(opcija);
 
     opcija.text.clear();
     stil->drawControl(QStyle::CE_ItemViewItem, &opcija, slikar, vidzet);

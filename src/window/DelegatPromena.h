@@ -8,6 +8,9 @@
 // palette's link colour, or in the selection's text colour when the row is
 // selected. Cells without a marked bit are drawn by the base delegate, so
 // they look exactly as they would without it. The text is never changed.
+//
+// A cell without a tooltip of its own whose text is cut by its column (a
+// comment in a column narrowed by hand) shows its whole text as its tooltip.
 class DelegatPromena : public QStyledItemDelegate {
     Q_OBJECT
 
@@ -16,4 +19,9 @@ public:
 
     void paint(QPainter* slikar, const QStyleOptionViewItem& opcije,
                const QModelIndex& indeks) const override;
+    bool helpEvent(QHelpEvent* dogadjaj, QAbstractItemView* pogled,
+                   const QStyleOptionViewItem& opcije, const QModelIndex& indeks) override;
+
+    // Whether the cell's text is wider than the room its column gives it.
+    [[nodiscard]] bool Odsecen(const QStyleOptionViewItem& opcije, const QModelIndex& indeks) const;
 };

@@ -1,6 +1,15 @@
 // The changed-bit marks and the register tooltips as data of the table's model.
 
+#include <QApplication>
+#include <QHeaderView>
+#include <QHelpEvent>
+#include <QTest>
+#include <QTextDocumentFragment>
+#include <QToolTip>
+#include <functional>
+
 #include "ProbniProzor.h"
+#include "window/TabelaPostupka.h"
 
 namespace {
 
@@ -79,6 +88,112 @@ TEST_F(ProzorTest, RegisterCellsTellTheirValue) {
     Izaberi({"_4Bita"});
     Izvrsi(QStringLiteral("-3"), QStringLiteral("2"));
     EXPECT_EQ(opis(0, 3).toString(), QStringLiteral("1101 = 13 = 0xD\nU potpunom komplementu: -3"));
+}
+
+// The rows keep the representation of the run that made them, whatever
+// "Zapis" says when they are shown, stepped, played or zoomed.
+TEST_F(ProzorTest, TooltipsReadEveryRowInTheRepresentationOfItsRun) {
+    const auto postupak = [this] { return Nadji<TabelaPostupka>(QStringLiteral("Prikaz")); };
+    const auto doKraja = [this] {
+        while (Sledeca()->isEnabled()) {
+            Sledeca()->click();
+        }
+    };
+    struct Slucaj {
+        const char* ime;
+        const char* zapisRada;
+        const char* ispis;
+        const char* drugiZapis;
+        std::function<void()> posle;
+    };
+    const Slucaj slucajevi[] = {
+        {"whole run", "PotKom", "Sve", "Zn", [] {}},
+        {"stepped on", "PotKom", "Koraci", "Zn", doKraja},
+        {"back and played",
+         "PotKom",
+         "Koraci",
+         "Zn",
+         [&] {
+             Sledeca()->click();
+             Dugme(QStringLiteral("Prethodna"))->click();
+             Dugme(QStringLiteral("Pusti"))->click();
+             while (postupak()->Pusta()) {
+                 postupak()->KorakPustanja();
+             }
+         }},
+        {"zoomed", "PotKom", "Koraci", "Zn",
+         [&] {
+             Izaberi({"Uvecaj"});
+             doKraja();
+             Izaberi({"PrirodnaVelicina"});
+         }},
+        {"whole run stepped back", "PotKom", "Sve", "Zn",
+         [&] {
+             Izaberi({"Koraci"});
+             Dugme(QStringLiteral("Prethodna"))->click();
+             Sledeca()->click();
+         }},
+        {"sign and magnitude stepped in two's complement", "Zn", "Koraci", "PotKom", doKraja},
+    };
+    for (const Slucaj& slucaj : slucajevi) {
+        SCOPED_TRACE(slucaj.ime);
+        Izaberi({slucaj.zapisRada, "_16Bita", "Deljenje", slucaj.ispis});
+        Izvrsi(QStringLiteral("-3"), QStringLiteral("2"));
+        Izaberi({slucaj.drugiZapis});
+        slucaj.posle();
+        const bool potpuni = QString::fromLatin1(slucaj.zapisRada) == QStringLiteral("PotKom");
+        int registara = 0;
+        for (int red = 0; red < Tabela()->topLevelItemCount(); ++red) {
+            for (int kolona = 1; kolona <= 3; ++kolona) {
+                const QVariant opis = Tabela()->topLevelItem(red)->data(kolona, Qt::ToolTipRole);
+                if (!opis.isValid()) {
+                    continue;
+                }
+                ++registara;
+                EXPECT_EQ(opis.toString().contains(QStringLiteral("U potpunom komplementu")),
+                          potpuni)
+                    << red << ' ' << kolona;
+            }
+        }
+        EXPECT_GT(registara, 30);
+    }
+}
+
+// A comment cut by a column narrowed by hand shows its whole text when the
+// pointer rests on it; a comment that fits and a register keep their own.
+TEST_F(ProzorTest, ACutCommentShowsItsWholeTextAsItsTooltip) {
+    prozor.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&prozor));
+    Izaberi({"_8Bita", "Deljenje"});
+    Izvrsi(QStringLiteral("7"), QStringLiteral("2"));
+    const auto opis = [this](int red, int kolona) {
+        QToolTip::hideText();
+        QApplication::processEvents();
+        QWidget* povrsina = Tabela()->viewport();
+        const QPoint tacka =
+            Tabela()->visualRect(Tabela()->model()->index(red, kolona)).center();
+        QHelpEvent dogadjaj(QEvent::ToolTip, tacka, povrsina->mapToGlobal(tacka));
+        QApplication::sendEvent(povrsina, &dogadjaj);
+        return QToolTip::isVisible() ? QToolTip::text() : QString();
+    };
+    const int komentar = 4;
+    const QString tekst = Tabela()->topLevelItem(1)->text(komentar);
+    ASSERT_EQ(tekst, QStringLiteral("Pomeranje ulevo"));
+    EXPECT_EQ(opis(1, komentar), QString()) << "the whole comment is shown";
+
+    Tabela()->header()->resizeSection(komentar, 60);
+    EXPECT_EQ(opis(1, komentar), tekst);
+    // "<" in a comment stays a character, whether or not Qt reads it as markup.
+    const QString manje = Tabela()->topLevelItem(2)->text(komentar);
+    ASSERT_TRUE(manje.contains(QLatin1Char('<'))) << manje.toStdString();
+    const QString procitan = opis(2, komentar);
+    EXPECT_EQ(Qt::mightBeRichText(procitan) ? QTextDocumentFragment::fromHtml(procitan).toPlainText()
+                                            : procitan,
+              manje);
+
+    Tabela()->header()->resizeSection(1, 30);
+    EXPECT_EQ(opis(1, 1), QStringLiteral("0000010 = 2 = 0x02"));
+    QToolTip::hideText();
 }
 
 }  // namespace

@@ -1,6 +1,5 @@
 #include "window/Prozor.h"
 
-#include <QFileDialog>
 #include <QFont>
 #include <QFontDatabase>
 #include <QIcon>
@@ -17,6 +16,7 @@
 #include <variant>
 
 #include "proracun/Izracunaj.h"
+#include "window/DijalogCuvanja.h"
 #include "window/DugmeOperacije.h"
 #include "window/GlavniMeni.h"
 #include "window/KoraciPostupka.h"
@@ -203,17 +203,17 @@ void Prozor::NapraviTabelu(QWidget* povrsina) {
             [this] { PrikaziPanel(PoslednjiPostupak.panel.size()); });
 }
 
-QString Prozor::IzaberiFajl(const QStringList& filteri, QString& izabraniFilter) {
-    return QFileDialog::getSaveFileName(this, QString::fromUtf8("Sačuvaj postupak"),
-                                        QStringLiteral("postupak"),
-                                        filteri.join(QStringLiteral(";;")), &izabraniFilter);
+QString Prozor::IzaberiFajl(const QString& predlog, const QStringList& filteri,
+                           QString& izabraniFilter) {
+    return cuvanje::IzaberiFajl(this, Uvecanje(), uvecanje->raspored().FontPri100(), predlog,
+                                filteri, izabraniFilter);
 }
 
 void Prozor::Sacuvaj_Clicked() {
     Prikaz->Zaustavi();
     const QStringList filteri = cuvanje::Filteri();
     QString filter = filteri.front();
-    const QString ime = IzaberiFajl(filteri, filter);
+    const QString ime = IzaberiFajl(cuvanje::PredlozenoIme(PoslednjiZadatak), filteri, filter);
     if (ime.isEmpty()) {
         return;
     }
@@ -352,6 +352,7 @@ void Prozor::IzvrsiOperaciju_Clicked() {
     }
     auto& izvestaj = std::get<proracun::Izvestaj>(ishod);
     PoslednjiPostupak = izvestaj;
+    PoslednjiZadatak = zadatak;
     // The exercise keeps the result unseen until its last row is done.
     const bool vezbaSe = nacin == NacinIspisa::Vezba;
     PrikaziPanel(vezbaSe ? 2 : izvestaj.panel.size());

@@ -10,6 +10,7 @@
 
 #include "proracun/Izvestaj.h"
 #include "proracun/Poruka.h"
+#include "proracun/Zadatak.h"
 #include "sign_magnitude/ZnakIAp.h"
 #include "twos_complement/PotpuniKomplement.h"
 #include "window/GlavniMeni.h"
@@ -61,10 +62,11 @@ protected:
     // Shows a modal message box with the text, the caption and an OK button,
     // and returns when the user has closed it.
     virtual void PrikaziPoruku(const QString& tekst, const QString& naslov);
-    // Asks for the name of the file to save the procedure in, with a filter
-    // per format; returns it and the filter chosen, or an empty name when the
-    // user cancels.
-    virtual QString IzaberiFajl(const QStringList& filteri, QString& izabraniFilter);
+    // Asks for the name of the file to save the procedure in, offering
+    // predlog, with a filter per format; returns it and the filter chosen, or
+    // an empty name when the user cancels.
+    virtual QString IzaberiFajl(const QString& predlog, const QStringList& filteri,
+                                QString& izabraniFilter);
 
     void showEvent(QShowEvent* dogadjaj) override;
 
@@ -120,6 +122,8 @@ private:
     Tema tema;
     // The last successful run's whole procedure, for saving it.
     proracun::Izvestaj PoslednjiPostupak;
+    // Its task, for the name the save dialog offers.
+    proracun::Zadatak PoslednjiZadatak;
     // Draws the operands of "&Novi zadatak".
     std::mt19937 generator{std::random_device{}()};
 };

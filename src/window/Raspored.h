@@ -54,6 +54,9 @@ public:
 
     void Primeni(int procenat);
 
+    // The application's font at 100 %, as it was when the layout was made.
+    [[nodiscard]] const QFont& FontPri100() const noexcept { return fontAplikacije; }
+
 private:
     struct Mesto {
         QPointer<QWidget> kontrola;

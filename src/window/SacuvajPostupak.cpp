@@ -64,6 +64,27 @@ void NapisiPdf(QSaveFile& fajl, const proracun::Izvestaj& izvestaj) {
 
 }  // namespace
 
+QString PredlozenoIme(const proracun::Zadatak& zadatak) {
+    const char* operacija = "mnozenje";
+    if (zadatak.operacija == proracun::Operacija::Deljenje) {
+        operacija = "deljenje";
+    } else if (zadatak.operacija == proracun::Operacija::Moduo) {
+        operacija = "moduo";
+    }
+    const char* zapis = zadatak.zapis == proracun::Zapis::ZnakIAp ? "zn" : "pk";
+    QString ime = QStringLiteral("%1_%2_%3b_%4_%5")
+                      .arg(QLatin1String(operacija), QLatin1String(zapis))
+                      .arg(zadatak.velicina)
+                      .arg(zadatak.a)
+                      .arg(zadatak.b);
+    // The parts are words and numbers today; whatever joins them later must
+    // still make a name that every file system takes.
+    ime.removeIf([](QChar znak) {
+        return znak.unicode() < 0x20 || QStringView(u"<>:\"/\\|?*").contains(znak);
+    });
+    return ime;
+}
+
 QStringList Filteri() {
     QStringList filteri;
     for (const Filter& filter : Opisi) {

@@ -5,6 +5,7 @@
 #include <optional>
 
 #include "proracun/Izvestaj.h"
+#include "proracun/Zadatak.h"
 
 // Saving a run's whole procedure to a file, in the format its name's
 // extension gives: the writers' formats (the xlsx workbook among them), and
@@ -16,6 +17,12 @@ namespace cuvanje {
 
 // The save dialog's filters, one per format, CSV first.
 [[nodiscard]] QStringList Filteri();
+
+// The name the save dialog offers for the task's procedure, without an
+// extension: the operation, the representation, the size and the operands,
+// "deljenje_zn_8b_7_2" or "moduo_pk_32b_-7_2". Characters a file name
+// cannot hold on a common system are left out.
+[[nodiscard]] QString PredlozenoIme(const proracun::Zadatak& zadatak);
 
 // The name as typed when its extension names a format; otherwise the name
 // with the extension of the chosen filter (its index in Filteri; CSV's when

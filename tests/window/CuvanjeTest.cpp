@@ -1,7 +1,16 @@
 // Saving the whole procedure from the window, in each format, through the
 // replaced save dialog.
 
+#include <QApplication>
 #include <QDir>
+#include <QFileDialog>
+#include <QGuiApplication>
+#include <QHeaderView>
+#include <QScreen>
+#include <QSplitter>
+#include <QTimer>
+#include <QTreeView>
+#include <cmath>
 #include <QFile>
 #include <QKeySequence>
 #include <QTemporaryDir>
@@ -16,6 +25,10 @@ namespace {
 QByteArray Procitaj(const QString& ime) {
     QFile fajl(ime);
     return fajl.open(QIODevice::ReadOnly) ? fajl.readAll() : QByteArray("(no file)");
+}
+
+int Puta(int vrednost, int procenat) {
+    return static_cast<int>(std::lround(vrednost * procenat / 100.0));
 }
 
 void Napisi(const QString& ime, const QByteArray& sadrzaj) {
@@ -127,6 +140,114 @@ TEST_F(CuvanjeTest, SaveAndCopyAreEnabledExactlyWhileARowIsShown) {
     EXPECT_TRUE(omoguceni());
     Izvrsi(QStringLiteral("x"), QStringLiteral("2"));  // a failed run empties it too
     EXPECT_FALSE(omoguceni());
+}
+
+// The offered name says the task of the rows shown, whatever the menus say
+// since; the chosen filter's extension follows it.
+TEST_F(CuvanjeTest, OffersANameThatSaysTheTask) {
+    struct Slucaj {
+        std::vector<const char*> podesavanja;
+        QString a;
+        QString b;
+        QString ime;
+    };
+    const Slucaj slucajevi[] = {
+        {{"_8Bita", "Deljenje"}, QStringLiteral("7"), QStringLiteral("2"),
+         QStringLiteral("deljenje_zn_8b_7_2")},
+        {{"PotKom", "_32Bita", "Moduo"}, QStringLiteral("-7"), QStringLiteral("2"),
+         QStringLiteral("moduo_pk_32b_-7_2")},
+        {{"Zn", "_4Bita", "Mnozenje"}, QStringLiteral(" +5"), QStringLiteral("-3"),
+         QStringLiteral("mnozenje_zn_4b_5_-3")},
+    };
+    for (const Slucaj& slucaj : slucajevi) {
+        for (const char* ime : slucaj.podesavanja) {
+            Izaberi({ime});
+        }
+        Izvrsi(slucaj.a, slucaj.b);
+        // A change of representation keeps the rows, and so their name.
+        Izaberi({"PotKom"});
+        Izaberi({"Zn"});
+        prozor.imeFajla.clear();
+        Sacuvaj()->trigger();
+        EXPECT_EQ(prozor.ponudjenoIme, slucaj.ime);
+    }
+    prozor.poruke.clear();
+    (void)Sacuvano(prozor.ponudjenoIme, QStringLiteral("Markdown (*.md)"));
+    EXPECT_TRUE(QFile::exists(folder.filePath(QStringLiteral("mnozenje_zn_4b_5_-3.md"))));
+    EXPECT_TRUE(prozor.poruke.empty());
+}
+
+// The real dialog: at 200 % it is its 100 % size doubled, its side panel and
+// columns too, so that every label is whole; what it keeps is the 100 %
+// layout; on the small screen it stays within the available area.
+TEST(ProzorDijalogCuvanja, FollowsTheZoomFromIts100PercentSize) {
+    struct Mere {
+        QSize velicina;
+        QList<int> podela;
+        std::vector<int> kolone;
+        std::vector<int> potrebno;
+        QRect okvir;
+    };
+    const auto izmeri = [](Prozor& prozor) {
+        Mere mere;
+        QTimer::singleShot(0, [&mere] {
+            auto* dijalog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
+            ASSERT_NE(dijalog, nullptr);
+            mere.velicina = dijalog->size();
+            mere.okvir = dijalog->frameGeometry();
+            mere.podela = dijalog->findChild<QSplitter*>(QStringLiteral("splitter"))->sizes();
+            const QHeaderView* zaglavlje =
+                dijalog->findChild<QTreeView*>(QStringLiteral("treeView"))->header();
+            for (int i = 0; i < zaglavlje->count(); ++i) {
+                mere.kolone.push_back(zaglavlje->sectionSize(i));
+                mere.potrebno.push_back(zaglavlje->sectionSizeHint(i));
+            }
+            dijalog->reject();
+        });
+        prozor.findChild<QAction*>(QStringLiteral("Sacuvaj"))->trigger();
+        return mere;
+    };
+    const auto pokreni = [](Prozor& prozor) {
+        prozor.show();
+        prozor.findChild<QPushButton*>(QStringLiteral("IzvrsiOperaciju"))->click();
+    };
+    Prozor prozor;
+    pokreni(prozor);
+    const Mere pri100 = izmeri(prozor);
+    ASSERT_FALSE(pri100.velicina.isEmpty());
+    prozor.UvecajDo(200);
+    ASSERT_EQ(prozor.Uvecanje(), 200);
+    const Mere pri200 = izmeri(prozor);
+    EXPECT_EQ(pri200.velicina, pri100.velicina * 2);
+    EXPECT_EQ(pri200.podela.at(0), pri100.podela.at(0) * 2);
+    ASSERT_EQ(pri200.kolone.size(), pri100.kolone.size());
+    for (std::size_t i = 0; i < pri200.kolone.size(); ++i) {
+        EXPECT_EQ(pri200.kolone[i], pri100.kolone[i] * 2) << i;
+        EXPECT_GE(pri200.kolone[i], pri200.potrebno[i]) << i;
+    }
+    EXPECT_TRUE(prozor.screen()->availableGeometry().contains(pri200.okvir));
+    prozor.UvecajDo(100);
+    const Mere opet = izmeri(prozor);
+    EXPECT_EQ(opet.velicina, pri100.velicina);
+    EXPECT_EQ(opet.podela, pri100.podela);
+    EXPECT_EQ(opet.kolone, pri100.kolone);
+
+    QScreen* mali = nullptr;
+    for (QScreen* ekran : QGuiApplication::screens()) {
+        if (ekran->name() == QLatin1String("Mali")) {
+            mali = ekran;
+        }
+    }
+    ASSERT_NE(mali, nullptr);
+    Prozor naMalom;
+    naMalom.setScreen(mali);
+    naMalom.move(mali->geometry().topLeft());
+    pokreni(naMalom);
+    naMalom.UvecajDo(200);
+    ASSERT_EQ(naMalom.Uvecanje(), 125);
+    const Mere pri125 = izmeri(naMalom);
+    EXPECT_TRUE(mali->availableGeometry().contains(pri125.okvir));
+    EXPECT_EQ(pri125.velicina, QSize(Puta(pri100.velicina.width(), 125), Puta(pri100.velicina.height(), 125)));
 }
 
 }  // namespace

@@ -39,16 +39,19 @@ class ProbniProzor : public Prozor {
 public:
     std::vector<Poruka> poruke;
     // The save dialog's answer: the name (empty: cancelled) and, when not
-    // empty, the filter chosen; and the filters it was offered.
+    // empty, the filter chosen; and the name and the filters it was offered.
     QString imeFajla;
     QString filterFajla;
     QStringList ponudjeniFilteri;
+    QString ponudjenoIme;
 
 protected:
     void PrikaziPoruku(const QString& tekst, const QString& naslov) override {
         poruke.push_back({tekst, naslov});
     }
-    QString IzaberiFajl(const QStringList& filteri, QString& izabraniFilter) override {
+    QString IzaberiFajl(const QString& predlog, const QStringList& filteri,
+                        QString& izabraniFilter) override {
+        ponudjenoIme = predlog;
         ponudjeniFilteri = filteri;
         if (!filterFajla.isEmpty()) {
             izabraniFilter = filterFajla;

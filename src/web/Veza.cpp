@@ -10,6 +10,13 @@
 //                            table the clipboard takes ("tabela"), of the
 //                            first redova rows (all when negative); or
 //                            {poruka, polje} as above
+//   vezba(zadatak)           what the exercise asks of each row: {komentari,
+//                            imena, sirine, prikazuje, menjaju, komentar},
+//                            or {poruka, polje}
+//   proveri(zadatak, red, {registri, komentar})
+//                            the checker's verdict on a student's row:
+//                            {pogresniBitovi, pogresni, komentarTacan,
+//                            poruka, tacan}
 //   informacije(zapis, bita) the information panel's lines
 //   poruke()                 the notices the page shows in place of boxes
 //   izmeri(zadatak, ponavljanja, zagrevanje)
@@ -30,6 +37,7 @@
 #include "izvoz/Format.h"
 #include "izvoz/Html.h"
 #include "proracun/Informacije.h"
+#include "vezba/Vezba.h"
 #include "web/Merenje.h"
 #include "web/Unos.h"
 
@@ -136,6 +144,88 @@ val Zapisi(const std::string& format, const val& zadatak, int redova) {
     return objekat;
 }
 
+// The exercise on the task's run, or the message the run gave.
+std::variant<val, vezba::Vezba> Vezba(const val& zadatak) {
+    auto ishod = Pokreni(zadatak);
+    if (auto* poruka = std::get_if<val>(&ishod)) {
+        return *poruka;
+    }
+    const proracun::Zadatak podesavanja = PodesavanjaIli(ProcitajUnos(zadatak));
+    return vezba::Vezba(podesavanja.zapis, podesavanja.operacija,
+                        std::move(std::get<proracun::Izvestaj>(ishod)));
+}
+
+val OpisVezbe(const val& zadatak) {
+    auto napravljena = Vezba(zadatak);
+    if (auto* poruka = std::get_if<val>(&napravljena)) {
+        return *poruka;
+    }
+    const auto& vezba = std::get<vezba::Vezba>(napravljena);
+    val imena = val::array();
+    val sirine = val::array();
+    for (std::size_t r = 0; r < vezba.BrojRegistara(); ++r) {
+        imena.call<void>("push", vezba.ImeRegistra(r));
+        sirine.call<void>("push", vezba.Sirina(r));
+    }
+    val prikazuje = val::array();
+    val menjaju = val::array();
+    val komentar = val::array();
+    for (std::size_t red = 0; red < vezba.BrojRedova(); ++red) {
+        val bitovi = val::array();
+        for (std::size_t r = 0; r < vezba.BrojRegistara(); ++r) {
+            bitovi.call<void>("push", vezba.PrikazujeBitove(red, r));
+        }
+        prikazuje.call<void>("push", bitovi);
+        val promenjeni = val::array();
+        for (const std::size_t r : vezba.Menjaju(red)) {
+            promenjeni.call<void>("push", vezba.ImeRegistra(r));
+        }
+        menjaju.call<void>("push", promenjeni);
+        komentar.call<void>("push", vezba.Komentar(red));
+    }
+    val opis = val::object();
+    opis.set("komentari", Niz(vezba.komentari()));
+    opis.set("imena", imena);
+    opis.set("sirine", sirine);
+    opis.set("prikazuje", prikazuje);
+    opis.set("menjaju", menjaju);
+    opis.set("komentar", komentar);
+    return opis;
+}
+
+val Proveri(const val& zadatak, int red, const val& unos) {
+    auto napravljena = Vezba(zadatak);
+    if (auto* poruka = std::get_if<val>(&napravljena)) {
+        return *poruka;
+    }
+    const auto& vezba = std::get<vezba::Vezba>(napravljena);
+    if (red < 1 || static_cast<std::size_t>(red) >= vezba.BrojRedova()) {
+        Odbij("nema reda " + std::to_string(red));
+    }
+    vezba::UnosReda upisan;
+    const val registri = unos["registri"];
+    const auto broj = registri.isUndefined() ? 0U : registri["length"].as<unsigned>();
+    for (unsigned i = 0; i < broj; ++i) {
+        const val tekst = registri[i];
+        upisan.registri.push_back(tekst.isString() ? tekst.as<std::string>() : std::string());
+    }
+    if (unos["komentar"].isString()) {
+        upisan.komentar = unos["komentar"].as<std::string>();
+    }
+    const vezba::ProveraReda provera = vezba.Proveri(static_cast<std::size_t>(red), upisan);
+    val pogresni = val::array();
+    for (const std::size_t r : provera.PogresniRegistri()) {
+        pogresni.call<void>("push", vezba.ImeRegistra(r));
+    }
+    val objekat = val::object();
+    objekat.set("pogresniBitovi", Niz(provera.pogresniBitovi));
+    objekat.set("pogresni", pogresni);
+    objekat.set("komentarTacan", provera.komentarTacan);
+    objekat.set("poruka", provera.poruka);
+    objekat.set("tacan", provera.Tacan());
+    return objekat;
+}
+
 val Informacije(const std::string& zapis, const std::string& bita) {
     const proracun::Zadatak zadatak = PodesavanjaIli({zapis, bita, "", "/", ""});
     return Niz(proracun::Informacije(zadatak.zapis, zadatak.velicina));
@@ -164,6 +254,8 @@ double Izmeri(const val& zadatak, int ponavljanja, int zagrevanje) {
 EMSCRIPTEN_BINDINGS(aritmetika) {
     emscripten::function("izracunaj", &Izracunaj);
     emscripten::function("zapisi", &Zapisi);
+    emscripten::function("vezba", &OpisVezbe);
+    emscripten::function("proveri", &Proveri);
     emscripten::function("informacije", &Informacije);
     emscripten::function("poruke", &Poruke);
     emscripten::function("izmeri", &Izmeri);

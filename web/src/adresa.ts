@@ -1,5 +1,5 @@
 // The task in the page's address: ?zapis=zn|pk&bita=4|8|16|32&a=..&op=x|/|mod
-// &b=..&ispis=ceo|koraci. The values are outside input: a setting is
+// &b=..&ispis=ceo|koraci|vezba. The values are outside input: a setting is
 // taken only when the form offers it, an operand only as the field's text,
 // to be read by the same reader as typed text.
 

@@ -31,19 +31,44 @@ interface Zadatak {
     b: string;
 }
 
+// What the exercise asks of each row: the registers' names and widths,
+// which registers each row shows as bits, which it changes, its comment.
+interface OpisVezbe {
+    komentari: string[];
+    imena: string[];
+    sirine: number[];
+    prikazuje: boolean[][];
+    menjaju: string[][];
+    komentar: string[];
+}
+
+// The checker's verdict on a row: per register "1" at each wrong bit
+// (empty for "*"), the wrong registers' names, the named slip.
+interface ProveraReda {
+    pogresniBitovi: string[];
+    pogresni: string[];
+    komentarTacan: boolean;
+    poruka: string;
+    tacan: boolean;
+}
+
 interface Jezgro {
     izracunaj(zadatak: Zadatak): Izvestaj | Neuspeh;
     // format: "tekst", "tsv", "csv", "md", "html", "tex", or "tabela" for the
     // clipboard's HTML table; redova: the first rows only, all when negative.
     zapisi(format: string, zadatak: Zadatak, redova: number): { tekst: string } | Neuspeh;
+    vezba(zadatak: Zadatak): OpisVezbe | Neuspeh;
+    proveri(zadatak: Zadatak, red: number, unos: { registri: string[]; komentar: string }): ProveraReda | Neuspeh;
     informacije(zapis: string, bita: string): string[];
     poruke(): { mnozenjeUPotpunomKomplementu: Poruka; poslednjiKorak: Poruka };
 }
 
 declare function NapraviJezgro(): Promise<Jezgro>;
 
+// A message names the field it belongs beside (none for the arithmetic's);
+// no result has that.
 function JeNeuspeh(ishod: object): ishod is Neuspeh {
-    return "poruka" in ishod;
+    return "polje" in ishod;
 }
 
 function PoId<T extends HTMLElement = HTMLElement>(id: string): T {

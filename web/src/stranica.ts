@@ -26,6 +26,11 @@ class Stranica {
     private readonly sacuvaj = Array.from(PoId("Sacuvaj").querySelectorAll("button"));
     private readonly porukaIzvoza = PoId("PorukaIzvoza");
     private readonly tabela: TabelaPostupka;
+    private readonly vezba: Vezba;
+    private readonly kontroleVezbe = PoId("Vezba");
+    // The panel's lines of the last run: in the exercise the result waits
+    // for the last row.
+    private panel: string[] = [];
     // An operand from the address until its field is edited: a field keeps
     // no line breaks, and the text must be read as it was given.
     private readonly izAdrese: { A?: string; B?: string } = {};
@@ -37,6 +42,10 @@ class Stranica {
             () => this.PostaviKorake(), () => {
                 this.poslednjiKorak.textContent = this.jezgro.poruke().poslednjiKorak.tekst;
             });
+        this.vezba = new Vezba(jezgro, this.tabela, () => {
+            this.info.textContent = this.panel.join("\n");
+            this.PostaviKorake();
+        });
     }
 
     Pocni(): void {
@@ -94,6 +103,7 @@ class Stranica {
         this.operacija.addEventListener("change", () => this.Promena(true));
         this.ispis.addEventListener("change", () => {
             this.tabela.Zaustavi();
+            this.vezba.Zavrsi();
             this.dugme.disabled = false;
             this.PostaviKorake();
             this.ZapisiAdresu();
@@ -129,6 +139,7 @@ class Stranica {
     // table, as the window does.
     private Promena(isprazni: boolean): void {
         this.tabela.Zaustavi();
+        this.vezba.Zavrsi();
         this.PostaviPodesavanja();
         this.dugme.disabled = false;
         if (isprazni) {
@@ -157,6 +168,7 @@ class Stranica {
         const mnozenje = this.operacija.value === "x";
         this.zadatak = null;
         this.poslednjiKorak.textContent = "";
+        this.vezba.Zavrsi();
         this.tabela.Isprazni(mnozenje ? ["Br.", "M", "C", "A", "P", "Komentar"]
             : ["Br.", "M", "A", "P", "Komentar"], mnozenje ? 4 : 3);
     }
@@ -192,9 +204,17 @@ class Stranica {
             return;
         }
         this.zadatak = zadatak;
-        this.info.textContent = ishod.panel.join("\n");
+        this.panel = ishod.panel;
         this.poslednjiKorak.textContent = "";
-        this.tabela.Prikazi(ishod, this.ispis.value === "ceo");
+        if (this.ispis.value === "vezba") {
+            this.info.textContent = ishod.panel.slice(0, 2).join("\n");
+            this.vezba.Pocni(zadatak, ishod);
+        } else {
+            this.vezba.Zavrsi();
+            this.info.textContent = ishod.panel.join("\n");
+            this.tabela.Prikazi(ishod, this.ispis.value === "ceo");
+        }
+        this.PostaviKorake();
         this.dugme.disabled = true;
     }
 
@@ -210,13 +230,22 @@ class Stranica {
         this.sledeca.disabled = !koraci || this.tabela.Preostalo === 0;
         this.prethodna.disabled = !koraci || this.tabela.Prikazano <= 1;
         this.pusti.disabled = !koraci || (!pusta && this.tabela.Preostalo === 0);
-        this.pusti.accessKey = pusta ? "z" : "u";
+        // A hidden button keeps no access key: "Savet" and "Sledeca" share one.
+        PristupniTaster(this.sledeca, koraci, "s");
+        PristupniTaster(this.prethodna, koraci, "p");
+        PristupniTaster(this.pusti, koraci, pusta ? "z" : "u");
         this.pusti.replaceChildren(...(pusta ? [Podvuceno("Z"), "austavi"] : ["P", Podvuceno("u"), "sti"]));
         this.brojac.textContent = koraci ? this.tabela.TekstBrojaca : "";
-        const ima = this.zadatak !== null && this.tabela.Prikazano > 0;
-        this.kopiraj.disabled = !ima;
+        const vezba = this.ispis.value === "vezba";
+        this.kontroleVezbe.hidden = !vezba;
+        PristupniTaster(PoId("Proveri"), vezba, "v");
+        PristupniTaster(PoId("Savet"), vezba, "s");
+        PristupniTaster(PoId("PokaziRed"), vezba, "k");
+        // The exercise gives nothing away: no copying or saving until it ends.
+        const otvorena = this.vezba?.Otvorena ?? false;
+        this.kopiraj.disabled = otvorena || this.zadatak === null || this.tabela.Prikazano === 0;
         for (const dugme of this.sacuvaj) {
-            dugme.disabled = this.zadatak === null;
+            dugme.disabled = otvorena || this.zadatak === null;
         }
     }
 
@@ -230,6 +259,10 @@ class Stranica {
             ispis: this.ispis.value,
         });
     }
+}
+
+function PristupniTaster(dugme: HTMLElement, vidljivo: boolean, slovo: string): void {
+    dugme.accessKey = vidljivo ? slovo : "";
 }
 
 function Podvuceno(slovo: string): HTMLElement {

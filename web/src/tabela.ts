@@ -83,6 +83,16 @@ class TabelaPostupka {
         this.promena();
     }
 
+    // The rows not shown yet are dropped, so that no mode steps on into them.
+    Ispusti(): void {
+        this.Zaustavi();
+        if (this.izvestaj) {
+            this.izvestaj = { ...this.izvestaj, redovi: this.izvestaj.redovi.slice(0, this.prikazano),
+                oznake: this.izvestaj.oznake.slice(0, this.prikazano) };
+        }
+        this.promena();
+    }
+
     Sledeci(): void {
         this.Zaustavi();
         this.Korak();

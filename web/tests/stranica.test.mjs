@@ -254,3 +254,72 @@ test("the page is small and shows a 32-bit task from its address quickly", async
     assert.ok(bajtova <= 400 * 1024, `${bajtova} bytes`);
     await strana.close();
 });
+
+test("the exercise: a row wrong and right, hints, rows shown, and the summary", async () => {
+    const zadatak = { zapis: "zn", bita: "4", a: "5", op: "x", b: "-3" };
+    const jezgro = await Jezgro();
+    const strana = await Otvori({ ...zadatak, ispis: "vezba" });
+    const redova = () => strana.$eval("#Prikaz tbody", (telo) => telo.rows.length);
+    const upisi = async (vrednosti, komentar) => {
+        for (const [ime, vrednost] of Object.entries(vrednosti)) {
+            await strana.click(`#Unos${ime}`, { clickCount: 3 });
+            await strana.keyboard.type(vrednost);
+        }
+        await strana.select("#UnosKomentar", komentar);
+    };
+    // Row 0 and the row to fill in; the result waits, nothing can be taken away.
+    assert.equal(await redova(), 2);
+    assert.equal((await tekst(strana, "#Info")).split("\n").length, 2);
+    assert.equal(await strana.$eval("#Kopiraj", (d) => d.disabled), true);
+    assert.equal(await strana.evaluate(() => document.activeElement.id), "UnosM");
+    assert.deepEqual(await strana.$$eval("#UnosKomentar option", (o) => o.map((x) => x.value)),
+        ["", ...jezgro.vezba(zadatak).komentari]);
+
+    // Row 0 again where row 1 adds M to A: the checker's slip, and A's wrong bits marked.
+    await upisi({ M: "101", C: "0", A: "000", P: "011" }, "Bez akcije");
+    await strana.click("#Proveri");
+    const provera = jezgro.proveri(zadatak, 1, { registri: ["101", "0", "000", "011"], komentar: "Bez akcije" });
+    assert.ok(provera.poruka !== "");
+    assert.equal(await tekst(strana, "#PorukaVezbe"),
+        `Netačno. Pogrešni su: A. Komentar nije tačan. ${provera.poruka}`);
+    assert.equal(await strana.$eval("#UnosA", (polje) => Array.from(polje.parentElement
+        .querySelectorAll(".provera span")).map((z) => (z.classList.contains("pogresno") ? "1" : "0")).join("")),
+    provera.pogresniBitovi[2]);
+
+    // Mended, and Enter checks it: the row joins the table, the next opens.
+    await upisi({ A: "101" }, "A = A+M");
+    await strana.focus("#UnosP");
+    await strana.keyboard.press("Enter");
+    assert.equal(await tekst(strana, "#PorukaVezbe"), "Tačno.");
+    assert.equal(await redova(), 3);
+    assert.equal(await strana.$eval("#Prikaz tbody tr:nth-child(2)", (red) => red.cells[5].textContent), "A = A+M");
+
+    // Hints in rising levels; the third shows the row.
+    await strana.click("#Savet");
+    assert.equal(await tekst(strana, "#PorukaVezbe"), "Ovaj korak: Pomeranje udesno");
+    await strana.click("#Savet");
+    assert.equal(await tekst(strana, "#PorukaVezbe"), "Menjaju se: A, P.");
+    await strana.click("#Savet");
+    assert.equal(await redova(), 4);
+    for (let i = 0; i < 4; ++i) {
+        await strana.click("#PokaziRed");
+    }
+    assert.equal(await tekst(strana, "#PorukaVezbe"), "Vežba je gotova: 6 koraka, tačnih iz prvog " +
+        "pokušaja 0, pokušaja 2, saveta 3, pokazanih redova 5.");
+    assert.equal(await KaoTsv(strana), KomandnaLinija(zadatak).stdout.toString("utf8"));
+    assert.deepEqual((await tekst(strana, "#Info")).split("\n"), jezgro.izracunaj(zadatak).panel);
+    assert.equal(await strana.$eval("#Kopiraj", (d) => d.disabled), false);
+    assert.equal(await strana.$eval("#Proveri", (d) => d.disabled), true);
+    await strana.close();
+});
+
+test("a change of settings ends the exercise and leaves the rows to come unseen", async () => {
+    const strana = await Otvori({ zapis: "pk", bita: "8", a: "-100", op: "/", b: "7", ispis: "vezba" });
+    await strana.click("#PokaziRed");
+    await strana.select("#NacinIspisa", "koraci");
+    assert.equal(await strana.$("#UnosKomentar"), null);
+    assert.equal(await strana.$eval("#Prikaz tbody", (telo) => telo.rows.length), 2);
+    assert.equal(await strana.$eval("#Sledeca", (d) => d.disabled), true);
+    assert.equal(await tekst(strana, "#BrojacKoraka"), "Korak 1 od 1");
+    await strana.close();
+});

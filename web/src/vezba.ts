@@ -1,0 +1,259 @@
+// The exercise, as the window has it: below the rows done, the next row to
+// fill in, a field in each register's column and a choice of comment;
+// "Proveri" has the core's checker mark the wrong bits and name the slip,
+// "Savet" hints in rising levels, the third hint or "Pokaži red" fills the
+// row in. The rows to come stay unseen, and nothing is copied or saved
+// until the last row is done.
+
+class Vezba {
+    private zadatak: Zadatak | null = null;
+    private opis: OpisVezbe | null = null;
+    private red = 0;
+    private polja: (HTMLInputElement | null)[] = [];
+    private komentar: HTMLSelectElement | null = null;
+    private unos: HTMLTableRowElement | null = null;
+    private provereno = false;
+    private nivoSaveta = 0;
+    private tacnihIzPrvog = 0;
+    private pokusaja = 0;
+    private saveta = 0;
+    private pokazanih = 0;
+    private readonly proveri = PoId<HTMLButtonElement>("Proveri");
+    private readonly savet = PoId<HTMLButtonElement>("Savet");
+    private readonly pokazi = PoId<HTMLButtonElement>("PokaziRed");
+    private readonly poruka = PoId("PorukaVezbe");
+
+    // gotova: the last row is done.
+    constructor(private readonly jezgro: Jezgro, private readonly tabela: TabelaPostupka,
+        private readonly gotova: () => void) {
+        this.proveri.addEventListener("click", () => this.Proveri());
+        this.savet.addEventListener("click", () => this.Savet());
+        this.pokazi.addEventListener("click", () => this.Pokazi());
+    }
+
+    get Otvorena(): boolean { return this.opis !== null; }
+
+    // Row 0 shown, the first row to fill in below it.
+    Pocni(zadatak: Zadatak, izvestaj: Izvestaj): void {
+        this.Zavrsi();
+        this.tabela.Prikazi(izvestaj, false);
+        const opis = this.jezgro.vezba(zadatak);
+        if (JeNeuspeh(opis) || izvestaj.redovi.length < 2) {
+            return;
+        }
+        this.zadatak = zadatak;
+        this.opis = opis;
+        this.tacnihIzPrvog = this.pokusaja = this.saveta = this.pokazanih = 0;
+        this.red = 1;
+        this.NapraviUnos();
+        this.OmoguciDugmad();
+    }
+
+    // Closes the exercise without a word; the rows not filled in stay unseen.
+    Zavrsi(): void {
+        this.poruka.textContent = "";
+        this.poruka.className = "napomena";
+        if (!this.Otvorena) {
+            return;
+        }
+        this.UkloniUnos();
+        this.opis = null;
+        this.zadatak = null;
+        this.tabela.Ispusti();
+        this.OmoguciDugmad();
+    }
+
+    private OmoguciDugmad(): void {
+        for (const dugme of [this.proveri, this.savet, this.pokazi]) {
+            dugme.disabled = !this.Otvorena;
+        }
+    }
+
+    private NapraviUnos(): void {
+        const opis = this.opis!;
+        const izvestaj = this.tabela.Izvestaj!;
+        this.provereno = false;
+        this.nivoSaveta = 0;
+        const red = document.createElement("tr");
+        red.className = "unos";
+        const broj = document.createElement("td");
+        broj.textContent = izvestaj.redovi[this.red][0];
+        red.append(broj);
+        this.polja = opis.imena.map((ime, registar) => {
+            const celija = document.createElement("td");
+            celija.className = "registar";
+            red.append(celija);
+            if (!opis.prikazuje[this.red][registar]) {
+                celija.textContent = "*";
+                return null;
+            }
+            const polje = document.createElement("input");
+            polje.id = `Unos${ime}`;
+            polje.className = "bitovi";
+            polje.size = opis.sirine[registar];
+            polje.maxLength = opis.sirine[registar];
+            polje.inputMode = "numeric";
+            polje.autocomplete = "off";
+            polje.spellcheck = false;
+            polje.setAttribute("aria-label", `${ime}, ${opis.sirine[registar]} bita`);
+            polje.addEventListener("input", () => this.OznaciPogresne(celija, polje, ""));
+            polje.addEventListener("keydown", (dogadjaj) => {
+                if (dogadjaj.key === "Enter") {
+                    dogadjaj.preventDefault();
+                    this.Proveri();
+                }
+            });
+            celija.append(polje);
+            return polje;
+        });
+        const celija = document.createElement("td");
+        const komentar = document.createElement("select");
+        komentar.id = "UnosKomentar";
+        komentar.className = "komentar";
+        komentar.setAttribute("aria-label", "Komentar");
+        komentar.append(new Option("", "", true, true));
+        for (const tekst of opis.komentari) {
+            komentar.append(new Option(tekst, tekst));
+        }
+        komentar.addEventListener("keydown", (dogadjaj) => {
+            if (dogadjaj.key === "Enter") {
+                dogadjaj.preventDefault();
+                this.Proveri();
+            }
+        });
+        celija.append(komentar);
+        red.append(celija);
+        this.komentar = komentar;
+        this.unos = red;
+        this.tabela.Telo.append(red);
+        this.tabela.PrikaziNajnoviji();
+        (this.polja.find((polje) => polje !== null) ?? komentar).focus();
+    }
+
+    private UkloniUnos(): void {
+        this.unos?.remove();
+        this.unos = null;
+        this.komentar = null;
+        this.polja = [];
+    }
+
+    // The row being filled becomes an ordinary row; the next one opens, or
+    // after the last one the summary stands.
+    private ZavrsiRed(): void {
+        this.UkloniUnos();
+        this.tabela.Sledeci();
+        const opis = this.opis!;
+        if (this.red + 1 < opis.prikazuje.length) {
+            ++this.red;
+            this.NapraviUnos();
+            return;
+        }
+        this.poruka.textContent = `Vežba je gotova: ${opis.prikazuje.length - 1} koraka, tačnih iz ` +
+            `prvog pokušaja ${this.tacnihIzPrvog}, pokušaja ${this.pokusaja}, saveta ${this.saveta}, ` +
+            `pokazanih redova ${this.pokazanih}.`;
+        this.poruka.className = "napomena";
+        this.opis = null;
+        this.zadatak = null;
+        this.OmoguciDugmad();
+        this.gotova();
+    }
+
+    private Proveri(): void {
+        if (!this.Otvorena) {
+            return;
+        }
+        ++this.pokusaja;
+        const provera = this.jezgro.proveri(this.zadatak!, this.red, {
+            registri: this.polja.map((polje) => polje?.value ?? ""),
+            komentar: this.komentar?.value ?? "",
+        });
+        if (JeNeuspeh(provera)) {
+            this.Poruka(provera.poruka.tekst, "lose");
+            return;
+        }
+        const prvi = !this.provereno;
+        this.provereno = true;
+        if (provera.tacan) {
+            this.tacnihIzPrvog += prvi ? 1 : 0;
+            this.ZavrsiRed();
+            if (this.Otvorena) {
+                this.Poruka("Tačno.", "dobro");
+            }
+            return;
+        }
+        this.polja.forEach((polje, registar) => {
+            if (polje !== null) {
+                this.OznaciPogresne(polje.parentElement!, polje, provera.pogresniBitovi[registar]);
+            }
+        });
+        const delovi = ["Netačno."];
+        if (provera.pogresni.length > 0) {
+            delovi.push(`Pogrešni su: ${provera.pogresni.join(", ")}.`);
+        }
+        if (!provera.komentarTacan) {
+            delovi.push("Komentar nije tačan.");
+        }
+        if (provera.poruka !== "") {
+            delovi.push(provera.poruka);
+        }
+        this.Poruka(delovi.join(" "), "lose");
+    }
+
+    private Savet(): void {
+        if (!this.Otvorena) {
+            return;
+        }
+        ++this.saveta;
+        ++this.nivoSaveta;
+        const opis = this.opis!;
+        if (this.nivoSaveta === 1) {
+            this.Poruka(`Ovaj korak: ${opis.komentar[this.red].trim()}`, "");
+            return;
+        }
+        if (this.nivoSaveta === 2) {
+            const menjaju = opis.menjaju[this.red];
+            this.Poruka(menjaju.length === 0 ? "Ne menja se nijedan registar."
+                : `Menjaju se: ${menjaju.join(", ")}.`, "");
+            return;
+        }
+        this.Pokazi();
+    }
+
+    private Pokazi(): void {
+        if (!this.Otvorena) {
+            return;
+        }
+        ++this.pokazanih;
+        this.Poruka("", "");
+        this.ZavrsiRed();
+    }
+
+    private Poruka(tekst: string, vrsta: "" | "dobro" | "lose"): void {
+        this.poruka.textContent = tekst;
+        this.poruka.className = vrsta === "" ? "napomena" : `napomena ${vrsta}`;
+    }
+
+    // Under the field, what was written with the wrong bits marked by a
+    // wavy underline as well as by colour; places left empty show as "_".
+    private OznaciPogresne(celija: HTMLElement, polje: HTMLInputElement, maska: string): void {
+        celija.querySelector(".provera")?.remove();
+        polje.removeAttribute("aria-invalid");
+        if (!maska.includes("1")) {
+            return;
+        }
+        polje.setAttribute("aria-invalid", "true");
+        const provera = document.createElement("div");
+        provera.className = "provera";
+        const upisano = polje.value.length > maska.length ? polje.value
+            : polje.value.padEnd(maska.length, "_");
+        for (let i = 0; i < upisano.length; ++i) {
+            const znak = document.createElement("span");
+            znak.textContent = upisano[i];
+            if (maska[i] === "1" || i >= maska.length) {
+                znak.className = "pogresno";
+            }
+            provera.append(znak);
+        }
+        celija.append(provera);
+    }
+}

@@ -1,0 +1,45 @@
+// Screenshots of the page for looking at it as a person would: a task from
+// the address, stepped to row 20, at a desktop's width and at a phone's,
+// in the light and the dark scheme. Run under a display (xvfb-run) to see
+// the browser's own window, or headless without one:
+//   node web/tests/ekrani.mjs build/web/index.html OUT_DIR
+import { mkdirSync } from "node:fs";
+import { createRequire } from "node:module";
+import path from "node:path";
+import { pathToFileURL } from "node:url";
+
+const require = createRequire(import.meta.url);
+const puppeteer = require("puppeteer-core");
+
+const [stranica, izlaz] = process.argv.slice(2);
+mkdirSync(izlaz, { recursive: true });
+const adresa = `${pathToFileURL(path.resolve(stranica)).href}?zapis=pk&bita=16&a=-1000&op=/&b=7&ispis=koraci`;
+
+const pregledac = await puppeteer.launch({
+    executablePath: process.env.CHROMIUM || "/usr/bin/chromium",
+    headless: !process.env.DISPLAY,
+    args: process.getuid?.() === 0 ? ["--no-sandbox"] : [],
+});
+const ekrani = [
+    { ime: "radna-povrsina", viewport: { width: 1366, height: 900 } },
+    { ime: "telefon", viewport: { width: 390, height: 844, isMobile: true, hasTouch: true } },
+];
+for (const { ime, viewport } of ekrani) {
+    for (const sema of ["light", "dark"]) {
+        const strana = await pregledac.newPage();
+        await strana.setViewport(viewport);
+        await strana.emulateMediaFeatures([{ name: "prefers-color-scheme", value: sema }]);
+        await strana.goto(adresa);
+        await strana.waitForFunction(() => document.documentElement.dataset.spremno === "da");
+        for (let i = 0; i < 20; ++i) {
+            await strana.click("#Sledeca");
+        }
+        const sirina = await strana.evaluate(() => document.documentElement.scrollWidth);
+        const brojac = await strana.$eval("#BrojacKoraka", (e) => e.textContent);
+        const datoteka = path.join(izlaz, `${ime}-${sema}.png`);
+        await strana.screenshot({ path: datoteka, fullPage: true });
+        console.log(`${datoteka}: ${brojac}, page ${sirina} px wide in a ${viewport.width} px window`);
+        await strana.close();
+    }
+}
+await pregledac.close();

@@ -49,7 +49,7 @@ std::vector<std::string> Komentari(proracun::Zapis zapis, proracun::Operacija op
     if (zapis == proracun::Zapis::ZnakIAp) {
         return {std::string(PomeranjeUlevo), std::string(Uspesno), std::string(Neuspesno)};
     }
-    return {std::string(PomeranjeUlevo), std::string(OduzimanjePK), std::string(SabiranjePK),
+    return {std::string(PomeranjeUlevo), std::string(OduzimanjePK),   std::string(SabiranjePK),
             std::string(UspehPK),        std::string(RestauracijaPK), std::string(ZnakPK)};
 }
 

@@ -17,7 +17,7 @@ constexpr std::string_view Zvezdica = "*";
 
 // "1" at each bit of tacno that upisano does not give, from the most
 // significant; a text longer than the register is wrong at every bit.
-std::string PogresniBitovi(std::string_view upisano, std::string_view tacno) {
+std::string Maska(std::string_view upisano, std::string_view tacno) {
     std::string maska(tacno.size(), '1');
     if (upisano.size() > tacno.size()) {
         return maska;
@@ -69,9 +69,7 @@ const std::string& Vezba::Celija(std::size_t red, std::size_t registar) const {
     return izvestaj_.redovi[red][registar + 1];
 }
 
-const std::string& Vezba::Komentar(std::size_t red) const {
-    return izvestaj_.redovi[red].back();
-}
+const std::string& Vezba::Komentar(std::size_t red) const { return izvestaj_.redovi[red].back(); }
 
 std::vector<std::size_t> Vezba::Menjaju(std::size_t red) const {
     std::vector<std::size_t> menjaju;
@@ -86,19 +84,26 @@ std::vector<std::size_t> Vezba::Menjaju(std::size_t red) const {
     return menjaju;
 }
 
+std::vector<std::string> Vezba::PogresniBitovi(std::size_t red,
+                                               const std::vector<std::string>& registri) const {
+    std::vector<std::string> maske(BrojRegistara());
+    for (std::size_t r = 0; r < maske.size(); ++r) {
+        if (PrikazujeBitove(red, r)) {
+            maske[r] =
+                Maska(r < registri.size() ? registri[r] : std::string_view(), Celija(red, r));
+        }
+    }
+    return maske;
+}
+
 ProveraReda Vezba::Proveri(std::size_t red, const UnosReda& unos) const {
     const std::size_t polja = BrojRegistara();
     std::vector<bool> prikazuje(polja);
-    ProveraReda provera;
-    provera.pogresniBitovi.resize(polja);
     for (std::size_t r = 0; r < polja; ++r) {
         prikazuje[r] = PrikazujeBitove(red, r);
-        if (prikazuje[r]) {
-            provera.pogresniBitovi[r] =
-                PogresniBitovi(r < unos.registri.size() ? unos.registri[r] : std::string_view(),
-                               Celija(red, r));
-        }
     }
+    ProveraReda provera;
+    provera.pogresniBitovi = PogresniBitovi(red, unos.registri);
     provera.komentarTacan = unos.komentar == Komentar(red);
     if (provera.RegistriTacni()) {
         return provera;

@@ -51,6 +51,10 @@ public:
 
     // Checks the student's entry for row red (1 to BrojRedova() - 1).
     [[nodiscard]] ProveraReda Proveri(std::size_t red, const UnosReda& unos) const;
+    // Only the masks of ProveraReda, for any row (0 included); registri as
+    // in UnosReda.
+    [[nodiscard]] std::vector<std::string> PogresniBitovi(
+        std::size_t red, const std::vector<std::string>& registri) const;
 
 private:
     proracun::Zapis zapis_;

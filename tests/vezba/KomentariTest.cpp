@@ -25,10 +25,9 @@ TEST(Komentari, RedosledJeStalan) {
     EXPECT_EQ(vezba::Komentari(Zapis::ZnakIAp, Operacija::Moduo),
               vezba::Komentari(Zapis::ZnakIAp, Operacija::Deljenje));
     EXPECT_EQ(vezba::Komentari(Zapis::PotpuniKomplement, Operacija::Moduo),
-              (std::vector<std::string>{"Pomeranje ulevo", "Oduzimanje A = A-M",
-                                        "Oduzimanje A = A+M", "P0<-1",
-                                        "P0<-0. Restauracija sadrzaja A",
-                                        "Znak deljenika i delioca nije isti P = -P"}));
+              (std::vector<std::string>{
+                  "Pomeranje ulevo", "Oduzimanje A = A-M", "Oduzimanje A = A+M", "P0<-1",
+                  "P0<-0. Restauracija sadrzaja A", "Znak deljenika i delioca nije isti P = -P"}));
     EXPECT_TRUE(vezba::Komentari(Zapis::PotpuniKomplement, Operacija::Mnozenje).empty());
 }
 
@@ -56,7 +55,8 @@ INSTANTIATE_TEST_SUITE_P(CetiriBita, Recnik, testing::ValuesIn(postupci::Algorit
 TEST(IstiKomentar, VelikaSlovaRazmaciIPogresnoSlovo) {
     const std::string neuspesno = "P0<-0 Oduziomanje neuspesno. A ostaje nepromenjen.";
     EXPECT_TRUE(vezba::IstiKomentar(neuspesno, neuspesno));
-    EXPECT_TRUE(vezba::IstiKomentar("p0<-0 oduzimanje NEUSPESNO. a ostaje nepromenjen.", neuspesno));
+    EXPECT_TRUE(
+        vezba::IstiKomentar("p0<-0 oduzimanje NEUSPESNO. a ostaje nepromenjen.", neuspesno));
     EXPECT_TRUE(vezba::IstiKomentar("  \tBez akcije \t", "Bez akcije"));
     EXPECT_FALSE(vezba::IstiKomentar("Bez  akcije", "Bez akcije"));
     EXPECT_FALSE(vezba::IstiKomentar("Bez akcije.", "Bez akcije"));

@@ -118,7 +118,9 @@ INSTANTIATE_TEST_SUITE_P(CetiriBita, SviParovi, testing::ValuesIn(postupci::Algo
                              std::string ime = info.param.ime;
                              std::replace_if(
                                  ime.begin(), ime.end(),
-                                 [](char znak) { return !std::isalnum(static_cast<unsigned char>(znak)); },
+                                 [](char znak) {
+                                     return !std::isalnum(static_cast<unsigned char>(znak));
+                                 },
                                  '_');
                              return ime;
                          });

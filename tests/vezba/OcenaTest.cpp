@@ -1,0 +1,136 @@
+// The grading of a whole table: the line per wrong row, the missing and
+// extra rows, the count, and what is let pass (leading zeros, case, blanks,
+// the table's own misspelling, the "*" cells).
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "Postupci.h"
+#include "vezba/Listic.h"
+#include "vezba/Ocena.h"
+
+namespace {
+
+using proracun::Operacija;
+using proracun::Zapis;
+using Redovi = std::vector<std::vector<std::string>>;
+
+// 7 / 2 at 4 bits in two's complement: 13 rows, M 0010.
+const vezba::Vezba& Deljenje() {
+    static const vezba::Vezba vezba =
+        postupci::Vezba(Zapis::PotpuniKomplement, Operacija::Deljenje, 7, 2);
+    return vezba;
+}
+
+std::vector<std::string> Linije(const Redovi& redovi) {
+    return vezba::Oceni(Deljenje(), redovi).linije;
+}
+
+TEST(Ocena, TacnaTabela) {
+    const vezba::Ocena ocena = vezba::Oceni(Deljenje(), Deljenje().izvestaj().redovi);
+    EXPECT_TRUE(ocena.SveTacno());
+    EXPECT_EQ(ocena.Tekst(), "Tačno: 13 od 13 redova.\n");
+}
+
+TEST(Ocena, PogresniBitoviIKomentar) {
+    Redovi redovi = Deljenje().izvestaj().redovi;
+    redovi[4][2] = "0000";  // A: bit 0
+    redovi[7][1] = "1010";  // M: bit 3
+    redovi[7][3] = "0111";  // P: bits 3, 2, 1, 0
+    redovi[7][4] = "Pomeranje udesno";
+    redovi[10][4] = "P0<-1";
+    EXPECT_EQ(Linije(redovi),
+              (std::vector<std::string>{
+                  "Red 4: pogrešni A (bitovi 0)",
+                  "Red 7: pogrešni M (bitovi 3), P (bitovi 3, 2, 1, 0), pogrešan komentar",
+                  "Red 10: pogrešan komentar",
+                  "Tačno: 10 od 13 redova.",
+              }));
+}
+
+TEST(Ocena, StaSePrasta) {
+    Redovi redovi = Deljenje().izvestaj().redovi;
+    redovi[1] = {"", "10", " 0 ", "1110 ", "  pomeranje ULEVO "};
+    redovi[3][4] = "P0<-0. restauracija sadrzaja a";
+    // The "*" cells are not graded, whatever they hold; an empty comment
+    // is not graded either.
+    redovi[2] = {"x", "", "1110", "0101", ""};
+    redovi[5].resize(3);
+    EXPECT_EQ(Linije(redovi), (std::vector<std::string>{"Tačno: 13 od 13 redova."}));
+}
+
+TEST(Ocena, StaJePogresno) {
+    Redovi redovi = Deljenje().izvestaj().redovi;
+    redovi[1][2] = "";       // empty
+    redovi[3][2] = "00000";  // too long
+    redovi[4][2] = "1";      // leading zeros give 0001: right
+    redovi[6][2] = "0x01";   // not only bits: no zeros put back
+    redovi[8].resize(2);     // A missing
+    EXPECT_EQ(Linije(redovi), (std::vector<std::string>{
+                                  "Red 1: pogrešni A (bitovi 3, 2, 1, 0)",
+                                  "Red 3: pogrešni A (bitovi 3, 2, 1, 0)",
+                                  "Red 6: pogrešni A (bitovi 2)",
+                                  "Red 8: pogrešni A (bitovi 3, 2, 1, 0)",
+                                  "Tačno: 9 od 13 redova.",
+                              }));
+}
+
+TEST(Ocena, NedostajuIViskRedova) {
+    Redovi redovi = Deljenje().izvestaj().redovi;
+    redovi.resize(10);
+    vezba::Ocena ocena = vezba::Oceni(Deljenje(), redovi);
+    EXPECT_FALSE(ocena.SveTacno());
+    EXPECT_EQ(ocena.Tekst(), "Nedostaju redovi 10 do 12.\nTačno: 10 od 13 redova.\n");
+
+    redovi = Deljenje().izvestaj().redovi;
+    redovi.push_back({"13", "0010"});
+    redovi.push_back({"14"});
+    ocena = vezba::Oceni(Deljenje(), redovi);
+    EXPECT_FALSE(ocena.SveTacno());
+    EXPECT_EQ(ocena.Tekst(), "Višak redova: 13 do 14.\nTačno: 13 od 13 redova.\n");
+
+    EXPECT_EQ(vezba::Oceni(Deljenje(), {}).Tekst(),
+              "Nedostaju redovi 0 do 12.\nTačno: 0 od 13 redova.\n");
+}
+
+TEST(Ocena, ZnakIApMnozenjeSaC) {
+    const vezba::Vezba vezba = postupci::Vezba(Zapis::ZnakIAp, Operacija::Mnozenje, -7, 6);
+    Redovi redovi = vezba.izvestaj().redovi;
+    redovi[5][2] = "0";  // C: the carry lost
+    redovi[6][5] = "Pomeranje ulevo";
+    EXPECT_EQ(vezba::Oceni(vezba, redovi).linije,
+              (std::vector<std::string>{"Red 5: pogrešni C (bitovi 0)", "Red 6: pogrešan komentar",
+                                        "Tačno: 5 od 7 redova."}));
+}
+
+TEST(Ocena, PrazanListicImaSamoRedNula) {
+    const proracun::Izvestaj listic = vezba::PrazanListic(Deljenje().izvestaj());
+    const vezba::Ocena ocena = vezba::Oceni(Deljenje(), listic.redovi);
+    EXPECT_FALSE(ocena.SveTacno());
+    EXPECT_EQ(ocena.linije.size(), 13U);
+    EXPECT_EQ(ocena.linije.front(),
+              "Red 1: pogrešni M (bitovi 3, 2, 1, 0), A (bitovi 3, 2, 1, 0), "
+              "P (bitovi 3, 2, 1, 0)");
+    EXPECT_EQ(ocena.linije[1], "Red 2: pogrešni A (bitovi 3, 2, 1, 0)");
+    EXPECT_EQ(ocena.linije.back(), "Tačno: 1 od 13 redova.");
+}
+
+TEST(Listic, RedNulaCeoOstaloPrazno) {
+    const proracun::Izvestaj& izvestaj = Deljenje().izvestaj();
+    const proracun::Izvestaj listic = vezba::PrazanListic(izvestaj);
+    EXPECT_EQ(listic.panel,
+              (std::vector<std::string>{izvestaj.panel[0], izvestaj.panel[1], "Rezultat = "}));
+    EXPECT_EQ(listic.zaglavlja, izvestaj.zaglavlja);
+    ASSERT_EQ(listic.redovi.size(), izvestaj.redovi.size());
+    EXPECT_EQ(listic.redovi[0], izvestaj.redovi[0]);
+    EXPECT_EQ(listic.oznake[0], izvestaj.oznake[0]);
+    for (std::size_t red = 1; red < listic.redovi.size(); ++red) {
+        EXPECT_EQ(listic.redovi[red],
+                  (std::vector<std::string>{std::to_string(red), "", "", "", ""}));
+        EXPECT_EQ(listic.oznake[red], std::vector<std::string>(5));
+    }
+}
+
+}  // namespace

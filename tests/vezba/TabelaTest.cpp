@@ -1,0 +1,120 @@
+// The reader of a student's table file: CSV and TSV as the program writes
+// them and as spreadsheets and editors change them, and the bytes that are
+// no table.
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "Postupci.h"
+#include "izvoz/Csv.h"
+#include "izvoz/Tsv.h"
+#include "vezba/Tabela.h"
+
+namespace {
+
+using vezba::GreskaTabele;
+using vezba::VrstaTabele;
+using Redovi = std::vector<std::vector<std::string>>;
+
+TEST(Tabela, CsvINavodnici) {
+    const vezba::Tabela tabela = vezba::ProcitajTabelu(
+        "Br.,M,A,P,Komentar\r\n"
+        "0,010,000,111,Pocetno stanje\r\n"
+        "1,\"010\",\"0,1\",\"a \"\"b\"\"\r\nc\",\r\n",
+        VrstaTabele::Csv);
+    EXPECT_EQ(tabela.greska, GreskaTabele::Nema);
+    EXPECT_EQ(tabela.redovi, (Redovi{{"0", "010", "000", "111", "Pocetno stanje"},
+                                     {"1", "010", "0,1", "a \"b\"\r\nc", ""}}));
+}
+
+TEST(Tabela, TsvBezZaglavljaILinijeBezKrajaReda) {
+    const vezba::Tabela tabela =
+        vezba::ProcitajTabelu("0\t010\t000\t111\tPocetno stanje\n1\t\"01\"\t\t", VrstaTabele::Tsv);
+    EXPECT_EQ(tabela.greska, GreskaTabele::Nema);
+    EXPECT_EQ(tabela.redovi,
+              (Redovi{{"0", "010", "000", "111", "Pocetno stanje"}, {"1", "\"01\"", "", ""}}));
+}
+
+TEST(Tabela, VrstaPoPrvomRedu) {
+    EXPECT_EQ(vezba::ProcitajTabelu("\n\nBr.\tM\n0\t1,0\n", VrstaTabele::PoPrvomRedu).redovi,
+              (Redovi{{"0", "1,0"}}));
+    EXPECT_EQ(vezba::ProcitajTabelu("Br.,M\n0,1\t0\n", VrstaTabele::PoPrvomRedu).redovi,
+              (Redovi{{"0", "1\t0"}}));
+}
+
+TEST(Tabela, OznakaRedoslediZaglavljeIPrazniRedovi) {
+    const vezba::Tabela tabela = vezba::ProcitajTabelu(
+        "\xEF\xBB\xBF br. ,M\r\r\n,,\n0,1\r  ,\t\n1,0\n\n,\n", VrstaTabele::Csv);
+    EXPECT_EQ(tabela.greska, GreskaTabele::Nema);
+    EXPECT_EQ(tabela.redovi, (Redovi{{"0", "1"}, {"1", "0"}}));
+    // Only the first line can be the header.
+    EXPECT_EQ(vezba::ProcitajTabelu("0,1\nBr.,M\n", VrstaTabele::Csv).redovi,
+              (Redovi{{"0", "1"}, {"Br.", "M"}}));
+    // A header alone is a table without rows.
+    const vezba::Tabela zaglavlje = vezba::ProcitajTabelu("Br.,M,A\n", VrstaTabele::Csv);
+    EXPECT_EQ(zaglavlje.greska, GreskaTabele::Nema);
+    EXPECT_TRUE(zaglavlje.redovi.empty());
+}
+
+struct Losa {
+    const char* ime;
+    std::string bajtovi;
+    GreskaTabele greska;
+    std::string opis;
+};
+
+class LosiBajtovi : public testing::TestWithParam<Losa> {};
+
+TEST_P(LosiBajtovi, NisuTabela) {
+    for (const VrstaTabele vrsta : {VrstaTabele::Csv, VrstaTabele::Tsv, VrstaTabele::PoPrvomRedu}) {
+        const vezba::Tabela tabela = vezba::ProcitajTabelu(GetParam().bajtovi, vrsta);
+        EXPECT_EQ(tabela.greska, GetParam().greska);
+        EXPECT_EQ(vezba::OpisGreske(tabela), GetParam().opis);
+        EXPECT_TRUE(tabela.redovi.empty());
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Tabela, LosiBajtovi,
+    testing::Values(
+        Losa{"Prazno", "", GreskaTabele::BezRedova, "nema nijednog reda"},
+        Losa{"SamoOznakaRedosleda", "\xEF\xBB\xBF", GreskaTabele::BezRedova, "nema nijednog reda"},
+        Losa{"SamoKrajeviRedova", "\r\n\n\r", GreskaTabele::BezRedova, "nema nijednog reda"},
+        Losa{"Latin1", "0,1\nKomentar \xE8\n", GreskaTabele::NijeUtf8,
+             "tekst nije u kodu UTF-8 (red 2)"},
+        Losa{"PredugOblik", "\xC0\xAF", GreskaTabele::NijeUtf8, "tekst nije u kodu UTF-8 (red 1)"},
+        Losa{"Surogat", "\xED\xA0\x80", GreskaTabele::NijeUtf8, "tekst nije u kodu UTF-8 (red 1)"},
+        Losa{"IznadUnikoda", "\xF4\x90\x80\x80", GreskaTabele::NijeUtf8,
+             "tekst nije u kodu UTF-8 (red 1)"},
+        Losa{"PrekinutZnak", "a\n\n\xC5", GreskaTabele::NijeUtf8,
+             "tekst nije u kodu UTF-8 (red 3)"},
+        Losa{"Nula", std::string("0,1\0", 4), GreskaTabele::KontrolniZnak,
+             "kontrolni znak U+0000 u redu 1"},
+        Losa{"Escape", "0\n\x1B[0m", GreskaTabele::KontrolniZnak, "kontrolni znak U+001B u redu 2"},
+        Losa{"Brisanje", "\x7F", GreskaTabele::KontrolniZnak, "kontrolni znak U+007F u redu 1"},
+        Losa{"C1", "\xC2\x85", GreskaTabele::KontrolniZnak, "kontrolni znak U+0085 u redu 1"},
+        Losa{"UNavodnicima", "\"\x0C\"", GreskaTabele::KontrolniZnak,
+             "kontrolni znak U+000C u redu 1"}),
+    [](const testing::TestParamInfo<Losa>& info) { return std::string(info.param.ime); });
+
+TEST(Tabela, NeasciiTekstJeDozvoljen) {
+    const vezba::Tabela tabela =
+        vezba::ProcitajTabelu("0,š,€,\xF0\x9F\x99\x82\n", VrstaTabele::Csv);
+    EXPECT_EQ(tabela.greska, GreskaTabele::Nema);
+    EXPECT_EQ(tabela.redovi, (Redovi{{"0", "š", "€", "\xF0\x9F\x99\x82"}}));
+}
+
+// What the program writes reads back as its rows, header left out.
+TEST(Tabela, CitaStaProgramPise) {
+    const proracun::Izvestaj izvestaj =
+        postupci::Izvestaj(proracun::Zapis::PotpuniKomplement, proracun::Operacija::Deljenje, -7, 2)
+            .value();
+    EXPECT_EQ(vezba::ProcitajTabelu(izvoz::Csv(izvestaj), VrstaTabele::Csv).redovi,
+              izvestaj.redovi);
+    EXPECT_EQ(vezba::ProcitajTabelu(izvoz::Tsv(izvestaj), VrstaTabele::PoPrvomRedu).redovi,
+              izvestaj.redovi);
+}
+
+}  // namespace

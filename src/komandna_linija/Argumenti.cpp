@@ -181,6 +181,16 @@ QCommandLineOption OpcijaIzlaza() {
             Argumenti::tr("Upisuje ispis u fajl umesto na standardni izlaz."),
             u"fajl"_s};
 }
+QCommandLineOption OpcijaPraznog() {
+    return {u"prazan"_s,
+            Argumenti::tr("Postupak kao prazan list za vežbu: popunjen je samo red 0.")};
+}
+QCommandLineOption OpcijaProvere() {
+    return {u"proveri"_s,
+            Argumenti::tr("Ocenjuje tabelu iz fajla (CSV ili TSV, kako ih program piše) prema "
+                          "postupku A OP B."),
+            u"fajl"_s};
+}
 QCommandLineOption OpcijaUvecanja() {
     return {u"uvecanje"_s,
             Argumenti::tr("Prozor uvećan na procenat: 100 (podrazumevano), 125, 150, 175 ili "
@@ -205,6 +215,8 @@ void DodajOpcije(QCommandLineParser& parser) {
     parser.addOption(OpcijaVelicine());
     parser.addOption(OpcijaFormata());
     parser.addOption(OpcijaIzlaza());
+    parser.addOption(OpcijaPraznog());
+    parser.addOption(OpcijaProvere());
     parser.addOption(OpcijaUvecanja());
     parser.addOption(OpcijaJezika());
     // Not addHelpOption: its --help-all would promise Qt's options, which
@@ -251,6 +263,28 @@ std::optional<QString> ProcitajJezik(const QCommandLineParser& parser, prevodi::
     if (!poznat) {
         return Argumenti::tr("Nepoznat jezik \"%1\"; dozvoljeni su sr-Latn (i sr), sr-Cyrl i en.")
             .arg(Skrati(ime));
+    }
+    return std::nullopt;
+}
+
+// The worksheet's options: a blank sheet, or the grading of a filled one,
+// whose output is no procedure and so has neither format nor file.
+std::optional<QString> ProcitajOpcijeProvere(const QCommandLineParser& parser, bool& prazan,
+                                             QString& proveri) {
+    prazan = parser.isSet(u"prazan"_s);
+    proveri = Otkrij(parser.value(u"proveri"_s));
+    if (!parser.isSet(u"proveri"_s)) {
+        return std::nullopt;
+    }
+    if (prazan) {
+        return Argumenti::tr("Opcije --prazan i --proveri ne idu zajedno.");
+    }
+    if (parser.isSet(u"format"_s) || parser.isSet(u"izlaz"_s)) {
+        return Argumenti::tr(
+            "Opcije --format i --izlaz ne važe uz --proveri: ocena se ispisuje kao tekst.");
+    }
+    if (proveri.isEmpty()) {
+        return Argumenti::tr("Opciji --proveri treba ime fajla.");
     }
     return std::nullopt;
 }
@@ -303,7 +337,8 @@ Argumenti::Argumenti(const QStringList& argumenti, bool imaEkran) {
         operandi << Otkrij(operand);
     }
     const bool opcijeRacuna = parser.isSet(u"zapis"_s) || parser.isSet(u"bita"_s) ||
-                              parser.isSet(u"format"_s) || parser.isSet(u"izlaz"_s);
+                              parser.isSet(u"format"_s) || parser.isSet(u"izlaz"_s) ||
+                              parser.isSet(u"prazan"_s) || parser.isSet(u"proveri"_s);
     if (operandi.isEmpty() && !opcijeRacuna) {
         nacin_ = Nacin::Prozor;
         if (const std::optional<QString> greska =
@@ -357,6 +392,10 @@ Argumenti::Argumenti(const QStringList& argumenti, bool imaEkran) {
     } else {
         greskaUpotrebe(tr(R"(Nepoznata operacija "%1"; dozvoljene su x, X, *, /, \, mod i %.)")
                            .arg(Skrati(operandi.at(1))));
+        return;
+    }
+    if (const std::optional<QString> greska = ProcitajOpcijeProvere(parser, prazan_, proveri_)) {
+        greskaUpotrebe(*greska);
         return;
     }
     nacin_ = Nacin::Racun;

@@ -58,6 +58,10 @@ public:
     [[nodiscard]] const QString& b() const noexcept { return b_; }
     // The file to write (-o), empty for standard output; xlsx needs one.
     [[nodiscard]] const QString& izlaz() const noexcept { return izlaz_; }
+    // --prazan: the procedure as a blank worksheet.
+    [[nodiscard]] bool prazan() const noexcept { return prazan_; }
+    // --proveri: the file of the table to grade; empty when not asked.
+    [[nodiscard]] const QString& proveri() const noexcept { return proveri_; }
 
     // The parser's standard help text, starting with the usage line. Needs
     // a QCoreApplication, which gives the program's name.
@@ -75,6 +79,8 @@ private:
     QString a_;
     QString b_;
     QString izlaz_;
+    bool prazan_ = false;
+    QString proveri_;
 };
 
 }  // namespace komandna_linija

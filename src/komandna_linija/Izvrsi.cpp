@@ -13,10 +13,12 @@
 #include <variant>
 
 #include "izvoz/Format.h"
+#include "komandna_linija/Provera.h"
+#include "komandna_linija/Racun.h"
 #include "prevodi/TekstoviJezgra.h"
 #include "proracun/Izracunaj.h"
 #include "registers/Greska.h"
-#include "unos/ProcitajBroj.h"
+#include "vezba/Listic.h"
 
 namespace komandna_linija {
 
@@ -72,31 +74,16 @@ int Odbij(const proracun::Poruka& poruka) {
 }
 
 int Racunaj(const Argumenti& argumenti) {
-    const std::optional<std::int32_t> a = ProcitajBroj(argumenti.a());
-    if (!a) {
-        return Odbij(proracun::Poruka::LosUnos("A"));
-    }
-    const std::optional<std::int32_t> b = ProcitajBroj(argumenti.b());
-    if (!b) {
-        return Odbij(proracun::Poruka::LosUnos("B"));
-    }
-    const std::int32_t n = argumenti.velicina();
-    ZnakIAp aZAp(n);
-    ZnakIAp bZAp(n);
-    ZnakIAp rezultatZAp(n);
-    PotpuniKomplement aPK(n);
-    PotpuniKomplement bPK(n);
-    PotpuniKomplement rezultatPK(n);
-    const proracun::Ishod ishod =
-        proracun::Izracunaj({argumenti.zapis(), n, argumenti.operacija(), *a, *b},
-                            {aZAp, bZAp, rezultatZAp, aPK, bPK, rezultatPK});
+    const proracun::Ishod ishod = Izracunaj(argumenti);
     if (const auto* poruka = std::get_if<proracun::Poruka>(&ishod)) {
         return Odbij(*poruka);
     }
+    const auto& izvestaj = std::get<proracun::Izvestaj>(ishod);
     std::string sadrzaj;
     try {
+        const proracun::Izvestaj prevod = prevodi::Prevedi(izvestaj);
         sadrzaj = izvoz::Zapisi(argumenti.format(),
-                                prevodi::Prevedi(std::get<proracun::Izvestaj>(ishod)));
+                                argumenti.prazan() ? vezba::PrazanListic(prevod) : prevod);
     } catch (const Greska& greska) {
         return NijeUspeo(QString::fromUtf8(greska.what()));
     }
@@ -106,12 +93,23 @@ int Racunaj(const Argumenti& argumenti) {
     return Upisi(argumenti.izlaz(), sadrzaj);
 }
 
+int Odgovori(const Odgovor& odgovor) {
+    if (!odgovor.greska.empty()) {
+        (void)Ispisi(stderr, odgovor.greska);
+    }
+    if (!odgovor.izlaz.empty() && Ispisi(stdout, odgovor.izlaz) != Uspeh) {
+        return Neuspeh;
+    }
+    return odgovor.status;
+}
+
 }  // namespace
 
 int Izvrsi(const Argumenti& argumenti) {
     switch (argumenti.nacin()) {
         case Argumenti::Nacin::Racun:
-            return Racunaj(argumenti);
+            return argumenti.proveri().isEmpty() ? Racunaj(argumenti)
+                                                 : Odgovori(ProveriTabelu(argumenti));
         case Argumenti::Nacin::Pomoc:
             return Ispisi(stdout, Argumenti::TekstPomoci());
         case Argumenti::Nacin::Verzija:

@@ -6,10 +6,12 @@ namespace vezba {
 
 proracun::Izvestaj PrazanListic(const proracun::Izvestaj& izvestaj) {
     proracun::Izvestaj listic = izvestaj;
-    constexpr std::string_view Rezultat = "Rezultat = ";
-    for (std::string& linija : listic.panel) {
-        if (linija.starts_with(Rezultat)) {
-            linija = Rezultat;
+    constexpr std::string_view Jednako = " = ";
+    if (!listic.panel.empty()) {
+        std::string& rezultat = listic.panel.back();
+        const std::size_t jednako = rezultat.find(Jednako);
+        if (jednako != std::string::npos) {
+            rezultat.resize(jednako + Jednako.size());
         }
     }
     for (std::size_t red = 1; red < listic.redovi.size(); ++red) {

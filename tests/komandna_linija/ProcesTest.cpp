@@ -15,36 +15,13 @@
 #include <string>
 #include <variant>
 
+#include "Pokreni.h"
 #include "izvoz/Format.h"
 #include "proracun/Izracunaj.h"
 
 namespace {
 
-struct Ishod {
-    int status = -1;
-    std::string izlaz;
-    std::string greske;
-};
-
-// Runs the program where no window system exists.
-Ishod Pokreni(const QStringList& argumenti) {
-    QProcessEnvironment okruzenje = QProcessEnvironment::systemEnvironment();
-    for (const char* promenljiva : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM"}) {
-        okruzenje.remove(QString::fromLatin1(promenljiva));
-    }
-    QProcess proces;
-    proces.setProcessEnvironment(okruzenje);
-    proces.start(QStringLiteral(ARITMETIKA), argumenti);
-    if (!proces.waitForFinished(60000) || proces.exitStatus() != QProcess::NormalExit) {
-        ADD_FAILURE() << "the program did not finish: " << proces.errorString().toStdString();
-        return {};
-    }
-    return {proces.exitCode(), proces.readAllStandardOutput().toStdString(),
-            proces.readAllStandardError().toStdString()};
-}
-
 // Qt's own words of the usage line are in the program's language too.
-const std::string Upotreba = "Upotreba: " ARITMETIKA " [opcije] A OP B\n";
 const std::string UpotrebaEn = "Usage: " ARITMETIKA " [options] A OP B\n";
 const std::string UpotrebaCyrl = "Употреба: " ARITMETIKA " [опције] A OP B\n";
 // The longest argument Linux passes: 128 KiB with its terminating zero.

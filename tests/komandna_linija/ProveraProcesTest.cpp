@@ -1,0 +1,206 @@
+// The worksheet and the grading run as processes: --prazan in two formats,
+// and --proveri on files as a teacher gets them, with the statuses and
+// messages a script sees.
+
+#include <gtest/gtest.h>
+
+#include <QFile>
+#include <QString>
+#include <QStringList>
+#include <QTemporaryDir>
+#include <string>
+#include <variant>
+#include <vector>
+
+#include "Pokreni.h"
+#include "izvoz/Csv.h"
+#include "izvoz/Tsv.h"
+#include "proracun/Izracunaj.h"
+
+namespace {
+
+// 7 / 2 at 4 bits in two's complement: 13 rows, M 0010.
+const QStringList Zadatak = {"-z", "pk", "-b", "4", "7", "/", "2"};
+
+proracun::Izvestaj Izvestaj() {
+    ZnakIAp aZAp(4), bZAp(4), rezultatZAp(4);
+    PotpuniKomplement aPK(4), bPK(4), rezultatPK(4);
+    return std::get<proracun::Izvestaj>(proracun::Izracunaj(
+        {proracun::Zapis::PotpuniKomplement, 4, proracun::Operacija::Deljenje, 7, 2},
+        {aZAp, bZAp, rezultatZAp, aPK, bPK, rezultatPK}));
+}
+
+class Provera : public testing::Test {
+protected:
+    // Writes the bytes into a file of the temporary folder; its path.
+    QString Fajl(const QString& ime, const std::string& bajtovi) {
+        const QString putanja = folder_.filePath(ime);
+        QFile fajl(putanja);
+        EXPECT_TRUE(fajl.open(QIODevice::WriteOnly));
+        fajl.write(bajtovi.data(), static_cast<qint64>(bajtovi.size()));
+        return putanja;
+    }
+
+    static Ishod Proveri(const QString& putanja) {
+        return Pokreni(QStringList{"--proveri", putanja} + Zadatak);
+    }
+
+    QTemporaryDir folder_;
+};
+
+TEST(Listic, PrazanUTekstuIUCsv) {
+    const Ishod tekst = Pokreni({"-b", "4", "--prazan", "7", "/", "2"});
+    EXPECT_EQ(tekst.status, 0);
+    EXPECT_EQ(tekst.greske, "");
+    EXPECT_EQ(tekst.izlaz,
+              "A = 7 binarno 0 111\n"
+              "B = 2 binarno 0 010\n"
+              "Rezultat = \n"
+              "\n"
+              "Br. M   A   P   Komentar\n"
+              "0   010 000 111 Pocetno stanje\n"
+              "1               \n"
+              "2               \n"
+              "3               \n"
+              "4               \n"
+              "5               \n"
+              "6               \n");
+
+    const Ishod csv = Pokreni({"-b", "4", "-f", "csv", "--prazan", "7", "/", "2"});
+    EXPECT_EQ(csv.status, 0);
+    EXPECT_EQ(csv.izlaz,
+              "Br.,M,A,P,Komentar\r\n"
+              "0,010,000,111,Pocetno stanje\r\n"
+              "1,,,,\r\n2,,,,\r\n3,,,,\r\n4,,,,\r\n5,,,,\r\n6,,,,\r\n");
+}
+
+TEST_F(Provera, TacnaTabela) {
+    const Ishod ishod = Proveri(Fajl("tacno.csv", izvoz::Csv(Izvestaj())));
+    EXPECT_EQ(ishod.status, 0);
+    EXPECT_EQ(ishod.greske, "");
+    EXPECT_EQ(ishod.izlaz, "Tačno: 13 od 13 redova.\n");
+}
+
+TEST_F(Provera, PogresniBitoviRegistriIKomentari) {
+    proracun::Izvestaj izvestaj = Izvestaj();
+    izvestaj.redovi[4][3] = "1101";  // P: bit 0
+    izvestaj.redovi[7][2] = "0111";  // A: bit 2
+    izvestaj.redovi[7][3] = "0000";  // P: bit 3
+    izvestaj.redovi[7][4] = "P0<-1";
+    izvestaj.redovi[9][4] = "Oduzimanje A = A+M";
+    const Ishod ishod = Proveri(Fajl("ocena.tsv", izvoz::Tsv(izvestaj)));
+    EXPECT_EQ(ishod.status, 1);
+    EXPECT_EQ(ishod.greske, "");
+    EXPECT_EQ(ishod.izlaz,
+              "Red 4: pogrešni P (bitovi 0)\n"
+              "Red 7: pogrešni A (bitovi 2), P (bitovi 3), pogrešan komentar\n"
+              "Red 9: pogrešan komentar\n"
+              "Tačno: 10 od 13 redova.\n");
+}
+
+TEST_F(Provera, NedostajuIViskRedova) {
+    proracun::Izvestaj izvestaj = Izvestaj();
+    izvestaj.redovi.resize(11);
+    const Ishod kratka = Proveri(Fajl("kratka.csv", izvoz::Csv(izvestaj)));
+    EXPECT_EQ(kratka.status, 1);
+    EXPECT_EQ(kratka.izlaz, "Nedostaju redovi 11 do 12.\nTačno: 11 od 13 redova.\n");
+
+    izvestaj = Izvestaj();
+    izvestaj.redovi.push_back(izvestaj.redovi.back());
+    const Ishod duga = Proveri(Fajl("duga.csv", izvoz::Csv(izvestaj)));
+    EXPECT_EQ(duga.status, 1);
+    EXPECT_EQ(duga.izlaz, "Višak redova: 13 do 13.\nTačno: 13 od 13 redova.\n");
+}
+
+// As a spreadsheet saves it: no header, numbers without their leading
+// zeros, a byte-order mark, the comments in its own case.
+TEST_F(Provera, BezVodecihNulaIZaglavlja) {
+    proracun::Izvestaj izvestaj = Izvestaj();
+    std::string csv = "\xEF\xBB\xBF";
+    for (const auto& red : izvestaj.redovi) {
+        std::string linija;
+        for (std::size_t i = 0; i < red.size(); ++i) {
+            std::string celija = red[i];
+            if (i > 0 && i + 1 < red.size() && celija != "*") {
+                celija.erase(0, std::min(celija.find('1'), celija.size() - 1));
+            }
+            linija += (i > 0 ? "," : "") + celija;
+        }
+        csv += linija + "\r\n";
+    }
+    const Ishod ishod = Proveri(Fajl("tabela.csv", csv));
+    EXPECT_EQ(ishod.status, 0) << csv;
+    EXPECT_EQ(ishod.izlaz, "Tačno: 13 od 13 redova.\n");
+}
+
+TEST_F(Provera, FajlBezNastavka) {
+    proracun::Izvestaj izvestaj = Izvestaj();
+    izvestaj.redovi[12][2] = "0011";
+    const Ishod ishod = Proveri(Fajl("zadatak", izvoz::Tsv(izvestaj)));
+    EXPECT_EQ(ishod.status, 1);
+    EXPECT_EQ(ishod.izlaz, "Red 12: pogrešni A (bitovi 1)\nTačno: 12 od 13 redova.\n");
+}
+
+TEST_F(Provera, PrazanListic) {
+    const Ishod listic = Pokreni(QStringList{"--prazan", "-f", "csv"} + Zadatak);
+    ASSERT_EQ(listic.status, 0);
+    const Ishod ishod = Proveri(Fajl("listic.csv", listic.izlaz));
+    EXPECT_EQ(ishod.status, 1);
+    EXPECT_EQ(
+        ishod.izlaz.substr(0, ishod.izlaz.find('\n') + 1),
+        "Red 1: pogrešni M (bitovi 3, 2, 1, 0), A (bitovi 3, 2, 1, 0), P (bitovi 3, 2, 1, 0)\n");
+    EXPECT_TRUE(ishod.izlaz.ends_with("\nTačno: 1 od 13 redova.\n")) << ishod.izlaz;
+}
+
+TEST_F(Provera, FajlKojiNijeTabela) {
+    const QString binarni = Fajl("slika.csv", std::string("\x89PNG\r\n\x1A\n\0\0\0\rIHDR", 16));
+    const Ishod ishod = Proveri(binarni);
+    EXPECT_EQ(ishod.status, 2);
+    EXPECT_EQ(ishod.izlaz, "");
+    EXPECT_EQ(ishod.greske, "Fajl \"" + binarni.toStdString() +
+                                "\" nije tabela: tekst nije u kodu UTF-8 (red 1).\n");
+
+    const QString prazan = Fajl("prazan.tsv", "");
+    EXPECT_EQ(Proveri(prazan).greske,
+              "Fajl \"" + prazan.toStdString() + "\" nije tabela: nema nijednog reda.\n");
+    EXPECT_EQ(Proveri(Fajl("kontrolni", "0,1\x07\n")).status, 2);
+}
+
+TEST_F(Provera, FajlKojiNePostoji) {
+    const QString putanja = folder_.filePath(QStringLiteral("nema.csv"));
+    const Ishod ishod = Proveri(putanja);
+    EXPECT_EQ(ishod.status, 2);
+    EXPECT_EQ(ishod.izlaz, "");
+    EXPECT_EQ(ishod.greske, "Fajl \"" + putanja.toStdString() +
+                                "\" ne može da se pročita: No such file or directory.\n");
+    EXPECT_EQ(Proveri(folder_.path()).status, 2);
+}
+
+TEST_F(Provera, LosOperandIGreskeUpotrebe) {
+    const QString tabela = Fajl("tacno.csv", izvoz::Csv(Izvestaj()));
+    const Ishod los = Pokreni({"--proveri", tabela, "-z", "pk", "-b", "4", "7a", "/", "2"});
+    EXPECT_EQ(los.status, 1);
+    EXPECT_EQ(los.izlaz, "");
+    EXPECT_EQ(los.greske, "A nije pravilno unet!!!\n");
+    EXPECT_EQ(Pokreni({"--proveri", tabela, "-b", "4", "7", "/", "0"}).status, 1);
+
+    const struct {
+        QStringList argumenti;
+        std::string poruka;
+    } upotrebe[] = {
+        {QStringList{"--prazan", "--proveri", tabela} + Zadatak,
+         "Opcije --prazan i --proveri ne idu zajedno.\n"},
+        {QStringList{"-f", "csv", "--proveri", tabela} + Zadatak,
+         "Opcija --format ne važi uz --proveri: ocena se ispisuje kao tekst.\n"},
+        {{"--prazan"}, "Očekivana su tri argumenta, A OP B; dato je 0.\n"},
+        {{"--proveri", tabela}, "Očekivana su tri argumenta, A OP B; dato je 0.\n"},
+    };
+    for (const auto& upotreba : upotrebe) {
+        const Ishod ishod = Pokreni(upotreba.argumenti);
+        EXPECT_EQ(ishod.status, 2);
+        EXPECT_EQ(ishod.izlaz, "");
+        EXPECT_EQ(ishod.greske, upotreba.poruka + Upotreba);
+    }
+}
+
+}  // namespace

@@ -87,6 +87,26 @@ the window, which also takes Qt&apos;s window options (-platform, -style, ...).<
         <source>Prozor ne može da se otvori: nema ekrana. Za ispis bez prozora navedite A OP B.</source>
         <translation>The window cannot open: there is no display. To print without a window, give A OP B.</translation>
     </message>
+    <message>
+        <source>Postupak kao prazan list za vežbu: popunjen je samo red 0.</source>
+        <translation>The procedure as a blank worksheet: only row 0 is filled in.</translation>
+    </message>
+    <message>
+        <source>Ocenjuje tabelu iz fajla (CSV ili TSV, kako ih program piše) prema postupku A OP B.</source>
+        <translation>Grades the table in the file (CSV or TSV, as the program writes them) against the procedure of A OP B.</translation>
+    </message>
+    <message>
+        <source>Opcije --prazan i --proveri ne idu zajedno.</source>
+        <translation>The options --prazan and --proveri do not go together.</translation>
+    </message>
+    <message>
+        <source>Opcije --format i --izlaz ne važe uz --proveri: ocena se ispisuje kao tekst.</source>
+        <translation>The options --format and --izlaz do not apply with --proveri: the grading is written as text.</translation>
+    </message>
+    <message>
+        <source>Opciji --proveri treba ime fajla.</source>
+        <translation>The option --proveri needs a file name.</translation>
+    </message>
 </context>
 <context>
     <name>QAbstractFileIconProvider</name>
@@ -439,6 +459,18 @@ Do you want to replace it?</translation>
         <source>Ispis nije uspeo: %1</source>
         <translation>Writing the output failed: %1</translation>
     </message>
+    <message>
+        <source>Fajl &quot;%1&quot; ne može da se pročita: %2.</source>
+        <translation>The file &quot;%1&quot; cannot be read: %2.</translation>
+    </message>
+    <message>
+        <source>Fajl &quot;%1&quot; nije tabela: veći je od 1 MiB.</source>
+        <translation>The file &quot;%1&quot; is not a table: it is larger than 1 MiB.</translation>
+    </message>
+    <message>
+        <source>Fajl &quot;%1&quot; nije tabela: %2.</source>
+        <translation>The file &quot;%1&quot; is not a table: %2.</translation>
+    </message>
 </context>
 <context>
     <name>proracun</name>
@@ -481,6 +513,81 @@ Do you want to replace it?</translation>
     <message>
         <source>Poslednji korak je ispisan.</source>
         <translation>The last step has been shown.</translation>
+    </message>
+</context>
+<context>
+    <name>vezba</name>
+    <message>
+        <source>Red %1: pogrešni %2</source>
+        <translation>Row %1: wrong %2</translation>
+    </message>
+    <message>
+        <source>Red %1: pogrešni %2, pogrešan komentar</source>
+        <translation>Row %1: wrong %2, wrong comment</translation>
+    </message>
+    <message>
+        <source>Red %1: pogrešan komentar</source>
+        <translation>Row %1: wrong comment</translation>
+    </message>
+    <message>
+        <source>%1 (bitovi %2)</source>
+        <translation>%1 (bits %2)</translation>
+    </message>
+    <message>
+        <source>Nedostaju redovi %1 do %2.</source>
+        <translation>Rows %1 to %2 are missing.</translation>
+    </message>
+    <message>
+        <source>Višak redova: %1 do %2.</source>
+        <translation>Rows in excess: %1 to %2.</translation>
+    </message>
+    <message>
+        <source>Tačno: %1 od %2 redova.</source>
+        <translation>Right: %1 of %2 rows.</translation>
+    </message>
+    <message>
+        <source>tekst nije u kodu UTF-8 (red %1)</source>
+        <translation>the text is not UTF-8 (line %1)</translation>
+    </message>
+    <message>
+        <source>kontrolni znak %1 u redu %2</source>
+        <translation>control character %1 in line %2</translation>
+    </message>
+    <message>
+        <source>nema nijednog reda</source>
+        <translation>it has no line</translation>
+    </message>
+    <message>
+        <source>A nije vraćen na vrednost pre oduzimanja.</source>
+        <translation>A was not restored to its value before the subtraction.</translation>
+    </message>
+    <message>
+        <source>Umesto A+M je računato A-M.</source>
+        <translation>A-M was computed instead of A+M.</translation>
+    </message>
+    <message>
+        <source>Umesto A-M je računato A+M.</source>
+        <translation>A+M was computed instead of A-M.</translation>
+    </message>
+    <message>
+        <source>Pomeranje je u pogrešnom smeru.</source>
+        <translation>The shift goes the wrong way.</translation>
+    </message>
+    <message>
+        <source>Bit koji prelazi iz jednog registra u drugi nije prenet.</source>
+        <translation>The bit that crosses from one register into the next was not carried.</translation>
+    </message>
+    <message>
+        <source>U ovom redu P se još ne pomera; pomera se u sledećem redu.</source>
+        <translation>P does not shift in this row yet; it shifts in the next row.</translation>
+    </message>
+    <message>
+        <source>Upisan je prethodni red; ovaj korak menja registre.</source>
+        <translation>The previous row was written; this step changes the registers.</translation>
+    </message>
+    <message>
+        <source>Ovo je red posle ovog; preskočen je jedan korak.</source>
+        <translation>This is the row after this one; a step was skipped.</translation>
     </message>
 </context>
 </TS>

@@ -87,6 +87,26 @@ koji prima i Qt-ove opcije prozora (-platform, -style, ...).</source>
         <source>Prozor ne može da se otvori: nema ekrana. Za ispis bez prozora navedite A OP B.</source>
         <translation>Прозор не може да се отвори: нема екрана. За испис без прозора наведите A OP B.</translation>
     </message>
+    <message>
+        <source>Postupak kao prazan list za vežbu: popunjen je samo red 0.</source>
+        <translation>Поступак као празан лист за вежбу: попуњен је само ред 0.</translation>
+    </message>
+    <message>
+        <source>Ocenjuje tabelu iz fajla (CSV ili TSV, kako ih program piše) prema postupku A OP B.</source>
+        <translation>Оцењује табелу из фајла (CSV или TSV, како их програм пише) према поступку A OP B.</translation>
+    </message>
+    <message>
+        <source>Opcije --prazan i --proveri ne idu zajedno.</source>
+        <translation>Опције --prazan и --proveri не иду заједно.</translation>
+    </message>
+    <message>
+        <source>Opcije --format i --izlaz ne važe uz --proveri: ocena se ispisuje kao tekst.</source>
+        <translation>Опције --format и --izlaz не важе уз --proveri: оцена се исписује као текст.</translation>
+    </message>
+    <message>
+        <source>Opciji --proveri treba ime fajla.</source>
+        <translation>Опцији --proveri треба име фајла.</translation>
+    </message>
 </context>
 <context>
     <name>QAbstractFileIconProvider</name>
@@ -439,6 +459,18 @@ Do you want to replace it?</source>
         <source>Ispis nije uspeo: %1</source>
         <translation>Испис није успео: %1</translation>
     </message>
+    <message>
+        <source>Fajl &quot;%1&quot; ne može da se pročita: %2.</source>
+        <translation>Фајл &quot;%1&quot; не може да се прочита: %2.</translation>
+    </message>
+    <message>
+        <source>Fajl &quot;%1&quot; nije tabela: veći je od 1 MiB.</source>
+        <translation>Фајл &quot;%1&quot; није табела: већи је од 1 MiB.</translation>
+    </message>
+    <message>
+        <source>Fajl &quot;%1&quot; nije tabela: %2.</source>
+        <translation>Фајл &quot;%1&quot; није табела: %2.</translation>
+    </message>
 </context>
 <context>
     <name>proracun</name>
@@ -481,6 +513,81 @@ Do you want to replace it?</source>
     <message>
         <source>Poslednji korak je ispisan.</source>
         <translation>Последњи корак је исписан.</translation>
+    </message>
+</context>
+<context>
+    <name>vezba</name>
+    <message>
+        <source>Red %1: pogrešni %2</source>
+        <translation>Ред %1: погрешни %2</translation>
+    </message>
+    <message>
+        <source>Red %1: pogrešni %2, pogrešan komentar</source>
+        <translation>Ред %1: погрешни %2, погрешан коментар</translation>
+    </message>
+    <message>
+        <source>Red %1: pogrešan komentar</source>
+        <translation>Ред %1: погрешан коментар</translation>
+    </message>
+    <message>
+        <source>%1 (bitovi %2)</source>
+        <translation>%1 (битови %2)</translation>
+    </message>
+    <message>
+        <source>Nedostaju redovi %1 do %2.</source>
+        <translation>Недостају редови %1 до %2.</translation>
+    </message>
+    <message>
+        <source>Višak redova: %1 do %2.</source>
+        <translation>Вишак редова: %1 до %2.</translation>
+    </message>
+    <message>
+        <source>Tačno: %1 od %2 redova.</source>
+        <translation>Тачно: %1 од %2 редова.</translation>
+    </message>
+    <message>
+        <source>tekst nije u kodu UTF-8 (red %1)</source>
+        <translation>текст није у коду UTF-8 (ред %1)</translation>
+    </message>
+    <message>
+        <source>kontrolni znak %1 u redu %2</source>
+        <translation>контролни знак %1 у реду %2</translation>
+    </message>
+    <message>
+        <source>nema nijednog reda</source>
+        <translation>нема ниједног реда</translation>
+    </message>
+    <message>
+        <source>A nije vraćen na vrednost pre oduzimanja.</source>
+        <translation>A није враћен на вредност пре одузимања.</translation>
+    </message>
+    <message>
+        <source>Umesto A+M je računato A-M.</source>
+        <translation>Уместо A+M је рачунато A-M.</translation>
+    </message>
+    <message>
+        <source>Umesto A-M je računato A+M.</source>
+        <translation>Уместо A-M је рачунато A+M.</translation>
+    </message>
+    <message>
+        <source>Pomeranje je u pogrešnom smeru.</source>
+        <translation>Померање је у погрешном смеру.</translation>
+    </message>
+    <message>
+        <source>Bit koji prelazi iz jednog registra u drugi nije prenet.</source>
+        <translation>Бит који прелази из једног регистра у други није пренет.</translation>
+    </message>
+    <message>
+        <source>U ovom redu P se još ne pomera; pomera se u sledećem redu.</source>
+        <translation>У овом реду P се још не помера; помера се у следећем реду.</translation>
+    </message>
+    <message>
+        <source>Upisan je prethodni red; ovaj korak menja registre.</source>
+        <translation>Уписан је претходни ред; овај корак мења регистре.</translation>
+    </message>
+    <message>
+        <source>Ovo je red posle ovog; preskočen je jedan korak.</source>
+        <translation>Ово је ред после овог; прескочен је један корак.</translation>
     </message>
 </context>
 </TS>

@@ -267,6 +267,13 @@ std::optional<QString> ProcitajJezik(const QCommandLineParser& parser, prevodi::
     return std::nullopt;
 }
 
+// Whether an option of the run is given: then the operands are wanted too.
+bool ImaOpcijaRacuna(const QCommandLineParser& parser) {
+    return std::ranges::any_of(
+        std::array{u"zapis"_s, u"bita"_s, u"format"_s, u"izlaz"_s, u"prazan"_s, u"proveri"_s},
+        [&parser](const QString& ime) { return parser.isSet(ime); });
+}
+
 // The worksheet's options: a blank sheet, or the grading of a filled one,
 // whose output is no procedure and so has neither format nor file.
 std::optional<QString> ProcitajOpcijeProvere(const QCommandLineParser& parser, bool& prazan,
@@ -336,10 +343,7 @@ Argumenti::Argumenti(const QStringList& argumenti, bool imaEkran) {
     for (const QString& operand : parser.positionalArguments()) {
         operandi << Otkrij(operand);
     }
-    const bool opcijeRacuna = parser.isSet(u"zapis"_s) || parser.isSet(u"bita"_s) ||
-                              parser.isSet(u"format"_s) || parser.isSet(u"izlaz"_s) ||
-                              parser.isSet(u"prazan"_s) || parser.isSet(u"proveri"_s);
-    if (operandi.isEmpty() && !opcijeRacuna) {
+    if (operandi.isEmpty() && !ImaOpcijaRacuna(parser)) {
         nacin_ = Nacin::Prozor;
         if (const std::optional<QString> greska =
                 ProcitajOpcijeProzora(parser, prozor_, imaEkran || zaParser.platforma)) {

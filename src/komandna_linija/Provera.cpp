@@ -1,5 +1,6 @@
 #include "komandna_linija/Provera.h"
 
+#include <QCoreApplication>
 #include <QFile>
 #include <QString>
 #include <cerrno>
@@ -9,8 +10,10 @@
 #include <optional>
 #include <string_view>
 #include <variant>
+#include <vector>
 
 #include "komandna_linija/Racun.h"
+#include "prevodi/TekstoviJezgra.h"
 #include "vezba/Ocena.h"
 #include "vezba/Tabela.h"
 #include "vezba/Vezba.h"
@@ -71,32 +74,48 @@ Odgovor Odbij(int status, const QString& poruka) {
     return {{}, (poruka + u'\n').toStdString(), status};
 }
 
+std::string PrevediVezbu(const char* izvor) {
+    return QCoreApplication::translate("vezba", izvor).toStdString();
+}
+
 }  // namespace
 
 Odgovor ProveriTabelu(const Argumenti& argumenti) {
     const QString& ime = argumenti.proveri();
     const std::variant<std::string, QString> sadrzaj = Procitaj(ime);
     if (const auto* razlog = std::get_if<QString>(&sadrzaj)) {
-        return Odbij(LosaUpotreba, u"Fajl \"%1\" ne može da se pročita: %2."_s.arg(ime, *razlog));
+        return Odbij(LosaUpotreba, QCoreApplication::translate(
+                                       "komandna_linija", "Fajl \"%1\" ne može da se pročita: %2.")
+                                       .arg(ime, *razlog));
     }
     const auto& bajtovi = std::get<std::string>(sadrzaj);
     if (bajtovi.size() > NajvecaTabela) {
-        return Odbij(LosaUpotreba, u"Fajl \"%1\" nije tabela: veći je od 1 MiB."_s.arg(ime));
+        return Odbij(LosaUpotreba,
+                     QCoreApplication::translate("komandna_linija",
+                                                 "Fajl \"%1\" nije tabela: veći je od 1 MiB.")
+                         .arg(ime));
     }
     const vezba::Tabela tabela = vezba::ProcitajTabelu(bajtovi, VrstaPoImenu(ime));
     if (tabela.greska != vezba::GreskaTabele::Nema) {
-        return Odbij(LosaUpotreba, u"Fajl \"%1\" nije tabela: %2."_s.arg(
-                                       ime, QString::fromStdString(vezba::OpisGreske(tabela))));
+        return Odbij(
+            LosaUpotreba,
+            QCoreApplication::translate("komandna_linija", "Fajl \"%1\" nije tabela: %2.")
+                .arg(ime, QString::fromStdString(vezba::OpisGreske(tabela, PrevediVezbu))));
     }
 
     proracun::Ishod ishod = Izracunaj(argumenti);
     if (const auto* poruka = std::get_if<proracun::Poruka>(&ishod)) {
-        return {{}, poruka->tekst + '\n', Neuspeh};
+        return {{}, prevodi::Prevedi(*poruka).tekst + '\n', Neuspeh};
     }
+    // A table written in another language has its comments in it.
     const vezba::Vezba vezba(argumenti.zapis(), argumenti.operacija(),
                              std::move(std::get<proracun::Izvestaj>(ishod)));
-    const vezba::Ocena ocena = vezba::Oceni(vezba, tabela.redovi);
-    return {ocena.Tekst(), {}, ocena.SveTacno() ? Uspeh : Neuspeh};
+    std::vector<std::string> prevedeni;
+    for (std::size_t red = 0; red < vezba.BrojRedova(); ++red) {
+        prevedeni.push_back(prevodi::Prevedi(vezba.Komentar(red)).toStdString());
+    }
+    const vezba::Ocena ocena = vezba::Oceni(vezba, tabela.redovi, prevedeni);
+    return {ocena.Tekst(vezba, PrevediVezbu), {}, ocena.SveTacno() ? Uspeh : Neuspeh};
 }
 
 }  // namespace komandna_linija

@@ -10,6 +10,7 @@ namespace {
 
 constexpr const char* Jezgro = "jezgro";
 constexpr const char* Proracun = "proracun";
+constexpr const char* Vezba = "vezba";
 
 // Each text exactly as the core writes it; a comment without the blank
 // before it and the line end after it, as the table's cell holds it.
@@ -74,7 +75,7 @@ std::span<const char* const> TekstoviProracuna() { return Proracuna; }
 
 QString Prevedi(std::string_view tekst) {
     const std::string izvor(tekst);
-    for (const char* kontekst : {Proracun, Jezgro}) {
+    for (const char* kontekst : {Proracun, Jezgro, Vezba}) {
         QString prevod = QCoreApplication::translate(kontekst, izvor.c_str());
         if (prevod != QString::fromUtf8(izvor)) {
             return prevod;

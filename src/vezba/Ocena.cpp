@@ -33,26 +33,9 @@ std::string KaoRegistar(std::string_view celija, std::size_t sirina) {
     return tekst;
 }
 
-// "(bitovi 2, 0)": bit 0 the least significant, the highest first.
-std::string PogresniBitovi(const std::string& maska) {
-    std::string opis = "(bitovi ";
-    bool prvi = true;
-    for (std::size_t i = 0; i < maska.size(); ++i) {
-        if (maska[i] != '1') {
-            continue;
-        }
-        if (!prvi) {
-            opis += ", ";
-        }
-        opis += std::to_string(maska.size() - 1 - i);
-        prvi = false;
-    }
-    opis += ')';
-    return opis;
-}
-
-// The line of a wrong row, or nothing for a right one.
-std::string OceniRed(const Vezba& vezba, std::size_t red, const std::vector<std::string>& celije) {
+Ocena::PogresanRed OceniRed(const Vezba& vezba, std::size_t red,
+                            const std::vector<std::string>& celije,
+                            const std::vector<std::string>& prevedeniKomentari) {
     const std::size_t polja = vezba.BrojRegistara();
     std::vector<std::string> registri(polja);
     for (std::size_t r = 0; r < polja; ++r) {
@@ -60,67 +43,85 @@ std::string OceniRed(const Vezba& vezba, std::size_t red, const std::vector<std:
             registri[r] = KaoRegistar(celije[r + 1], vezba.Sirina(r));
         }
     }
+    Ocena::PogresanRed ocena{red, {}, false};
     const std::vector<std::string> maske = vezba.PogresniBitovi(red, registri);
-    std::string pogresni;
     for (std::size_t r = 0; r < polja; ++r) {
-        if (maske[r].find('1') == std::string::npos) {
-            continue;
+        Ocena::PogresanRegistar registar{r, {}};
+        for (std::size_t i = 0; i < maske[r].size(); ++i) {
+            if (maske[r][i] == '1') {
+                registar.bitovi.push_back(maske[r].size() - 1 - i);
+            }
         }
-        pogresni += pogresni.empty() ? "pogrešni " : ", ";
-        pogresni += vezba.ImeRegistra(r) + ' ' + PogresniBitovi(maske[r]);
+        if (!registar.bitovi.empty()) {
+            ocena.registri.push_back(std::move(registar));
+        }
     }
     const std::string_view komentar =
-        polja + 1 < celije.size() ? BezRazmaka(celije[polja + 1]) : "";
-    const bool losKomentar = !komentar.empty() && !IstiKomentar(komentar, vezba.Komentar(red));
-    if (pogresni.empty() && !losKomentar) {
-        return {};
-    }
-    std::string linija = "Red " + std::to_string(red) + ": ";
-    if (!pogresni.empty()) {
-        linija += pogresni;
-        if (losKomentar) {
-            linija += ", ";
-        }
-    }
-    if (losKomentar) {
-        linija += "pogrešan komentar";
-    }
-    return linija;
+        polja + 1 < celije.size() ? BezRazmaka(celije[polja + 1]) : std::string_view();
+    ocena.pogresanKomentar =
+        !komentar.empty() && !IstiKomentar(komentar, vezba.Komentar(red)) &&
+        (red >= prevedeniKomentari.size() || !IstiKomentar(komentar, prevedeniKomentari[red]));
+    return ocena;
 }
 
 }  // namespace
 
-std::string Ocena::Tekst() const {
+std::vector<std::string> Ocena::Linije(const Vezba& vezba, const Prevodilac& prevedi) const {
+    using namespace tekstovi;
+    std::vector<std::string> linije;
+    for (const PogresanRed& red : pogresni) {
+        std::string registri;
+        for (const PogresanRegistar& registar : red.registri) {
+            std::string bitovi;
+            for (const std::size_t bit : registar.bitovi) {
+                bitovi += (bitovi.empty() ? "" : ", ") + std::to_string(bit);
+            }
+            registri += registri.empty() ? "" : ", ";
+            registri += Popuni(prevedi(Bitovi), {vezba.ImeRegistra(registar.registar), bitovi});
+        }
+        const std::string broj = std::to_string(red.red);
+        if (registri.empty()) {
+            linije.push_back(Popuni(prevedi(RedKomentar), {broj}));
+        } else {
+            linije.push_back(
+                Popuni(prevedi(red.pogresanKomentar ? RedPogresniIKomentar : RedPogresni),
+                       {broj, registri}));
+        }
+    }
+    if (procitanih < redova) {
+        linije.push_back(
+            Popuni(prevedi(Nedostaju), {std::to_string(procitanih), std::to_string(redova - 1)}));
+    } else if (procitanih > redova) {
+        linije.push_back(
+            Popuni(prevedi(Visak), {std::to_string(redova), std::to_string(procitanih - 1)}));
+    }
+    linije.push_back(Popuni(prevedi(Tacno), {std::to_string(tacnih), std::to_string(redova)}));
+    return linije;
+}
+
+std::string Ocena::Tekst(const Vezba& vezba, const Prevodilac& prevedi) const {
     std::string tekst;
-    for (const std::string& linija : linije) {
+    for (const std::string& linija : Linije(vezba, prevedi)) {
         tekst += linija;
         tekst += '\n';
     }
     return tekst;
 }
 
-Ocena Oceni(const Vezba& vezba, const std::vector<std::vector<std::string>>& redovi) {
+Ocena Oceni(const Vezba& vezba, const std::vector<std::vector<std::string>>& redovi,
+            const std::vector<std::string>& prevedeniKomentari) {
     Ocena ocena;
     ocena.redova = vezba.BrojRedova();
-    ocena.istiBrojRedova = redovi.size() == ocena.redova;
+    ocena.procitanih = redovi.size();
     const std::size_t uporedivih = std::min(redovi.size(), ocena.redova);
     for (std::size_t red = 0; red < uporedivih; ++red) {
-        std::string linija = OceniRed(vezba, red, redovi[red]);
-        if (linija.empty()) {
+        Ocena::PogresanRed pogresan = OceniRed(vezba, red, redovi[red], prevedeniKomentari);
+        if (pogresan.registri.empty() && !pogresan.pogresanKomentar) {
             ++ocena.tacnih;
         } else {
-            ocena.linije.push_back(std::move(linija));
+            ocena.pogresni.push_back(std::move(pogresan));
         }
     }
-    if (redovi.size() < ocena.redova) {
-        ocena.linije.push_back("Nedostaju redovi " + std::to_string(redovi.size()) + " do " +
-                               std::to_string(ocena.redova - 1) + ".");
-    } else if (redovi.size() > ocena.redova) {
-        ocena.linije.push_back("Višak redova: " + std::to_string(ocena.redova) + " do " +
-                               std::to_string(redovi.size() - 1) + ".");
-    }
-    ocena.linije.push_back("Tačno: " + std::to_string(ocena.tacnih) + " od " +
-                           std::to_string(ocena.redova) + " redova.");
     return ocena;
 }
 

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cctype>
 #include <cstdint>
 
 namespace vezba {
@@ -166,10 +167,18 @@ std::vector<std::vector<std::string>> Redovi(std::string_view tekst, char razdva
     return redovi;
 }
 
+// The header in any language: "Br." (or its translation) first, then the
+// register names, the first of them "M", which no row of bits can hold.
 bool JeZaglavlje(const std::vector<std::string>& red) {
-    const std::string_view prva = BezRazmaka(red.front());
-    return prva.size() == 3 && (prva[0] == 'B' || prva[0] == 'b') &&
-           (prva[1] == 'R' || prva[1] == 'r') && prva[2] == '.';
+    const auto jednako = [](std::string_view celija, std::string_view tekst) {
+        celija = BezRazmaka(celija);
+        return std::equal(celija.begin(), celija.end(), tekst.begin(), tekst.end(),
+                          [](char a, char b) {
+                              return std::tolower(static_cast<unsigned char>(a)) ==
+                                     std::tolower(static_cast<unsigned char>(b));
+                          });
+    };
+    return jednako(red.front(), "Br.") || (red.size() > 1 && jednako(red[1], "M"));
 }
 
 // "U+001B": the code in hexadecimal, at least four digits.
@@ -209,17 +218,17 @@ Tabela ProcitajTabelu(std::string_view bajtovi, VrstaTabele vrsta) {
     return tabela;
 }
 
-std::string OpisGreske(const Tabela& tabela) {
+std::string OpisGreske(const Tabela& tabela, const Prevodilac& prevedi) {
+    const std::string red = std::to_string(tabela.redGreske);
     switch (tabela.greska) {
         case GreskaTabele::Nema:
             return {};
         case GreskaTabele::NijeUtf8:
-            return "tekst nije u kodu UTF-8 (red " + std::to_string(tabela.redGreske) + ")";
+            return Popuni(prevedi(tekstovi::NijeUtf8), {red});
         case GreskaTabele::KontrolniZnak:
-            return "kontrolni znak " + KodZnaka(tabela.znak) + " u redu " +
-                   std::to_string(tabela.redGreske);
+            return Popuni(prevedi(tekstovi::KontrolniZnak), {KodZnaka(tabela.znak), red});
         case GreskaTabele::BezRedova:
-            return "nema nijednog reda";
+            return prevedi(tekstovi::BezRedova);
     }
     return {};
 }

@@ -5,6 +5,8 @@
 #include <string_view>
 #include <vector>
 
+#include "vezba/Tekstovi.h"
+
 namespace vezba {
 
 // How the cells of a table file are separated.
@@ -41,6 +43,6 @@ struct Tabela {
 
 // Why the bytes are no table, for "... nije tabela: " and the reason, e.g.
 // "tekst nije u kodu UTF-8 (red 3)"; empty for GreskaTabele::Nema.
-[[nodiscard]] std::string OpisGreske(const Tabela& tabela);
+[[nodiscard]] std::string OpisGreske(const Tabela& tabela, const Prevodilac& prevedi = BezPrevoda);
 
 }  // namespace vezba

@@ -152,6 +152,22 @@ TEST_F(Provera, PrazanListic) {
     EXPECT_TRUE(ishod.izlaz.ends_with("\nTačno: 1 od 13 redova.\n")) << ishod.izlaz;
 }
 
+// In another language the grading speaks it, and takes the comments of a
+// table written in it.
+TEST_F(Provera, NaEngleskom) {
+    const Ishod tabela = Pokreni(QStringList{"-j", "en", "-f", "csv"} + Zadatak);
+    ASSERT_EQ(tabela.status, 0);
+    std::string csv = tabela.izlaz;
+    csv.replace(csv.find("0010,0001,1001"), 14, "0010,0000,1000");
+    const Ishod ishod =
+        Pokreni(QStringList{"-j", "en", "--proveri", Fajl("en.csv", csv)} + Zadatak);
+    EXPECT_EQ(ishod.status, 1);
+    EXPECT_EQ(ishod.izlaz, "Row 9: wrong A (bits 0), P (bits 0)\nRight: 12 of 13 rows.\n");
+    EXPECT_EQ(Pokreni(QStringList{"-j", "en", "--proveri", folder_.filePath("nema")} + Zadatak)
+                  .greske.rfind("The file \"", 0),
+              0U);
+}
+
 TEST_F(Provera, FajlKojiNijeTabela) {
     const QString binarni = Fajl("slika.csv", std::string("\x89PNG\r\n\x1A\n\0\0\0\rIHDR", 16));
     const Ishod ishod = Proveri(binarni);
@@ -191,7 +207,9 @@ TEST_F(Provera, LosOperandIGreskeUpotrebe) {
         {QStringList{"--prazan", "--proveri", tabela} + Zadatak,
          "Opcije --prazan i --proveri ne idu zajedno.\n"},
         {QStringList{"-f", "csv", "--proveri", tabela} + Zadatak,
-         "Opcija --format ne važi uz --proveri: ocena se ispisuje kao tekst.\n"},
+         "Opcije --format i --izlaz ne važe uz --proveri: ocena se ispisuje kao tekst.\n"},
+        {QStringList{"-o", "ocena.txt", "--proveri", tabela} + Zadatak,
+         "Opcije --format i --izlaz ne važe uz --proveri: ocena se ispisuje kao tekst.\n"},
         {{"--prazan"}, "Očekivana su tri argumenta, A OP B; dato je 0.\n"},
         {{"--proveri", tabela}, "Očekivana su tri argumenta, A OP B; dato je 0.\n"},
     };

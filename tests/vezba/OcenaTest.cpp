@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <set>
 #include <string>
 #include <vector>
 
@@ -25,13 +26,13 @@ const vezba::Vezba& Deljenje() {
 }
 
 std::vector<std::string> Linije(const Redovi& redovi) {
-    return vezba::Oceni(Deljenje(), redovi).linije;
+    return vezba::Oceni(Deljenje(), redovi).Linije(Deljenje());
 }
 
 TEST(Ocena, TacnaTabela) {
     const vezba::Ocena ocena = vezba::Oceni(Deljenje(), Deljenje().izvestaj().redovi);
     EXPECT_TRUE(ocena.SveTacno());
-    EXPECT_EQ(ocena.Tekst(), "Tačno: 13 od 13 redova.\n");
+    EXPECT_EQ(ocena.Tekst(Deljenje()), "Tačno: 13 od 13 redova.\n");
 }
 
 TEST(Ocena, PogresniBitoviIKomentar) {
@@ -82,16 +83,16 @@ TEST(Ocena, NedostajuIViskRedova) {
     redovi.resize(10);
     vezba::Ocena ocena = vezba::Oceni(Deljenje(), redovi);
     EXPECT_FALSE(ocena.SveTacno());
-    EXPECT_EQ(ocena.Tekst(), "Nedostaju redovi 10 do 12.\nTačno: 10 od 13 redova.\n");
+    EXPECT_EQ(ocena.Tekst(Deljenje()), "Nedostaju redovi 10 do 12.\nTačno: 10 od 13 redova.\n");
 
     redovi = Deljenje().izvestaj().redovi;
     redovi.push_back({"13", "0010"});
     redovi.push_back({"14"});
     ocena = vezba::Oceni(Deljenje(), redovi);
     EXPECT_FALSE(ocena.SveTacno());
-    EXPECT_EQ(ocena.Tekst(), "Višak redova: 13 do 14.\nTačno: 13 od 13 redova.\n");
+    EXPECT_EQ(ocena.Tekst(Deljenje()), "Višak redova: 13 do 14.\nTačno: 13 od 13 redova.\n");
 
-    EXPECT_EQ(vezba::Oceni(Deljenje(), {}).Tekst(),
+    EXPECT_EQ(vezba::Oceni(Deljenje(), {}).Tekst(Deljenje()),
               "Nedostaju redovi 0 do 12.\nTačno: 0 od 13 redova.\n");
 }
 
@@ -100,7 +101,7 @@ TEST(Ocena, ZnakIApMnozenjeSaC) {
     Redovi redovi = vezba.izvestaj().redovi;
     redovi[5][2] = "0";  // C: the carry lost
     redovi[6][5] = "Pomeranje ulevo";
-    EXPECT_EQ(vezba::Oceni(vezba, redovi).linije,
+    EXPECT_EQ(vezba::Oceni(vezba, redovi).Linije(vezba),
               (std::vector<std::string>{"Red 5: pogrešni C (bitovi 0)", "Red 6: pogrešan komentar",
                                         "Tačno: 5 od 7 redova."}));
 }
@@ -109,12 +110,55 @@ TEST(Ocena, PrazanListicImaSamoRedNula) {
     const proracun::Izvestaj listic = vezba::PrazanListic(Deljenje().izvestaj());
     const vezba::Ocena ocena = vezba::Oceni(Deljenje(), listic.redovi);
     EXPECT_FALSE(ocena.SveTacno());
-    EXPECT_EQ(ocena.linije.size(), 13U);
-    EXPECT_EQ(ocena.linije.front(),
+    const std::vector<std::string> linije = ocena.Linije(Deljenje());
+    EXPECT_EQ(linije.size(), 13U);
+    EXPECT_EQ(linije.front(),
               "Red 1: pogrešni M (bitovi 3, 2, 1, 0), A (bitovi 3, 2, 1, 0), "
               "P (bitovi 3, 2, 1, 0)");
-    EXPECT_EQ(ocena.linije[1], "Red 2: pogrešni A (bitovi 3, 2, 1, 0)");
-    EXPECT_EQ(ocena.linije.back(), "Tačno: 1 od 13 redova.");
+    EXPECT_EQ(linije[1], "Red 2: pogrešni A (bitovi 3, 2, 1, 0)");
+    EXPECT_EQ(linije.back(), "Tačno: 1 od 13 redova.");
+}
+
+// A translation gets the template and places the numbers itself; a
+// comment is right in the translation given too.
+TEST(Ocena, PrevodISablonima) {
+    Redovi redovi = Deljenje().izvestaj().redovi;
+    redovi[2][2] = "1111";
+    redovi[1][4] = "Shift left";
+    redovi[3][4] = "Wrong";
+    redovi.resize(5);
+    std::vector<std::string> prevodi(13);
+    prevodi[1] = "Shift left";
+    const vezba::Prevodilac engleski = [](const char* izvor) -> std::string {
+        const std::string tekst = izvor;
+        if (tekst == "Red %1: pogrešni %2") {
+            return "Row %1: wrong %2";
+        }
+        if (tekst == "Red %1: pogrešan komentar") {
+            return "Row %1: wrong comment";
+        }
+        if (tekst == "%1 (bitovi %2)") {
+            return "%1 (bits %2)";
+        }
+        if (tekst == "Nedostaju redovi %1 do %2.") {
+            return "Rows %1 to %2 are missing.";
+        }
+        if (tekst == "Tačno: %1 od %2 redova.") {
+            return "%2 rows, %1 right.";
+        }
+        return "?";
+    };
+    EXPECT_EQ(vezba::Oceni(Deljenje(), redovi, prevodi).Linije(Deljenje(), engleski),
+              (std::vector<std::string>{"Row 2: wrong A (bits 0)", "Row 3: wrong comment",
+                                        "Rows 5 to 12 are missing.", "13 rows, 3 right."}));
+}
+
+TEST(Tekstovi, PopuniIRedPoRed) {
+    EXPECT_EQ(vezba::Popuni("%2 i %1, %3%", {"a", "b"}), "b i a, %3%");
+    EXPECT_EQ(vezba::Popuni("100%", {}), "100%");
+    // Each text once.
+    const auto tekstovi = vezba::Tekstovi();
+    EXPECT_EQ(std::set<std::string>(tekstovi.begin(), tekstovi.end()).size(), tekstovi.size());
 }
 
 TEST(Listic, RedNulaCeoOstaloPrazno) {

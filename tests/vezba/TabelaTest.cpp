@@ -49,6 +49,9 @@ TEST(Tabela, OznakaRedoslediZaglavljeIPrazniRedovi) {
         "\xEF\xBB\xBF br. ,M\r\r\n,,\n0,1\r  ,\t\n1,0\n\n,\n", VrstaTabele::Csv);
     EXPECT_EQ(tabela.greska, GreskaTabele::Nema);
     EXPECT_EQ(tabela.redovi, (Redovi{{"0", "1"}, {"1", "0"}}));
+    // A translated header is known by its register names.
+    EXPECT_EQ(vezba::ProcitajTabelu("No.,m,A\n0,1,0\n", VrstaTabele::Csv).redovi,
+              (Redovi{{"0", "1", "0"}}));
     // Only the first line can be the header.
     EXPECT_EQ(vezba::ProcitajTabelu("0,1\nBr.,M\n", VrstaTabele::Csv).redovi,
               (Redovi{{"0", "1"}, {"Br.", "M"}}));

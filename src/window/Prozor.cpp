@@ -304,6 +304,11 @@ void Prozor::PromenaIspisaHandler(NacinIspisa novi) {
         return;
     }
     vezba->Zavrsi();
+    // An exercise starts with a run: the rows of another mode's run are not
+    // continued as one.
+    if (novi == NacinIspisa::Vezba) {
+        Prikaz->IspustiPostupak();
+    }
     nacin = novi;
     CelokupanIspis = nacin == NacinIspisa::Ceo;
     IzvrsiOperaciju->setEnabled(true);

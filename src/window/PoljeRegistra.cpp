@@ -1,6 +1,6 @@
 #include "window/PoljeRegistra.h"
 
-#include <QCoreApplication>
+#include <QApplication>
 #include <QEvent>
 #include <QInputMethodEvent>
 #include <QList>
@@ -22,6 +22,7 @@ PoljeRegistra::PoljeRegistra(int sirina, QWidget* roditelj) : QLineEdit(roditelj
     setValidator(
         new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[01]*")), this));
     setProperty(ImeMaske, QString());
+    PostaviPozadinu();
     connect(this, &QLineEdit::textEdited, this, [this] { OznaciPogresne(QString()); });
 }
 
@@ -38,8 +39,31 @@ QColor PoljeRegistra::BojaGreske(const QPalette& paleta) {
                                                                       : QColor(190, 0, 0);
 }
 
+bool PoljeRegistra::event(QEvent* dogadjaj) {
+    const bool rezultat = QLineEdit::event(dogadjaj);
+    if (dogadjaj->type() == QEvent::ParentChange) {
+        PostaviPozadinu();
+    }
+    return rezultat;
+}
+
+// The field's colours are its parent's, only the field itself in the
+// AlternateBase; set again whenever the parent's palette reaches the field.
+// A palette set once would keep the colours of its day.
+void PoljeRegistra::PostaviPozadinu() {
+    QPalette zeljena =
+        parentWidget() != nullptr ? parentWidget()->palette() : QApplication::palette();
+    zeljena.setColor(QPalette::Base, zeljena.color(QPalette::AlternateBase));
+    if (zeljena != palette()) {
+        setPalette(zeljena);
+    }
+}
+
 void PoljeRegistra::changeEvent(QEvent* dogadjaj) {
     QLineEdit::changeEvent(dogadjaj);
+    if (dogadjaj->type() == QEvent::PaletteChange) {
+        PostaviPozadinu();
+    }
     if (dogadjaj->type() == QEvent::PaletteChange || dogadjaj->type() == QEvent::StyleChange) {
         NacrtajOznake();
     }
@@ -62,5 +86,5 @@ void PoljeRegistra::NacrtajOznake() {
         }
     }
     QInputMethodEvent dogadjaj(QString(), oznake);
-    QCoreApplication::sendEvent(this, &dogadjaj);
+    QApplication::sendEvent(this, &dogadjaj);
 }

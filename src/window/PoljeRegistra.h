@@ -14,7 +14,9 @@ class QPalette;
 // property "pogresniBitovi" ("1" at each wrong bit, as long as the register;
 // empty before a check) and draws each wrong bit it holds underlined, bold
 // and in BojaGreske of its palette, also after a change of palette. Editing
-// the text clears both the mask and the marks.
+// the text clears both the mask and the marks. It takes its parent's
+// palette with the field drawn in that palette's AlternateBase, so that it
+// stands out from the table's rows on the light and the dark palette alike.
 class PoljeRegistra : public QLineEdit {
     Q_OBJECT
 
@@ -29,8 +31,10 @@ public:
     [[nodiscard]] static QColor BojaGreske(const QPalette& paleta);
 
 protected:
+    bool event(QEvent* dogadjaj) override;
     void changeEvent(QEvent* dogadjaj) override;
 
 private:
     void NacrtajOznake();
+    void PostaviPozadinu();
 };

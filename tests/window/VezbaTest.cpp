@@ -236,6 +236,21 @@ TEST_F(VezbaTest, ARunOrASettingEndsTheExercise) {
     EXPECT_TRUE(Poruka().isEmpty());
 }
 
+// Choosing the exercise after a step run keeps its rows on screen but
+// offers no steps into the rest: the exercise starts with a run.
+TEST_F(VezbaTest, ChoosingTheExerciseLeavesAStepRunsRowsBehind) {
+    Izaberi({"_4Bita", "Deljenje", "Koraci"});
+    Izvrsi(QStringLiteral("7"), QStringLiteral("2"));
+    Sledeca()->click();
+    Izaberi({"Vezba"});
+    EXPECT_EQ(Tabela()->topLevelItemCount(), 2);
+    EXPECT_TRUE(Brojac().isEmpty());
+    EXPECT_FALSE(Dugme(QStringLiteral("Proveri"))->isEnabled());
+    Izaberi({"Koraci"});
+    Sledeca()->click();
+    EXPECT_EQ(Tabela()->topLevelItemCount(), 2);
+}
+
 TEST_F(VezbaTest, TheExercisesButtonsTakeTheStepButtonsPlace) {
     Izaberi({"Vezba"});
     prozor.show();
@@ -302,6 +317,24 @@ TEST_F(VezbaTest, TheMarksReadOnTheLightAndTheDarkPalette) {
         const double crvena = svetlina(PoljeRegistra::BojaGreske(paleta));
         const double polje = svetlina(paleta.color(QPalette::Base));
         EXPECT_GE((std::max(crvena, polje) + 0.05) / (std::min(crvena, polje) + 0.05), 4.5);
+    }
+}
+
+// The fields stand out from the rows, and follow a change of theme in the
+// middle of a row, marks and all.
+TEST_F(VezbaTest, FieldsFollowTheTheme) {
+    OtvoriSedamKrozDva();
+    Upisi({"010", "000", "111"}, "Pomeranje ulevo");
+    Klik("Proveri");
+    for (const bool tamna : {true, false}) {
+        Stavka(QStringLiteral("TamnaTema"))->setChecked(tamna);
+        const QPalette aplikacija = QApplication::palette();
+        // The new palette reaches the widgets through the event queue.
+        QApplication::processEvents();
+        const QPalette polje = Unos("A")->palette();
+        EXPECT_EQ(polje.color(QPalette::Base), aplikacija.color(QPalette::AlternateBase)) << tamna;
+        EXPECT_EQ(polje.color(QPalette::Text), aplikacija.color(QPalette::Text)) << tamna;
+        EXPECT_EQ(Unos("A")->property("pogresniBitovi").toString(), QStringLiteral("001"));
     }
 }
 

@@ -323,3 +323,19 @@ test("a change of settings ends the exercise and leaves the rows to come unseen"
     assert.equal(await tekst(strana, "#BrojacKoraka"), "Korak 1 od 1");
     await strana.close();
 });
+
+test("Tab goes through the controls in the window's order", async () => {
+    const strana = await Otvori({ zapis: "zn", bita: "4", a: "5", op: "x", b: "-3", ispis: "koraci" });
+    await strana.click("#Sledeca");
+    await strana.click("#Sledeca");
+    // An edit enables the operation button again, as in the window.
+    await strana.click("#A", { clickCount: 3 });
+    await strana.keyboard.type("6");
+    const redom = [];
+    for (let i = 0; i < 6; ++i) {
+        await strana.keyboard.press("Tab");
+        redom.push(await strana.evaluate(() => document.activeElement.id));
+    }
+    assert.deepEqual(redom, ["IzvrsiOperaciju", "B", "Sledeca", "Prethodna", "Pusti", "OmotTabele"]);
+    await strana.close();
+});

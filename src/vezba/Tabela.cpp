@@ -73,7 +73,9 @@ bool KontrolniZnak(char32_t kod) {
     return kod < Razmak || (kod >= Brisanje && kod <= PoslednjiC1);
 }
 
-// Checks every character; sets the error and its line in tabela.
+// Checks every character; sets the error and its line in tabela. Bytes
+// that are not UTF-8 are the first thing to say of a file, wherever they
+// are; otherwise the first control character.
 bool Proveri(std::string_view tekst, Tabela& tabela) {
     std::size_t red = 1;
     while (!tekst.empty()) {
@@ -81,20 +83,20 @@ bool Proveri(std::string_view tekst, Tabela& tabela) {
         if (znak.duzina == 0) {
             tabela.greska = GreskaTabele::NijeUtf8;
             tabela.redGreske = red;
+            tabela.znak = 0;
             return false;
         }
-        if (KontrolniZnak(znak.kod)) {
+        if (KontrolniZnak(znak.kod) && tabela.greska == GreskaTabele::Nema) {
             tabela.greska = GreskaTabele::KontrolniZnak;
             tabela.redGreske = red;
             tabela.znak = znak.kod;
-            return false;
         }
         if (znak.kod == '\n') {
             ++red;
         }
         tekst.remove_prefix(znak.duzina);
     }
-    return true;
+    return tabela.greska == GreskaTabele::Nema;
 }
 
 std::string_view BezRazmaka(std::string_view tekst) {

@@ -98,6 +98,9 @@ INSTANTIATE_TEST_SUITE_P(
         Losa{"Escape", "0\n\x1B[0m", GreskaTabele::KontrolniZnak, "kontrolni znak U+001B u redu 2"},
         Losa{"Brisanje", "\x7F", GreskaTabele::KontrolniZnak, "kontrolni znak U+007F u redu 1"},
         Losa{"C1", "\xC2\x85", GreskaTabele::KontrolniZnak, "kontrolni znak U+0085 u redu 1"},
+        // Bytes that are not UTF-8 come first, wherever they are.
+        Losa{"KontrolniPaNeUtf8", "\x01\n\n\xFF", GreskaTabele::NijeUtf8,
+             "tekst nije u kodu UTF-8 (red 3)"},
         Losa{"UNavodnicima", "\"\x0C\"", GreskaTabele::KontrolniZnak,
              "kontrolni znak U+000C u redu 1"}),
     [](const testing::TestParamInfo<Losa>& info) { return std::string(info.param.ime); });

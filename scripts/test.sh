@@ -2,7 +2,7 @@
 # Installs what is missing, then builds and runs the whole test suite twice:
 # a normal build, and one under AddressSanitizer and UndefinedBehaviorSanitizer.
 # Warnings are errors in both. Then, where clang is there, it builds the
-# operand reader's fuzz target and replays its seeds.
+# fuzz targets (the operand reader, the table reader) and replays their seeds.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
@@ -31,6 +31,6 @@ fi
 run_suite build/sanitize -DCMAKE_BUILD_TYPE=Debug -DSANITIZE=ON
 
 if command -v clang++ >/dev/null; then
-    echo "== the operand reader's fuzz target, its seeds replayed =="
+    echo "== the fuzz targets, their seeds replayed =="
     scripts/fuzz.sh 0
 fi

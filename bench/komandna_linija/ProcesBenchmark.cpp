@@ -2,7 +2,8 @@
 // print, exit. "--version" is the floor every run pays (loading the program
 // and its libraries); a 32-bit two's complement division in each format is
 // measured against it, the xlsx workbook also alternated with it run by run,
-// so that both meet the same machine, minimums compared.
+// so that both meet the same machine, minimums compared; and the grading of
+// that division's whole table (--proveri), the same two ways.
 #include <benchmark/benchmark.h>
 
 #include <fcntl.h>
@@ -113,16 +114,14 @@ void Xlsx(benchmark::State& stanje) {
     Pokreni(stanje, Xlsx32(fajl));
 }
 
-// Each iteration runs --version and then the workbook, each timed on its
+// Each iteration runs --version and then the other run, each timed on its
 // own; the counters are the shortest run of each and their ratio.
-void XlsxPremaVerziji(benchmark::State& stanje) {
-    const PrivremeniFajl fajl;
+void NaizmenicnoSaVerzijom(benchmark::State& stanje, const Argv& drugi, const char* ime) {
     const Argv verzija({"--version"});
-    const Argv xlsx(Xlsx32(fajl));
     const BezIzlaza bezIzlaza;
     using Sat = std::chrono::steady_clock;
     double najkracaVerzija = std::numeric_limits<double>::infinity();
-    double najkraciXlsx = najkracaVerzija;
+    double najkraciDrugi = najkracaVerzija;
     const auto izmeri = [&](const Argv& argv, double& najkraci) {
         const Sat::time_point pocetak = Sat::now();
         const bool uspeo = JednomPokreni(argv, bezIzlaza.radnje());
@@ -131,14 +130,60 @@ void XlsxPremaVerziji(benchmark::State& stanje) {
         return uspeo;
     };
     for (auto _ : stanje) {
-        if (!izmeri(verzija, najkracaVerzija) || !izmeri(xlsx, najkraciXlsx)) {
+        if (!izmeri(verzija, najkracaVerzija) || !izmeri(drugi, najkraciDrugi)) {
             stanje.SkipWithError("the program failed");
             break;
         }
     }
     stanje.counters["verzija_ms"] = najkracaVerzija;
-    stanje.counters["xlsx_ms"] = najkraciXlsx;
-    stanje.counters["odnos"] = najkraciXlsx / najkracaVerzija;
+    stanje.counters[ime] = najkraciDrugi;
+    stanje.counters["odnos"] = najkraciDrugi / najkracaVerzija;
+}
+
+void XlsxPremaVerziji(benchmark::State& stanje) {
+    const PrivremeniFajl fajl;
+    NaizmenicnoSaVerzijom(stanje, Argv(Xlsx32(fajl)), "xlsx_ms");
+}
+
+// The grading of the division's whole table (97 rows, right), as a teacher
+// runs it: the table written by the program itself, as TSV.
+class TabelaDeljenja {
+public:
+    TabelaDeljenja() {
+        std::vector<std::string> argumenti = ArgumentiDeljenja("tsv");
+        argumenti.insert(argumenti.begin(), {"-o", fajl_.ime()});
+        const BezIzlaza bezIzlaza;
+        napisana_ = JednomPokreni(Argv(argumenti), bezIzlaza.radnje());
+        provera_ = ArgumentiDeljenja("tsv");
+        // No format with --proveri: drop "-f tsv".
+        provera_.erase(provera_.begin() + 4, provera_.begin() + 6);
+        provera_.insert(provera_.begin(), {"--proveri", fajl_.ime()});
+    }
+    [[nodiscard]] bool napisana() const { return napisana_; }
+    [[nodiscard]] const std::vector<std::string>& provera() const { return provera_; }
+
+private:
+    PrivremeniFajl fajl_;
+    bool napisana_ = false;
+    std::vector<std::string> provera_;
+};
+
+void Provera32(benchmark::State& stanje) {
+    const TabelaDeljenja tabela;
+    if (!tabela.napisana()) {
+        stanje.SkipWithError("the table could not be written");
+        return;
+    }
+    Pokreni(stanje, tabela.provera());
+}
+
+void ProveraPremaVerziji(benchmark::State& stanje) {
+    const TabelaDeljenja tabela;
+    if (!tabela.napisana()) {
+        stanje.SkipWithError("the table could not be written");
+        return;
+    }
+    NaizmenicnoSaVerzijom(stanje, Argv(tabela.provera()), "provera_ms");
 }
 
 void Verzija(benchmark::State& stanje) { Pokreni(stanje, {"--version"}); }
@@ -159,6 +204,15 @@ BENCHMARK_CAPTURE(Deljenje32, tex, "tex")->Unit(benchmark::kMillisecond)->UseRea
 BENCHMARK(Xlsx)->Name("Deljenje32/xlsx")->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(XlsxPremaVerziji)
     ->Name("Proces/xlsx-naizmenicno-sa---version")
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime()
+    ->Iterations(200);
+BENCHMARK(Provera32)
+    ->Name("Proces/--proveri-deljenje32")
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime();
+BENCHMARK(ProveraPremaVerziji)
+    ->Name("Proces/--proveri-naizmenicno-sa---version")
     ->Unit(benchmark::kMillisecond)
     ->UseRealTime()
     ->Iterations(200);

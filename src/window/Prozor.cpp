@@ -21,6 +21,7 @@
 #include "window/GlavniMeni.h"
 #include "window/KoraciPostupka.h"
 #include "window/Natpis.h"
+#include "window/OkvirTeksta.h"
 #include "window/Operandi.h"
 #include "window/SacuvajPostupak.h"
 #include "window/SlucajanZadatak.h"
@@ -60,8 +61,15 @@ void Prozor::PrikaziPoruku(const QString& tekst, const QString& naslov) {
     if (Prikaz != nullptr) {
         Prikaz->Zaustavi();
     }
-    QMessageBox poruka(QMessageBox::NoIcon, naslov, tekst, QMessageBox::Ok, this);
-    poruka.exec();
+    // A message box breaks lines where it likes and grows past the screen;
+    // a text of several lines keeps its own and scrolls.
+    if (tekst.contains(QLatin1Char('\n'))) {
+        OkvirTeksta okvir(tekst, naslov, this);
+        okvir.exec();
+    } else {
+        QMessageBox poruka(QMessageBox::NoIcon, naslov, tekst, QMessageBox::Ok, this);
+        poruka.exec();
+    }
     // Not every window manager gives the activation back, and the window's
     // shortcuts work only while it is active.
     activateWindow();

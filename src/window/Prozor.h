@@ -60,7 +60,9 @@ public:
 
 protected:
     // Shows a modal message box with the text, the caption and an OK button,
-    // and returns when the user has closed it.
+    // and returns when the user has closed it. A text of several lines (the
+    // help, About) goes into an OkvirTeksta, which keeps its line breaks and
+    // fits the screen.
     virtual void PrikaziPoruku(const QString& tekst, const QString& naslov);
     // Asks for the name of the file to save the procedure in, offering
     // predlog, with a filter per format; returns it and the filter chosen, or

@@ -16,6 +16,7 @@
 #include <string>
 
 #include "ProbniProzor.h"
+#include "window/OkvirTeksta.h"
 
 namespace {
 
@@ -309,6 +310,14 @@ TEST(ProzorUvecanje, WhatIsMadeLaterTakesTheZoomedFont) {
         velicina =
             poruka->findChild<QLabel*>(QStringLiteral("qt_msgbox_label"))->font().pointSizeF();
         poruka->button(QMessageBox::Ok)->click();
+    });
+    prozor.findChild<QAction*>(QStringLiteral("PotKom"))->trigger();
+    EXPECT_DOUBLE_EQ(velicina, pri100 * 1.5);
+    QTimer::singleShot(0, [&velicina] {
+        auto* okvir = qobject_cast<OkvirTeksta*>(QApplication::activeModalWidget());
+        ASSERT_NE(okvir, nullptr);
+        velicina = okvir->Tekst()->font().pointSizeF();
+        okvir->accept();
     });
     prozor.findChild<QAction*>(QStringLiteral("About"))->trigger();
     EXPECT_DOUBLE_EQ(velicina, pri100 * 1.5);

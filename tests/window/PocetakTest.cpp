@@ -4,9 +4,12 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QMessageBox>
+#include <QPushButton>
 #include <QTimer>
 
 #include "ProbniProzor.h"
+#include "window/OkvirTeksta.h"
+#include "window/Tekstovi.h"
 
 namespace {
 
@@ -182,10 +185,36 @@ TEST(ProzorPoruka, ShowsAModalMessageBoxWithTextAndCaption) {
         EXPECT_EQ(poruka->standardButtons(), QMessageBox::Ok);
         poruka->button(QMessageBox::Ok)->click();
     });
+    prozor.findChild<QAction*>(QStringLiteral("PotKom"))->trigger();
+    EXPECT_TRUE(modalna);
+    EXPECT_EQ(naslov, QString::fromUtf8("Obaveštenje"));
+    EXPECT_TRUE(tekst.startsWith(QString::fromUtf8("Mogućnost množenja")));
+}
+
+// A text of several lines gets the box that keeps its lines: modal, with
+// the text whole, the caption and OK.
+TEST(ProzorPoruka, ShowsAHelpTextInAModalBoxWithTextCaptionAndOk) {
+    Prozor prozor;
+    QString tekst;
+    QString naslov;
+    bool modalna = false;
+    QTimer::singleShot(0, [&] {
+        auto* okvir = qobject_cast<OkvirTeksta*>(QApplication::activeModalWidget());
+        ASSERT_NE(okvir, nullptr);
+        tekst = okvir->Tekst()->text();
+        naslov = okvir->windowTitle();
+        modalna = okvir->isModal();
+        EXPECT_EQ(okvir->findChildren<QPushButton*>(), QList<QPushButton*>{okvir->Ok()});
+        EXPECT_EQ(okvir->Ok()->text(), QMessageBox(QMessageBox::NoIcon, QString(), QString(),
+                                                   QMessageBox::Ok)
+                                           .button(QMessageBox::Ok)
+                                           ->text());
+        okvir->Ok()->click();
+    });
     prozor.findChild<QAction*>(QStringLiteral("ZnAp"))->trigger();
     EXPECT_TRUE(modalna);
     EXPECT_EQ(naslov, QStringLiteral("Znak i apsolutna vrednost"));
-    EXPECT_TRUE(tekst.startsWith(QString::fromUtf8("Množenje:\n")));
+    EXPECT_EQ(tekst, tekstovi::TekstZnakIAp());
 }
 
 }  // namespace

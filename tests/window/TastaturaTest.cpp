@@ -1,6 +1,7 @@
 // The window from the keyboard: the focus, the Tab order and the shortcuts.
 
 #include <QApplication>
+#include <QDialog>
 #include <QKeySequence>
 #include <QMessageBox>
 #include <QTest>
@@ -209,9 +210,10 @@ TEST(ProzorAktivan, AfterEveryMessageBoxTheWindowIsActiveAgain) {
     int zatvorenih = 0;
     const auto zatvoriPoruku = [&zatvorenih] {
         QTimer::singleShot(0, [&zatvorenih] {
-            auto* poruka = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+            // The help's box or a message box.
+            auto* poruka = qobject_cast<QDialog*>(QApplication::activeModalWidget());
             ASSERT_NE(poruka, nullptr);
-            poruka->button(QMessageBox::Ok)->click();
+            poruka->accept();
             ++zatvorenih;
         });
     };

@@ -97,17 +97,22 @@ TEST_F(CuvanjeTest, AFailedSaveSaysWhyAndLeavesTheExistingFileWhole) {
     Izvrsi(QStringLiteral("5"), QStringLiteral("-3"));
     const QString postojeci = folder.filePath(QStringLiteral("stari.csv"));
     Napisi(postojeci, "stari sadrzaj\n");
-    prozor.poruke.clear();
-    // The parent is a file, so nothing can be written there, even as root.
-    (void)Sacuvano(QStringLiteral("stari.csv/postupak.csv"));
+    // A text format and the workbook, which is put together elsewhere first.
+    for (const char* ime : {"postupak.csv", "postupak.xlsx"}) {
+        SCOPED_TRACE(ime);
+        prozor.poruke.clear();
+        // The parent is a file, so nothing can be written there, even as root.
+        (void)Sacuvano(QStringLiteral("stari.csv/") + QLatin1String(ime));
 
-    ASSERT_EQ(prozor.poruke.size(), 1U);
-    EXPECT_TRUE(prozor.poruke[0].tekst.startsWith(QString::fromUtf8("Postupak nije sačuvan: ")))
-        << prozor.poruke[0].tekst.toStdString();
-    EXPECT_GT(prozor.poruke[0].tekst.size(), QString::fromUtf8("Postupak nije sačuvan: ").size());
-    EXPECT_EQ(prozor.poruke[0].naslov, QStringLiteral("Greska pri cuvanju"));
-    EXPECT_EQ(Procitaj(postojeci), QByteArray("stari sadrzaj\n"));
-    EXPECT_EQ(QDir(folder.path()).entryList(QDir::Files), QStringList{"stari.csv"});
+        ASSERT_EQ(prozor.poruke.size(), 1U);
+        EXPECT_TRUE(prozor.poruke[0].tekst.startsWith(QString::fromUtf8("Postupak nije sačuvan: ")))
+            << prozor.poruke[0].tekst.toStdString();
+        EXPECT_GT(prozor.poruke[0].tekst.size(),
+                  QString::fromUtf8("Postupak nije sačuvan: ").size());
+        EXPECT_EQ(prozor.poruke[0].naslov, QStringLiteral("Greska pri cuvanju"));
+        EXPECT_EQ(Procitaj(postojeci), QByteArray("stari sadrzaj\n"));
+        EXPECT_EQ(QDir(folder.path()).entryList(QDir::Files), QStringList{"stari.csv"});
+    }
 }
 
 TEST_F(CuvanjeTest, ASaveReplacesAnExistingFileAndACancelWritesNothing) {

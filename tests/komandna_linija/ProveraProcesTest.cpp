@@ -187,8 +187,12 @@ TEST_F(Provera, FajlKojiNePostoji) {
     const Ishod ishod = Proveri(putanja);
     EXPECT_EQ(ishod.status, 2);
     EXPECT_EQ(ishod.izlaz, "");
-    EXPECT_EQ(ishod.greske, "Fajl \"" + putanja.toStdString() +
-                                "\" ne može da se pročita: No such file or directory.\n");
+    // The reason is the system's, in the system's language.
+    const std::string pocetak = "Fajl \"" + putanja.toStdString() + "\" ne može da se pročita: ";
+    EXPECT_EQ(ishod.greske.rfind(pocetak, 0), 0U) << ishod.greske;
+    EXPECT_GT(ishod.greske.size(), pocetak.size() + 2);
+    EXPECT_TRUE(ishod.greske.ends_with(".\n"));
+    // A folder is read and fails.
     EXPECT_EQ(Proveri(folder_.path()).status, 2);
 }
 

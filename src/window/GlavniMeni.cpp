@@ -6,6 +6,7 @@
 #include <QList>
 #include <QMenu>
 #include <QString>
+#include <array>
 #include <initializer_list>
 
 GlavniMeni::GlavniMeni(QWidget* roditelj) : QMenuBar(roditelj) {
@@ -129,6 +130,31 @@ void GlavniMeni::NapraviIzgled() {
     QAction* tamnaTema = Stavka(izgled, "TamnaTema", QStringLiteral("&Tamna tema"));
     tamnaTema->setCheckable(true);
     connect(tamnaTema, &QAction::toggled, this, &GlavniMeni::TamnaTemaPromenjena);
+
+    izgled->addSeparator();
+    QMenu* brzina = Podmeni(izgled, "BrzinaPustanja", QString::fromUtf8("&Brzina puštanja"));
+    auto* brzine = new QActionGroup(this);
+    struct Brzina {
+        const char* ime;
+        const char* tekst;
+        int milisekunde;
+    };
+    const std::array<Brzina, 3> stavke{{{"BrzinaSporo", "&Sporo (1,2 s)", SporoPustanje},
+                                        {"BrzinaSrednje", "S&rednje (0,6 s)", SrednjePustanje},
+                                        {"BrzinaBrzo", "&Brzo (0,25 s)", BrzoPustanje}}};
+    for (const auto& [ime, tekst, milisekunde] : stavke) {
+        QAction* stavka = Stavka(brzina, ime, QString::fromUtf8(tekst));
+        stavka->setCheckable(true);
+        stavka->setChecked(milisekunde == SrednjePustanje);
+        brzine->addAction(stavka);
+        connect(stavka, &QAction::triggered, this,
+                [this, ms = milisekunde] { emit BrzinaIzabrana(ms); });
+    }
+
+    QAction* promenljiva =
+        Stavka(izgled, "PromenljivaVelicina", QString::fromUtf8("Promenljiva &veličina prozora"));
+    promenljiva->setCheckable(true);
+    connect(promenljiva, &QAction::toggled, this, &GlavniMeni::PromenljivaVelicinaPromenjena);
 }
 
 void GlavniMeni::NapraviPomoc() {

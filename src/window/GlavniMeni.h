@@ -18,12 +18,16 @@ class QMenu;
 // so the receiver decides from its own state whether anything changed. At
 // start Znak i Asolutna Vrednost, 8 bita, Množenje and Ceo postupak are
 // checked, "&Sačuvaj postupak..." is disabled and F1 opens the help of sign
-// and magnitude. The menus belong to the bar, the bar to its window.
+// and magnitude; play's speed is S&rednje and the window's size is fixed. The menus belong to the bar, the bar to its window.
 class GlavniMeni : public QMenuBar {
     Q_OBJECT
 
 public:
     enum class Pomoc { Autor, ZnakIAp, PotpuniKomplement };
+    // The pauses of "&Brzina puštanja", in milliseconds; Srednje at start.
+    static constexpr int SporoPustanje = 1200;
+    static constexpr int SrednjePustanje = 600;
+    static constexpr int BrzoPustanje = 250;
 
     explicit GlavniMeni(QWidget* roditelj);
 
@@ -49,6 +53,9 @@ signals:
     void UmanjiIzabrano();
     void PrirodnaVelicinaIzabrana();
     void TamnaTemaPromenjena(bool tamna);
+    // The pause between two played rows, in milliseconds.
+    void BrzinaIzabrana(int milisekunde);
+    void PromenljivaVelicinaPromenjena(bool promenljiva);
     void PomocIzabrana(GlavniMeni::Pomoc pomoc);
 
 private:

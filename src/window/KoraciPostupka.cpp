@@ -2,7 +2,9 @@
 
 #include <QFont>
 #include <QLabel>
+#include <QKeySequence>
 #include <QPushButton>
+#include <QShortcut>
 #include <QString>
 #include <QWidget>
 #include <algorithm>
@@ -56,6 +58,12 @@ KoraciPostupka::KoraciPostupka(const QFont& fiksniFont, QWidget* povrsina)
     brojac->move(pusti->geometry().right() + 1 + RazmakKoraka,
                  RedKorakaY + (pusti->height() - brojac->height()) / 2);
     brojac->setVisible(false);
+
+    // Escape stops playing, as "&Zaustavi" does; only then is it taken.
+    zaustavi = new QShortcut(QKeySequence(Qt::Key_Escape), povrsina);
+    zaustavi->setObjectName(QStringLiteral("ZaustaviPustanje"));
+    zaustavi->setContext(Qt::WindowShortcut);
+    zaustavi->setEnabled(false);
 }
 
 void KoraciPostupka::Prati(TabelaPostupka* tabela) {
@@ -82,6 +90,7 @@ void KoraciPostupka::Prati(TabelaPostupka* tabela) {
         Omoguci(sledeca, false);
     });
     connect(tabela, &TabelaPostupka::StanjePromenjeno, this, &KoraciPostupka::Postavi);
+    connect(zaustavi, &QShortcut::activated, tabela, &TabelaPostupka::Zaustavi);
 }
 
 void KoraciPostupka::Omoguci(QPushButton* dugme, bool moze) {
@@ -109,6 +118,7 @@ void KoraciPostupka::Postavi() {
     Omoguci(prethodna, koraci && tabela->PrikazanoRedova() > 1);
     pusti->setText(pusta ? QStringLiteral("&Zaustavi") : QStringLiteral("P&usti"));
     Omoguci(pusti, koraci && (pusta || tabela->PreostaloRedova() > 0));
+    zaustavi->setEnabled(pusta);
     QString tekst = tabela->TekstBrojaca();
     if (nacin == NacinIspisa::Vezba && tabela->PreostaloRedova() > 0) {
         const std::int32_t poslednji = tabela->PrikazanoRedova() + tabela->PreostaloRedova() - 1;

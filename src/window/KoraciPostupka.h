@@ -7,6 +7,7 @@
 class QFont;
 class QLabel;
 class QPushButton;
+class QShortcut;
 class QWidget;
 class TabelaPostupka;
 
@@ -23,7 +24,7 @@ class TabelaPostupka;
 // last row is shown, leave the focus on the table, whose last row is then
 // current. In the exercise the three buttons are hidden (the exercise's own
 // stand in their place) and the counter names the row being filled in, the
-// first row not shown.
+// first row not shown. While the steps play, Escape in the window stops them.
 class KoraciPostupka : public QObject {
     Q_OBJECT
 
@@ -49,6 +50,7 @@ private:
     QPushButton* prethodna;
     QPushButton* pusti;
     QLabel* brojac;
+    QShortcut* zaustavi = nullptr;
     TabelaPostupka* tabela = nullptr;
     NacinIspisa nacin = NacinIspisa::Ceo;
 };

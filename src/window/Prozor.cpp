@@ -7,6 +7,8 @@
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QRect>
+#include <QResizeEvent>
 #include <QWidget>
 #include <algorithm>
 #include <initializer_list>
@@ -39,6 +41,7 @@ constexpr QSize VelicinaProzora(900, 550);
 constexpr int InfoPanelX = 510;
 constexpr int InfoPanelY = 140;
 constexpr int VrhTabele = 250;
+constexpr QRect MestoTabele(5, VrhTabele, 875, 235);
 
 // "Lucida Console" where it is installed, else the system's fixed-width font,
 // so that the register columns line up either way.
@@ -163,6 +166,22 @@ void Prozor::UvecajDo(int procenat) { uvecanje->UvecajDo(procenat); }
 
 int Prozor::Uvecanje() const noexcept { return uvecanje->Procenat(); }
 
+void Prozor::resizeEvent(QResizeEvent* dogadjaj) {
+    QMainWindow::resizeEvent(dogadjaj);
+    RasporediTabelu();
+}
+
+// What the window has beyond its step's size goes to the table, to the
+// right and down; at the step's size it is where the layout puts it.
+void Prozor::RasporediTabelu() {
+    if (Prikaz == nullptr) {
+        return;
+    }
+    const QSize visak = (size() - uvecanje->VelicinaKoraka()).expandedTo(QSize(0, 0));
+    Prikaz->setGeometry(Raspored::Skaliraj(MestoTabele, Uvecanje())
+                            .adjusted(0, 0, visak.width(), visak.height()));
+}
+
 void Prozor::showEvent(QShowEvent* dogadjaj) {
     QMainWindow::showEvent(dogadjaj);
     uvecanje->Prikazan();
@@ -179,6 +198,9 @@ void Prozor::PoveziMeni() {
     connect(meni, &GlavniMeni::PomocIzabrana, this, &Prozor::About_Clicked);
     connect(meni, &GlavniMeni::TamnaTemaPromenjena, this,
             [this](bool tamna) { tema.Postavi(tamna); });
+    static_assert(GlavniMeni::SrednjePustanje == TabelaPostupka::PodrazumevaniInterval);
+    connect(meni, &GlavniMeni::BrzinaIzabrana, this,
+            [this](int milisekunde) { Prikaz->PostaviInterval(milisekunde); });
     connect(meni, &GlavniMeni::UvecajIzabrano, uvecanje, &UvecanjeProzora::Vece);
     connect(meni, &GlavniMeni::UmanjiIzabrano, uvecanje, &UvecanjeProzora::Manje);
     connect(meni, &GlavniMeni::PrirodnaVelicinaIzabrana, uvecanje, &UvecanjeProzora::Prirodna);
@@ -186,7 +208,10 @@ void Prozor::PoveziMeni() {
     connect(uvecanje, &UvecanjeProzora::NovaVelicina, this, [this](int procenat) {
         Info->setMaximumWidth(width() - Raspored::Skaliraj(10, procenat));
     });
+    connect(meni, &GlavniMeni::PromenljivaVelicinaPromenjena, uvecanje,
+            &UvecanjeProzora::PostaviPromenljivu);
     connect(uvecanje, &UvecanjeProzora::Primenjeno, this, [this](int procenat) {
+        RasporediTabelu();
         Prikaz->PostaviUvecanje(procenat);
         vezba->PostaviUvecanje(procenat);
         OInfo();
@@ -195,7 +220,7 @@ void Prozor::PoveziMeni() {
 
 void Prozor::NapraviTabelu(QWidget* povrsina) {
     Prikaz = new TabelaPostupka(fiksniFont, povrsina);
-    Prikaz->setGeometry(5, VrhTabele, 875, 235);
+    Prikaz->setGeometry(MestoTabele);
     koraci->Prati(Prikaz);
     // The exercise's last row ends with its summary instead.
     connect(Prikaz, &TabelaPostupka::PoslednjiKorakIspisan, this, [this] {

@@ -44,7 +44,9 @@ class VezbaProzora;
 // The step controls are KoraciPostupka's.
 // Zoom: Uvecanje is the step in force (Raspored::Koraci); the window, every
 // control, font and column is the 100 % layout scaled by it, and the steps
-// whose window would not fit the screen's available area are disabled.
+// whose window would not fit the screen's available area are disabled. With
+// "Promenljiva &veličina prozora" the window can be made larger than its
+// step, and the table takes what it gains, to the right and down.
 // The six numbers are values owned by the window; the controls belong to it
 // through Qt's parent chain. Every message box goes through PrikaziPoruku.
 class Prozor : public QMainWindow {
@@ -71,12 +73,14 @@ protected:
                                 QString& izabraniFilter);
 
     void showEvent(QShowEvent* dogadjaj) override;
+    void resizeEvent(QResizeEvent* dogadjaj) override;
 
 private:
     void Prikazi(const proracun::Poruka& poruka);
     void Init();
     void PoveziMeni();
     void ZabeleziRaspored();
+    void RasporediTabelu();
     void NapraviTabelu(QWidget* povrsina);
     void OInfo();
     void DodajKolone();

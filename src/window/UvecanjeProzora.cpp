@@ -1,5 +1,6 @@
 #include "window/UvecanjeProzora.h"
 
+#include <QPoint>
 #include <QRect>
 #include <QScreen>
 #include <QWidget>
@@ -43,7 +44,7 @@ void UvecanjeProzora::Prirodna() { Postavi(Raspored::Koraci.front()); }
 // The one place that applies a zoom step to the whole window.
 void UvecanjeProzora::Postavi(int korak) {
     procenat = korak;
-    prozor->setFixedSize(Raspored::Skaliraj(pri100, procenat));
+    PostaviVelicinu();
     emit NovaVelicina(procenat);
     mesta.Primeni(procenat);
     emit Primenjeno(procenat);
@@ -57,6 +58,47 @@ void UvecanjeProzora::Postavi(int korak) {
         okvir.moveLeft(std::max(okvir.left(), ekran.left()));
         okvir.moveTop(std::max(okvir.top(), ekran.top()));
         prozor->move(okvir.topLeft());
+    }
+}
+
+QSize UvecanjeProzora::VelicinaKoraka() const { return Raspored::Skaliraj(pri100, procenat); }
+
+void UvecanjeProzora::PostaviVelicinu() {
+    const QSize velicina = VelicinaKoraka();
+    if (!promenljiva) {
+        prozor->setFixedSize(velicina);
+        return;
+    }
+    // A step sets the step's size, maximised or not.
+    if (prozor->isMaximized()) {
+        prozor->showNormal();
+    }
+    prozor->setMinimumSize(velicina);
+    prozor->setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
+    prozor->resize(velicina);
+}
+
+void UvecanjeProzora::PostaviPromenljivu(bool promenljiva) {
+    if (promenljiva == this->promenljiva) {
+        return;
+    }
+    this->promenljiva = promenljiva;
+    const bool vidljiv = prozor->isVisible();
+    if (!promenljiva && prozor->isMaximized()) {
+        prozor->showNormal();
+    }
+    // Changing the flags hides the window; it comes back where it was.
+    const QPoint mesto = prozor->pos();
+    prozor->setWindowFlag(Qt::WindowMaximizeButtonHint, promenljiva);
+    if (promenljiva) {
+        prozor->setMinimumSize(VelicinaKoraka());
+        prozor->setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
+    } else {
+        prozor->setFixedSize(VelicinaKoraka());
+    }
+    if (vidljiv) {
+        prozor->move(mesto);
+        prozor->show();
     }
 }
 

@@ -17,6 +17,11 @@ class QWidget;
 // layout cannot place: sizes and places that depend on a text); Promenjeno
 // follows every change of the step or the screen, with whether a step up
 // and a step down can be taken.
+//
+// With a variable size (off at start) the window can be resized by its
+// border and maximised, never smaller than the step's size; a step sets it
+// to the step's size, from which the user can enlarge it again. Without, it
+// has the step's size, fixed.
 class UvecanjeProzora : public QObject {
     Q_OBJECT
 
@@ -34,6 +39,11 @@ public:
     void Prirodna();
     [[nodiscard]] bool Staje(int korak) const;
 
+    void PostaviPromenljivu(bool promenljiva);
+    [[nodiscard]] bool Promenljiva() const noexcept { return promenljiva; }
+    // The window's size at the step in force, the least it can have.
+    [[nodiscard]] QSize VelicinaKoraka() const;
+
     // The window is shown: which steps fit depends on its screen from now on.
     void Prikazan();
     // Tells Promenjeno again, for the screen the window is on now.
@@ -46,10 +56,12 @@ signals:
 
 private:
     void Postavi(int korak);
+    void PostaviVelicinu();
 
     QWidget* prozor;
     QSize pri100;
     Raspored mesta;
     int procenat = 100;
     bool pratiEkran = false;
+    bool promenljiva = false;
 };

@@ -7,6 +7,7 @@
 #include <QMenu>
 #include <QMessageBox>
 #include <QScreen>
+#include <QScrollBar>
 #include <QStyle>
 #include <QTest>
 #include <QTimer>
@@ -332,6 +333,123 @@ TEST(ProzorUvecanje, AWindowClosedZoomedLeavesTheStartingFont) {
         ASSERT_NE(QApplication::font(), pocetni);
     }
     EXPECT_EQ(QApplication::font(), pocetni);
+}
+
+// ---- Room for 32-bit registers ----
+
+class PromenljivaVelicinaTest : public UvecanjeTest {
+protected:
+    QAction* Promenljiva() const { return Stavka(QStringLiteral("PromenljivaVelicina")); }
+
+    // Where every control but the table is (the counter's width follows its text).
+    std::map<std::string, QPoint> Ostale() const {
+        std::map<std::string, QPoint> mesta;
+        for (const char* ime : {"A", "IzvrsiOperaciju", "B", "Info", "AIme", "BIme", "Sledeca",
+                                "Prethodna", "Pusti", "BrojacKoraka", "OsnovnaInformacije"}) {
+            mesta[ime] = Kontrola(ime)->pos();
+        }
+        return mesta;
+    }
+
+    // The table at the step, grown by what the window has beyond the step's size.
+    QRect TabelaZa(int procenat) const {
+        const QSize visak = prozor.size() - QSize(Puta(900, procenat), Puta(550, procenat));
+        return Puta(QRect(5, 250, 875, 235), procenat).adjusted(0, 0, visak.width(),
+                                                                 visak.height());
+    }
+};
+
+TEST_F(PromenljivaVelicinaTest, OnTheWindowGrowsAndTheTableWithItOffItIsFixedAgain) {
+    prozor.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&prozor));
+    ASSERT_TRUE(Promenljiva()->isCheckable());
+    ASSERT_FALSE(Promenljiva()->isChecked());
+    const std::map<std::string, QPoint> pri100 = Ostale();
+    const QStringList sadrzaj = BezPrelivanja(Snimak());
+
+    Promenljiva()->trigger();
+    EXPECT_TRUE(prozor.isVisible());
+    EXPECT_TRUE(prozor.windowFlags().testFlag(Qt::WindowMaximizeButtonHint));
+    EXPECT_EQ(prozor.minimumSize(), QSize(900, 550));
+    EXPECT_EQ(prozor.maximumSize(), QSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX));
+    EXPECT_EQ(prozor.size(), QSize(900, 550));
+    prozor.resize(1400, 900);
+    EXPECT_EQ(Tabela()->geometry(), QRect(5, 250, 1375, 585));
+    EXPECT_EQ(Ostale(), pri100);
+    // Never smaller than the step.
+    prozor.resize(600, 300);
+    EXPECT_EQ(prozor.size(), QSize(900, 550));
+    EXPECT_EQ(Tabela()->geometry(), QRect(5, 250, 875, 235));
+
+    prozor.showMaximized();
+    ASSERT_TRUE(QTest::qWaitFor([this] { return prozor.isMaximized(); }, 1000));
+    QApplication::processEvents();
+    EXPECT_EQ(prozor.frameGeometry().size(), prozor.screen()->availableGeometry().size());
+    EXPECT_EQ(Tabela()->geometry(), TabelaZa(100));
+    EXPECT_GT(Tabela()->width(), 1800);
+    EXPECT_EQ(Ostale(), pri100);
+
+    // A zoom step sets the step's size, which can be enlarged again.
+    Uvecaj();
+    EXPECT_FALSE(prozor.isMaximized());
+    EXPECT_EQ(prozor.size(), QSize(1125, 688));
+    EXPECT_EQ(prozor.minimumSize(), QSize(1125, 688));
+    EXPECT_EQ(Tabela()->geometry(), Puta(QRect(5, 250, 875, 235), 125));
+    prozor.resize(1500, 900);
+    EXPECT_EQ(Tabela()->geometry(), TabelaZa(125));
+    Stavka(QStringLiteral("PrirodnaVelicina"))->trigger();
+    EXPECT_EQ(prozor.size(), QSize(900, 550));
+    prozor.resize(1000, 600);
+    EXPECT_EQ(Ostale(), pri100);
+
+    // Off: the step's fixed size and the table where the layout puts it.
+    Promenljiva()->trigger();
+    EXPECT_TRUE(prozor.isVisible());
+    EXPECT_FALSE(prozor.windowFlags().testFlag(Qt::WindowMaximizeButtonHint));
+    EXPECT_EQ(prozor.minimumSize(), QSize(900, 550));
+    EXPECT_EQ(prozor.maximumSize(), QSize(900, 550));
+    EXPECT_EQ(prozor.size(), QSize(900, 550));
+    EXPECT_EQ(Tabela()->geometry(), QRect(5, 250, 875, 235));
+    EXPECT_EQ(Ostale(), pri100);
+    EXPECT_EQ(BezPrelivanja(Snimak()), sadrzaj);
+
+    // Off while maximised, and at another step.
+    Promenljiva()->trigger();
+    Uvecaj(2);
+    prozor.showMaximized();
+    ASSERT_TRUE(QTest::qWaitFor([this] { return prozor.isMaximized(); }, 1000));
+    Promenljiva()->trigger();
+    QApplication::processEvents();
+    EXPECT_FALSE(prozor.isMaximized());
+    EXPECT_EQ(prozor.size(), QSize(1350, 825));
+    EXPECT_EQ(Tabela()->geometry(), Puta(QRect(5, 250, 875, 235), 150));
+}
+
+// Maximised at 100 % on 1920 x 1200, a 32-bit division's rows show M, A, P
+// and the whole comment without scrolling sideways.
+TEST_F(PromenljivaVelicinaTest, AMaximisedWindowShowsAWhole32BitRow) {
+    prozor.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&prozor));
+    ASSERT_EQ(prozor.screen()->availableGeometry().size(), QSize(1920, 1200));
+    Promenljiva()->trigger();
+    prozor.showMaximized();
+    ASSERT_TRUE(QTest::qWaitFor([this] { return prozor.isMaximized(); }, 1000));
+    Izaberi({"_32Bita", "Deljenje"});
+    Izvrsi(QStringLiteral("-2147483647"), QStringLiteral("3"));
+    QApplication::processEvents();
+    EXPECT_EQ(Tabela()->horizontalScrollBar()->maximum(), 0);
+    int sirina = 0;
+    for (int kolona = 0; kolona < Tabela()->columnCount(); ++kolona) {
+        sirina += Tabela()->columnWidth(kolona);
+    }
+    EXPECT_LE(sirina, Tabela()->viewport()->width());
+    const int komentar = Tabela()->columnCount() - 1;
+    for (int red = 0; red < Tabela()->topLevelItemCount(); ++red) {
+        const QTreeWidgetItem* vrsta = Tabela()->topLevelItem(red);
+        EXPECT_LT(QFontMetrics(vrsta->font(komentar)).horizontalAdvance(vrsta->text(komentar)),
+                  Tabela()->columnWidth(komentar))
+            << red;
+    }
 }
 
 }  // namespace

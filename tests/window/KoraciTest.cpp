@@ -3,6 +3,7 @@
 
 #include <QApplication>
 #include <QScrollBar>
+#include <QShortcut>
 #include <QTest>
 
 #include <functional>
@@ -216,6 +217,66 @@ TEST_F(KoraciTest, EachOfItsCausesStopsPlaying) {
         EXPECT_EQ(Pusti()->text(), QStringLiteral("P&usti")) << slucaj.ime;
         EXPECT_EQ(Tabela()->topLevelItemCount(), slucaj.redova) << slucaj.ime;
     }
+}
+
+// "&Brzina puštanja": three exclusive speeds, S&rednje (today's pause) at
+// start; a change applies at once, also while the steps play.
+TEST_F(KoraciTest, PlaysSpeedIsChosenInItsMenuAndAppliesAtOnce) {
+    const auto oznacene = [this] {
+        QStringList imena;
+        for (const char* ime : {"BrzinaSporo", "BrzinaSrednje", "BrzinaBrzo"}) {
+            const QAction* stavka = Stavka(QString::fromLatin1(ime));
+            EXPECT_TRUE(stavka->isCheckable()) << ime;
+            if (stavka->isChecked()) {
+                imena << stavka->objectName();
+            }
+        }
+        return imena;
+    };
+    EXPECT_EQ(oznacene(), QStringList{"BrzinaSrednje"});
+    EXPECT_EQ(Postupak()->Interval(), 600);
+    DeljenjeUKoracima();
+    Pusti()->click();
+    ASSERT_TRUE(Postupak()->Pusta());
+    const struct {
+        const char* stavka;
+        int interval;
+    } brzine[] = {{"BrzinaSporo", 1200}, {"BrzinaBrzo", 250}, {"BrzinaBrzo", 250},
+                  {"BrzinaSrednje", 600}};
+    for (const auto& brzina : brzine) {
+        Izaberi({brzina.stavka});
+        EXPECT_EQ(oznacene(), QStringList{brzina.stavka});
+        EXPECT_EQ(Postupak()->Interval(), brzina.interval) << brzina.stavka;
+        EXPECT_TRUE(Postupak()->Pusta()) << brzina.stavka;
+    }
+    EXPECT_EQ(Tabela()->topLevelItemCount(), 2);
+    // The speed is no setting of the arithmetic: the next run plays at it too.
+    Izaberi({"BrzinaSporo"});
+    Izvrsi(QStringLiteral("7"), QStringLiteral("3"));
+    Pusti()->click();
+    EXPECT_EQ(Postupak()->Interval(), 1200);
+    EXPECT_TRUE(Postupak()->Pusta());
+}
+
+// Escape stops playing wherever the focus is, as "&Zaustavi" does; while
+// nothing plays it is left to the rest of the window.
+TEST_F(KoraciTest, EscapeStopsPlaying) {
+    prozor.show();
+    prozor.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&prozor));
+    DeljenjeUKoracima();
+    for (const char* fokus : {"Pusti", "A", "Prikaz"}) {
+        Nadji<QWidget>(QString::fromLatin1(fokus))->setFocus();
+        Pusti()->click();
+        ASSERT_TRUE(Postupak()->Pusta()) << fokus;
+        const int redova = Tabela()->topLevelItemCount();
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
+        EXPECT_FALSE(Postupak()->Pusta()) << fokus;
+        EXPECT_EQ(Pusti()->text(), QStringLiteral("P&usti")) << fokus;
+        EXPECT_EQ(Tabela()->topLevelItemCount(), redova) << fokus;
+    }
+    const auto* zaustavi = Nadji<QShortcut>(QStringLiteral("ZaustaviPustanje"));
+    EXPECT_FALSE(zaustavi->isEnabled());
 }
 
 // Stepping to row 30 of a 32-bit division keeps that row wholly in view

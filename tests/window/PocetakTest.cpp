@@ -58,11 +58,12 @@ TEST_F(ProzorTest, EveryControlAndMenuItemCarriesItsFieldName) {
         {"QTreeWidget", {"Prikaz"}},
         {"QMenu",
          {"Fajl", "Podesavanja", "Brojevi", "Zapis", "Velicina", "Operacija", "NacinIspisa",
-          "Izgled", "Pomoc"}},
+          "Izgled", "BrzinaPustanja", "Pomoc"}},
         {"QAction",
          {"Sacuvaj", "Izlaz",   "Kopiraj",          "Zn",        "PotKom", "_4Bita", "_8Bita",
           "_16Bita", "_32Bita", "Mnozenje",         "Deljenje",  "Moduo",  "Koraci", "Sve",
-          "Uvecaj",  "Umanji",  "PrirodnaVelicina", "TamnaTema", "About",  "ZnAp",   "PotK"}},
+          "Uvecaj",  "Umanji",  "PrirodnaVelicina", "TamnaTema", "About",  "ZnAp",   "PotK",
+          "BrzinaSporo", "BrzinaSrednje", "BrzinaBrzo", "PromenljivaVelicina"}},
     };
     for (const auto& [klasa, polja] : imena) {
         for (const char* ime : polja) {
@@ -87,7 +88,12 @@ TEST_F(ProzorTest, MenuTextsAndStructure) {
         {"Velicina", "&Velicina", {"4 bita", "8 bita", "16 bita", "32 bita"}},
         {"Operacija", "Operacija", {"Množenje", "&Deljenje", "&Moduo"}},
         {"NacinIspisa", "Način ispisa", {"Korak po korak", "Ceo postupak", "&Vežba"}},
-        {"Izgled", "&Izgled", {"&Uvećaj", "U&manji", "&Prirodna veličina", "", "&Tamna tema"}},
+        {"Izgled",
+         "&Izgled",
+         {"&Uvećaj", "U&manji", "&Prirodna veličina", "", "&Tamna tema", "",
+          "&Brzina puštanja", "Promenljiva &veličina prozora"}},
+        {"BrzinaPustanja", "&Brzina puštanja",
+         {"&Sporo (1,2 s)", "S&rednje (0,6 s)", "&Brzo (0,25 s)"}},
         {"Pomoc", "Po&moc", {"About", "Znak i A.P.", "Potpuni Kom."}},
     };
     QStringList naTraci;

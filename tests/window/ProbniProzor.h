@@ -11,6 +11,8 @@
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
+#include <QList>
+#include <QMenu>
 #include <QPushButton>
 #include <QString>
 #include <QStringList>
@@ -105,11 +107,14 @@ protected:
         Operacija()->click();
     }
 
-    // Object names of the checked menu items, in menu order.
+    // Object names of the checked menu items, in menu order, but for those
+    // of "&Izgled", which are no settings of the arithmetic.
     QStringList Oznacene() const {
+        QList<QAction*> izgleda = Nadji<QMenu>(QStringLiteral("Izgled"))->actions();
+        izgleda += Nadji<QMenu>(QStringLiteral("BrzinaPustanja"))->actions();
         QStringList imena;
-        for (const QAction* stavka : prozor.findChildren<QAction*>()) {
-            if (stavka->isCheckable() && stavka->isChecked()) {
+        for (QAction* stavka : prozor.findChildren<QAction*>()) {
+            if (stavka->isCheckable() && stavka->isChecked() && !izgleda.contains(stavka)) {
                 imena << stavka->objectName();
             }
         }

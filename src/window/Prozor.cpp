@@ -25,6 +25,7 @@
 #include "window/Natpis.h"
 #include "window/OkvirTeksta.h"
 #include "window/Operandi.h"
+#include "window/Paneli.h"
 #include "window/SacuvajPostupak.h"
 #include "window/SlucajanZadatak.h"
 #include "window/TabelaPostupka.h"
@@ -35,11 +36,8 @@
 
 namespace {
 
-// The window's size at 100 %; where the layout puts the information panel
-// and the top of the table.
+// The window's size at 100 %, and the top of the table.
 constexpr QSize VelicinaProzora(900, 550);
-constexpr int InfoPanelX = 510;
-constexpr int InfoPanelY = 140;
 constexpr int VrhTabele = 250;
 constexpr QRect MestoTabele(5, VrhTabele, 875, 235);
 
@@ -96,17 +94,7 @@ void Prozor::Init() {
     setCentralWidget(povrsina);
     fiksniFont = FiksniFont();
 
-    Info = new Natpis(povrsina);
-    Info->setObjectName(QStringLiteral("Info"));
-    Info->setFont(fiksniFont);
-    Info->move(5, 80);
-    // Wider lines (a 32-bit product) are drawn condensed, not cut off.
-    Info->setMaximumWidth(width() - 10);
-    Info->adjustSize();
-
-    OsnovnaInformacije = new Natpis(povrsina);
-    OsnovnaInformacije->setObjectName(QStringLiteral("OsnovnaInformacije"));
-    OsnovnaInformacije->setFont(fiksniFont);
+    paneli = new Paneli(fiksniFont, VrhTabele, povrsina);
     OInfo();
 
     operandi = new Operandi(fiksniFont, povrsina);
@@ -144,7 +132,7 @@ void Prozor::ZabeleziRaspored() {
         raspored.Dodaj(kontrola, Raspored::Mera::Stalna);
     }
     for (QWidget* kontrola :
-         std::initializer_list<QWidget*>{Info, operandi->AIme(), operandi->BIme()}) {
+         std::initializer_list<QWidget*>{paneli->Rezultat(), operandi->AIme(), operandi->BIme()}) {
         raspored.Dodaj(kontrola, Raspored::Mera::PoTekstu);
     }
     // The step buttons keep their row's proportions; the counter fits its text.
@@ -156,7 +144,7 @@ void Prozor::ZabeleziRaspored() {
     raspored.Dodaj(vezba->Poruka(), Raspored::Mera::Stalna);
     raspored.Dodaj(koraci->Brojac(), Raspored::Mera::PoTekstu);
     // The information panel's place depends on its height; OInfo gives it.
-    raspored.DodajFont(OsnovnaInformacije);
+    raspored.DodajFont(paneli->Informacije());
     for (QMenu* meni : findChildren<QMenu*>()) {
         raspored.DodajFont(meni);
     }
@@ -205,9 +193,8 @@ void Prozor::PoveziMeni() {
     connect(meni, &GlavniMeni::UmanjiIzabrano, uvecanje, &UvecanjeProzora::Manje);
     connect(meni, &GlavniMeni::PrirodnaVelicinaIzabrana, uvecanje, &UvecanjeProzora::Prirodna);
     connect(uvecanje, &UvecanjeProzora::Promenjeno, meni, &GlavniMeni::OmoguciUvecanje);
-    connect(uvecanje, &UvecanjeProzora::NovaVelicina, this, [this](int procenat) {
-        Info->setMaximumWidth(width() - Raspored::Skaliraj(10, procenat));
-    });
+    connect(uvecanje, &UvecanjeProzora::NovaVelicina, this,
+            [this](int procenat) { paneli->PostaviSirinu(width(), procenat); });
     connect(meni, &GlavniMeni::PromenljivaVelicinaPromenjena, uvecanje,
             &UvecanjeProzora::PostaviPromenljivu);
     connect(uvecanje, &UvecanjeProzora::Primenjeno, this, [this](int procenat) {
@@ -237,7 +224,7 @@ void Prozor::NapraviTabelu(QWidget* povrsina) {
 }
 
 QString Prozor::IzaberiFajl(const QString& predlog, const QStringList& filteri,
-                           QString& izabraniFilter) {
+                            QString& izabraniFilter) {
     return cuvanje::IzaberiFajl(this, Uvecanje(), uvecanje->raspored().FontPri100(), predlog,
                                 filteri, izabraniFilter);
 }
@@ -260,19 +247,12 @@ void Prozor::Sacuvaj_Clicked() {
 void Prozor::Izlaz_Clicked() { close(); }
 
 void Prozor::OInfo() {
-    OsnovnaInformacije->setText(QString());
     const std::int32_t velicina = ZAp ? A_ZAp.VratiVelicinu() : A_PK.VratiVelicinu();
     const double min = ZAp ? A_ZAp.Min() : A_PK.Min();
     const double max = ZAp ? A_ZAp.Max() : A_PK.Max();
-    OsnovnaInformacije->setText(
-        TekstInformacija(ZAp, velicina, static_cast<qint64>(min), static_cast<qint64>(max)));
-    OsnovnaInformacije->adjustSize();
-    // The seven lines end above the table at the panel's own position; should
-    // they ever be taller, the panel moves up rather than under the table.
-    const int procenat = Uvecanje();
-    const int y = std::min(Raspored::Skaliraj(InfoPanelY, procenat),
-                           Raspored::Skaliraj(VrhTabele, procenat) - OsnovnaInformacije->height());
-    OsnovnaInformacije->move(Raspored::Skaliraj(InfoPanelX, procenat), y);
+    paneli->PrikaziInformacije(
+        TekstInformacija(ZAp, velicina, static_cast<qint64>(min), static_cast<qint64>(max)),
+        Uvecanje());
 }
 
 void Prozor::DodajKolone() { Prikaz->DodajKolone(Vel, meni->MnozenjeOznaceno()); }
@@ -370,8 +350,7 @@ void Prozor::IzvrsiOperaciju_Clicked() {
     vezba->Zavrsi();
     Prikaz->IspustiPostupak();
     DodajKolone();
-    Info->setText(QString());
-    Info->adjustSize();
+    PrikaziPanel(0);
 
     const auto procitano = operandi->Procitaj();
     if (const auto* pogresno = std::get_if<Operandi::Polje>(&procitano)) {
@@ -407,12 +386,7 @@ void Prozor::IzvrsiOperaciju_Clicked() {
 }
 
 void Prozor::PrikaziPanel(std::size_t redova) {
-    QString panel;
-    for (std::size_t i = 0; i < std::min(redova, PoslednjiPostupak.panel.size()); ++i) {
-        panel += QString::fromStdString(PoslednjiPostupak.panel[i]) + QLatin1Char('\n');
-    }
-    Info->setText(panel);
-    Info->adjustSize();
+    paneli->PrikaziRezultat(PoslednjiPostupak.panel, redova);
 }
 
 void Prozor::NoviZadatak_Clicked() {

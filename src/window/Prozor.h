@@ -16,10 +16,10 @@
 #include "window/GlavniMeni.h"
 #include "window/Tema.h"
 
-class QLabel;
 class DugmeOperacije;
 class KoraciPostupka;
 class Operandi;
+class Paneli;
 class QPushButton;
 class TabelaPostupka;
 class UvecanjeProzora;
@@ -107,8 +107,7 @@ private:
     ZnakIAp B_ZAp{8};
     ZnakIAp Rezultat_ZAp{8};
 
-    QLabel* Info = nullptr;
-    QLabel* OsnovnaInformacije = nullptr;
+    Paneli* paneli = nullptr;
     KoraciPostupka* koraci = nullptr;
     VezbaProzora* vezba = nullptr;
     DugmeOperacije* IzvrsiOperaciju = nullptr;

@@ -5,6 +5,7 @@
 #include <QCommandLineParser>
 #include <QCoreApplication>
 #include <QLatin1StringView>
+#include <QStringDecoder>
 #include <QtGlobal>
 #include <algorithm>
 #include <array>
@@ -408,9 +409,13 @@ Argumenti::Argumenti(const QStringList& argumenti, bool imaEkran) {
 }
 
 Argumenti Argumenti::IzArgv(int argc, const char* const* argv) {
+    // QString::fromLocal8Bit would drop a U+FEFF that opens an argument as a
+    // byte-order mark, so that "\uFEFF3" read as 3 here and was refused in the
+    // window; the decoder keeps it, and the operand reader refuses it alike.
     QStringList argumenti;
     for (const char* argument : std::span(argv, static_cast<std::size_t>(argc))) {
-        argumenti << QString::fromLocal8Bit(argument);
+        QStringDecoder dekoder(QStringConverter::System, QStringConverter::Flag::ConvertInitialBom);
+        argumenti << dekoder.decode(QByteArrayView(argument));
     }
     const bool imaEkran = !qEnvironmentVariableIsEmpty("DISPLAY") ||
                           !qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY") ||

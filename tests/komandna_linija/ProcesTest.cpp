@@ -160,6 +160,12 @@ const Slucaj slucajevi[] = {
      {"5", "x", QString(QChar(0xE000)) + "3"},
      1,
      "B nije pravilno unet!!!\n"},
+    // A U+FEFF that opens an argument is no byte-order mark to drop: the
+    // window refuses "\uFEFF3", and so does the command line.
+    {"ByteOrderMarkBeforeB",
+     {"5", "x", QString(QChar(0xFEFF)) + "3"},
+     1,
+     "B nije pravilno unet!!!\n"},
     // Qt would abort in English; the window's options change nothing.
     {"NoOperandsAndNoDisplay", {}, 2, NemaEkrana + Upotreba},
     {"ZoomAndNoDisplay", {"--uvecanje", "150"}, 2, NemaEkrana + Upotreba},

@@ -22,12 +22,10 @@ function Zadaci() {
         }
     }
     // Operands as typed: Unicode's white space around them, and texts that
-    // are no number. (A U+FEFF that opens an argument is dropped by Qt's
-    // reading of the command line as a byte-order mark, so it comes after a
-    // blank here.)
+    // are no number (a U+FEFF is no white space, at the start or after it).
     const otkucani = [
         ["\u3000-5\u00A0", " +3\t"], ["\u2028 7\u2029", "\u00852\u205F"], ["\u200B1", "1"],
-        ["12", " \uFEFF3"], ["", "1"], ["2147483648", "1"], ["-2147483649", "1"], ["1", "x"],
+        ["12", "\uFEFF3"], ["12", " \uFEFF3"], ["", "1"], ["2147483648", "1"], ["-2147483649", "1"], ["1", "x"],
         ["\u0663", "1"], ["--1", "1"], ["+", "1"], ["1 2", "3"],
     ];
     for (const [a, b] of otkucani) {

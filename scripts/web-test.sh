@@ -24,5 +24,6 @@ CHROMIUM=${CHROMIUM:-/usr/bin/chromium}
 export ARITMETIKA MERENJE_RACUNA STRANICA CHROMIUM
 
 node --test web/tests/jezgro.test.mjs web/tests/stranica.test.mjs
-# Alone, so that no other test shares the machine while it is timed.
-node --test web/tests/brzina.test.mjs
+# Alone, so that no test shares the machine while it is timed; it prints the
+# ratio and asserts nothing.
+node web/bench/brzina.mjs

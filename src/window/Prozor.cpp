@@ -376,7 +376,10 @@ void Prozor::IzvrsiOperaciju_Clicked() {
     if (vezbaSe) {
         vezba->Zapocni(zadatak.zapis, zadatak.operacija, izvestaj);
     } else {
-        Prikaz->PrikaziPostupak(std::move(izvestaj.redovi), std::move(izvestaj.oznake), !ZAp,
+        // The rows read their registers in the run's own representation,
+        // whatever "Zapis" says later.
+        Prikaz->PrikaziPostupak(std::move(izvestaj.redovi), std::move(izvestaj.oznake),
+                                zadatak.zapis == proracun::Zapis::PotpuniKomplement,
                                 CelokupanIspis);
     }
     IzvrsiOperaciju->setEnabled(false);

@@ -1,8 +1,8 @@
 #include "window/KoraciPostupka.h"
 
 #include <QFont>
-#include <QLabel>
 #include <QKeySequence>
+#include <QLabel>
 #include <QPushButton>
 #include <QShortcut>
 #include <QString>
@@ -10,6 +10,7 @@
 #include <algorithm>
 #include <cstdint>
 
+#include "window/Raspored.h"
 #include "window/TabelaPostupka.h"
 
 namespace {
@@ -100,6 +101,13 @@ void KoraciPostupka::Omoguci(QPushButton* dugme, bool moze) {
         tabela->setFocus(Qt::OtherFocusReason);
     }
     dugme->setEnabled(moze);
+}
+
+void KoraciPostupka::Zabelezi(Raspored& raspored) const {
+    for (QPushButton* dugme : {sledeca, prethodna, pusti}) {
+        raspored.Dodaj(dugme, Raspored::Mera::BarStalna);
+    }
+    raspored.Dodaj(brojac, Raspored::Mera::PoTekstu);
 }
 
 void KoraciPostupka::PostaviNacin(NacinIspisa nacin) {

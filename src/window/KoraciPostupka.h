@@ -9,6 +9,7 @@ class QLabel;
 class QPushButton;
 class QShortcut;
 class QWidget;
+class Raspored;
 class TabelaPostupka;
 
 // The step controls on one line under the operands: "&Sledeca", "&Prethodna",
@@ -37,6 +38,9 @@ public:
     void PostaviNacin(NacinIspisa nacin);
     // Sets "&Prethodna", "P&usti" and the counter from the table.
     void Postavi();
+    // Records the controls in the window's 100 % layout: the buttons keep
+    // their line's proportions, the counter fits its text.
+    void Zabelezi(Raspored& raspored) const;
 
     [[nodiscard]] QPushButton* Sledeca() const noexcept { return sledeca; }
     [[nodiscard]] QPushButton* Prethodna() const noexcept { return prethodna; }

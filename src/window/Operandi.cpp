@@ -5,11 +5,13 @@
 #include <QLineEdit>
 #include <QString>
 #include <QWidget>
+#include <initializer_list>
 #include <optional>
 #include <utility>
 
 #include "unos/ProcitajBroj.h"
 #include "window/DugmeOperacije.h"
+#include "window/Raspored.h"
 
 Operandi::Operandi(const QFont& fiksniFont, QWidget* povrsina)
     : QObject(povrsina),
@@ -72,6 +74,14 @@ void Operandi::Ispravi(Polje polje) {
 void Operandi::Ponisti() {
     b->setText(QStringLiteral("0"));
     Ispravi(Polje::A);
+}
+
+void Operandi::Zabelezi(Raspored& raspored) const {
+    for (QWidget* kontrola : std::initializer_list<QWidget*>{a, dugme, b}) {
+        raspored.Dodaj(kontrola, Raspored::Mera::Stalna);
+    }
+    raspored.Dodaj(aIme, Raspored::Mera::PoTekstu);
+    raspored.Dodaj(bIme, Raspored::Mera::PoTekstu);
 }
 
 void Operandi::Postavi(std::int32_t vrednostA, std::int32_t vrednostB) {

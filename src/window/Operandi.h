@@ -9,6 +9,7 @@ class QFont;
 class QLabel;
 class QLineEdit;
 class QWidget;
+class Raspored;
 
 // The operands' fields "A" and "B" under their labels "Broj A" and "Broj B",
 // with the operation button between them, at their places on the window's
@@ -34,6 +35,9 @@ public:
     // After a run's error: both fields "0", the focus in A.
     void Ponisti();
     void Postavi(std::int32_t a, std::int32_t b);
+    // Records the controls in the window's 100 % layout: the fields and the
+    // button keep their rectangles, the labels fit their texts.
+    void Zabelezi(Raspored& raspored) const;
 
     [[nodiscard]] QLineEdit* A() const noexcept { return a; }
     [[nodiscard]] QLineEdit* B() const noexcept { return b; }

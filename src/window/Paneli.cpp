@@ -52,6 +52,11 @@ void Paneli::PrikaziInformacije(const QString& tekst, int procenat) {
     informacije->move(Raspored::Skaliraj(MestoInformacija.x(), procenat), y);
 }
 
+void Paneli::Zabelezi(Raspored& raspored) const {
+    raspored.Dodaj(rezultat, Raspored::Mera::PoTekstu);
+    raspored.DodajFont(informacije);
+}
+
 void Paneli::PostaviSirinu(int sirinaProzora, int procenat) {
     // Wider lines (a 32-bit product) are drawn condensed, not cut off.
     rezultat->setMaximumWidth(sirinaProzora - Raspored::Skaliraj(Margina, procenat));

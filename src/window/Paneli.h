@@ -9,6 +9,7 @@
 class Natpis;
 class QFont;
 class QWidget;
+class Raspored;
 
 // The two panels of the window's upper half, in the fixed-width font: the
 // operands-and-result panel ("Info", under the fields, left) with the lines
@@ -31,6 +32,10 @@ public:
     // The operands-and-result panel may be as wide as the window, less a
     // margin at the zoom step.
     void PostaviSirinu(int sirinaProzora, int procenat);
+    // Records the panels in the window's 100 % layout: the operands panel
+    // fits its text; the information panel only takes the step's font, as
+    // PrikaziInformacije places it.
+    void Zabelezi(Raspored& raspored) const;
 
     [[nodiscard]] Natpis* Rezultat() const noexcept { return rezultat; }
     [[nodiscard]] Natpis* Informacije() const noexcept { return informacije; }

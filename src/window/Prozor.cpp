@@ -127,24 +127,11 @@ void Prozor::Init() {
 void Prozor::ZabeleziRaspored() {
     Raspored& raspored = uvecanje->raspored();
     raspored.DodajFont(this);
-    for (QWidget* kontrola :
-         std::initializer_list<QWidget*>{operandi->A(), IzvrsiOperaciju, operandi->B(), Prikaz}) {
-        raspored.Dodaj(kontrola, Raspored::Mera::Stalna);
-    }
-    for (QWidget* kontrola :
-         std::initializer_list<QWidget*>{paneli->Rezultat(), operandi->AIme(), operandi->BIme()}) {
-        raspored.Dodaj(kontrola, Raspored::Mera::PoTekstu);
-    }
-    // The step buttons keep their row's proportions; the counter fits its text.
-    for (QWidget* kontrola :
-         std::initializer_list<QWidget*>{koraci->Sledeca(), koraci->Prethodna(), koraci->Pusti(),
-                                         vezba->Proveri(), vezba->Savet(), vezba->Pokazi()}) {
-        raspored.Dodaj(kontrola, Raspored::Mera::BarStalna);
-    }
-    raspored.Dodaj(vezba->Poruka(), Raspored::Mera::Stalna);
-    raspored.Dodaj(koraci->Brojac(), Raspored::Mera::PoTekstu);
-    // The information panel's place depends on its height; OInfo gives it.
-    raspored.DodajFont(paneli->Informacije());
+    raspored.Dodaj(Prikaz, Raspored::Mera::Stalna);
+    operandi->Zabelezi(raspored);
+    paneli->Zabelezi(raspored);
+    koraci->Zabelezi(raspored);
+    vezba->Zabelezi(raspored);
     for (QMenu* meni : findChildren<QMenu*>()) {
         raspored.DodajFont(meni);
     }
@@ -166,8 +153,8 @@ void Prozor::RasporediTabelu() {
         return;
     }
     const QSize visak = (size() - uvecanje->VelicinaKoraka()).expandedTo(QSize(0, 0));
-    Prikaz->setGeometry(Raspored::Skaliraj(MestoTabele, Uvecanje())
-                            .adjusted(0, 0, visak.width(), visak.height()));
+    Prikaz->setGeometry(
+        Raspored::Skaliraj(MestoTabele, Uvecanje()).adjusted(0, 0, visak.width(), visak.height()));
 }
 
 void Prozor::showEvent(QShowEvent* dogadjaj) {

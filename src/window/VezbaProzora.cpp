@@ -64,6 +64,13 @@ VezbaProzora::VezbaProzora(const QFont& fiksniFont, TabelaPostupka* tabela,
 
 VezbaProzora::~VezbaProzora() = default;
 
+void VezbaProzora::Zabelezi(Raspored& raspored) const {
+    for (QPushButton* dugme : {proveri, savet, pokazi}) {
+        raspored.Dodaj(dugme, Raspored::Mera::BarStalna);
+    }
+    raspored.Dodaj(poruka, Raspored::Mera::Stalna);
+}
+
 void VezbaProzora::PrikaziKontrole(bool vidljive) {
     for (QWidget* kontrola : std::initializer_list<QWidget*>{proveri, savet, pokazi, poruka}) {
         kontrola->setVisible(vidljive);

@@ -17,6 +17,7 @@ class QLabel;
 class QPushButton;
 class QTreeWidgetItem;
 class QWidget;
+class Raspored;
 class TabelaPostupka;
 
 namespace vezba {
@@ -64,6 +65,9 @@ public:
     [[nodiscard]] bool Otvorena() const noexcept { return vezba != nullptr; }
 
     void PostaviUvecanje(int procenat);
+    // Records the controls in the window's 100 % layout: the buttons as the
+    // step buttons they stand in for, the message in its rectangle.
+    void Zabelezi(Raspored& raspored) const;
 
     [[nodiscard]] QPushButton* Proveri() const noexcept { return proveri; }
     [[nodiscard]] QPushButton* Savet() const noexcept { return savet; }

@@ -1,7 +1,6 @@
 #include "window/Prozor.h"
 
 #include <QFont>
-#include <QFontDatabase>
 #include <QIcon>
 #include <QLabel>
 #include <QLineEdit>
@@ -20,6 +19,7 @@
 #include "proracun/Izracunaj.h"
 #include "window/DijalogCuvanja.h"
 #include "window/DugmeOperacije.h"
+#include "window/FiksniFont.h"
 #include "window/GlavniMeni.h"
 #include "window/KoraciPostupka.h"
 #include "window/Natpis.h"
@@ -40,18 +40,6 @@ namespace {
 constexpr QSize VelicinaProzora(900, 550);
 constexpr int VrhTabele = 250;
 constexpr QRect MestoTabele(5, VrhTabele, 875, 235);
-
-// "Lucida Console" where it is installed, else the system's fixed-width font,
-// so that the register columns line up either way.
-QFont FiksniFont() {
-    const QString lucida = QStringLiteral("Lucida Console");
-    if (QFontDatabase::families().contains(lucida)) {
-        return {lucida, 11};
-    }
-    QFont font = QFontDatabase::systemFont(QFontDatabase::FixedFont);
-    font.setPointSize(11);
-    return font;
-}
 
 }  // namespace
 

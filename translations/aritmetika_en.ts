@@ -109,6 +109,202 @@ the window, which also takes Qt&apos;s window options (-platform, -style, ...).<
     </message>
 </context>
 <context>
+    <name>GlavniMeni</name>
+    <message>
+        <source>&amp;Fajl</source>
+        <translation>&amp;File</translation>
+    </message>
+    <message>
+        <source>&amp;Novi zadatak</source>
+        <translation>&amp;New task</translation>
+    </message>
+    <message>
+        <source>&amp;Sačuvaj postupak...</source>
+        <translation>&amp;Save procedure...</translation>
+    </message>
+    <message>
+        <source>&amp;Izlaz</source>
+        <translation>E&amp;xit</translation>
+    </message>
+    <message>
+        <source>Po&amp;dešavanja</source>
+        <translation>Se&amp;ttings</translation>
+    </message>
+    <message>
+        <source>Brojevi</source>
+        <translation>Numbers</translation>
+    </message>
+    <message>
+        <source>&amp;Zapis</source>
+        <translation>&amp;Representation</translation>
+    </message>
+    <message>
+        <source>Znak i Asolutna Vrednost</source>
+        <translation>Sign and magnitude</translation>
+    </message>
+    <message>
+        <source>Potpuni Komplement</source>
+        <translation>Two&apos;s complement</translation>
+    </message>
+    <message>
+        <source>&amp;Velicina</source>
+        <translation>&amp;Word size</translation>
+    </message>
+    <message>
+        <source>%1 bita</source>
+        <translation>%1 bits</translation>
+    </message>
+    <message>
+        <source>Operacija</source>
+        <translation>Operation</translation>
+    </message>
+    <message>
+        <source>Množenje</source>
+        <translation>Multiplication</translation>
+    </message>
+    <message>
+        <source>&amp;Deljenje</source>
+        <translation>&amp;Division</translation>
+    </message>
+    <message>
+        <source>&amp;Moduo</source>
+        <translation>&amp;Remainder</translation>
+    </message>
+    <message>
+        <source>Način ispisa</source>
+        <translation>Output mode</translation>
+    </message>
+    <message>
+        <source>Korak po korak</source>
+        <translation>Step by step</translation>
+    </message>
+    <message>
+        <source>Ceo postupak</source>
+        <translation>Whole procedure</translation>
+    </message>
+    <message>
+        <source>&amp;Vežba</source>
+        <translation>&amp;Exercise</translation>
+    </message>
+    <message>
+        <source>&amp;Izgled</source>
+        <translation>&amp;View</translation>
+    </message>
+    <message>
+        <source>&amp;Uvećaj</source>
+        <translation>Zoom &amp;in</translation>
+    </message>
+    <message>
+        <source>U&amp;manji</source>
+        <translation>Zoom &amp;out</translation>
+    </message>
+    <message>
+        <source>&amp;Prirodna veličina</source>
+        <translation>&amp;Actual size</translation>
+    </message>
+    <message>
+        <source>&amp;Tamna tema</source>
+        <translation>&amp;Dark theme</translation>
+    </message>
+    <message>
+        <source>&amp;Jezik</source>
+        <translation>&amp;Language</translation>
+    </message>
+    <message>
+        <source>Po&amp;moc</source>
+        <translation>&amp;Help</translation>
+    </message>
+    <message>
+        <source>About</source>
+        <translation>About</translation>
+    </message>
+    <message>
+        <source>Znak i A.P.</source>
+        <translation>Sign and magnitude</translation>
+    </message>
+    <message>
+        <source>Potpuni Kom.</source>
+        <translation>Two&apos;s complement</translation>
+    </message>
+    <message>
+        <source>&amp;Brzina puštanja</source>
+        <translation>Play &amp;speed</translation>
+    </message>
+    <message>
+        <source>&amp;Sporo (1,2 s)</source>
+        <translation>S&amp;low (1.2 s)</translation>
+    </message>
+    <message>
+        <source>S&amp;rednje (0,6 s)</source>
+        <translation>&amp;Medium (0.6 s)</translation>
+    </message>
+    <message>
+        <source>&amp;Brzo (0,25 s)</source>
+        <translation>&amp;Fast (0.25 s)</translation>
+    </message>
+    <message>
+        <source>Promenljiva &amp;veličina prozora</source>
+        <translation>&amp;Resizable window</translation>
+    </message>
+</context>
+<context>
+    <name>KoraciPostupka</name>
+    <message>
+        <source>&amp;Sledeca</source>
+        <translation>&amp;Next</translation>
+    </message>
+    <message>
+        <source>&amp;Prethodna</source>
+        <translation>&amp;Previous</translation>
+    </message>
+    <message>
+        <source>&amp;Zaustavi</source>
+        <translation>&amp;Stop</translation>
+    </message>
+    <message>
+        <source>P&amp;usti</source>
+        <translation>P&amp;lay</translation>
+    </message>
+</context>
+<context>
+    <name>Operandi</name>
+    <message>
+        <source>Broj A</source>
+        <translation>Number A</translation>
+    </message>
+    <message>
+        <source>Broj B</source>
+        <translation>Number B</translation>
+    </message>
+</context>
+<context>
+    <name>Prozor</name>
+    <message>
+        <source>Mnozenje i deljenje celih brojeva</source>
+        <translation>Multiplication and division of integers</translation>
+    </message>
+    <message>
+        <source>Postupak nije sačuvan: %1</source>
+        <translation>The procedure was not saved: %1</translation>
+    </message>
+    <message>
+        <source>Greska pri cuvanju</source>
+        <translation>Save error</translation>
+    </message>
+    <message>
+        <source>O Aoutoru</source>
+        <translation>About the authors</translation>
+    </message>
+    <message>
+        <source>Znak i apsolutna vrednost</source>
+        <translation>Sign and magnitude</translation>
+    </message>
+    <message>
+        <source>Potpuni komplemnt</source>
+        <translation>Two&apos;s complement</translation>
+    </message>
+</context>
+<context>
     <name>QAbstractFileIconProvider</name>
     <message>
         <source>Drive</source>
@@ -367,6 +563,158 @@ Do you want to replace it?</translation>
     </message>
 </context>
 <context>
+    <name>TabelaPostupka</name>
+    <message>
+        <source>Postupak izračunavanja.</source>
+        <translation>Calculation procedure.</translation>
+    </message>
+    <message>
+        <source>&amp;Kopiraj</source>
+        <translation>&amp;Copy</translation>
+    </message>
+    <message>
+        <source>Korak %1 od %2</source>
+        <translation>Step %1 of %2</translation>
+    </message>
+</context>
+<context>
+    <name>TekstInformacija</name>
+    <message>
+        <source>Nacin zapisivanja:</source>
+        <translation>Representation:</translation>
+    </message>
+    <message>
+        <source>Znak a apsolutna vrednost</source>
+        <translation>Sign and magnitude</translation>
+    </message>
+    <message>
+        <source>Potpuni komplement</source>
+        <translation>Two&apos;s complement</translation>
+    </message>
+    <message>
+        <source>Velicina = %1 BITA</source>
+        <translation>Size = %1 BITS</translation>
+    </message>
+    <message>
+        <source>Min = %1</source>
+        <translation>Min = %1</translation>
+    </message>
+    <message>
+        <source>Max = %1</source>
+        <translation>Max = %1</translation>
+    </message>
+    <message>
+        <source>Dozvoljene operacije: X(množenje),</source>
+        <translation>Allowed operations: X (multiplication),</translation>
+    </message>
+    <message>
+        <source> \(Deljenje), M(moduo ili ostatak).</source>
+        <translation> \ (division), M (remainder).</translation>
+    </message>
+    <message>
+        <source>Dozvoljene operacije: \(Deljenje),</source>
+        <translation>Allowed operations: \ (division),</translation>
+    </message>
+    <message>
+        <source> M(moduo ili ostatak).</source>
+        <translation> M (remainder).</translation>
+    </message>
+</context>
+<context>
+    <name>VezbaProzora</name>
+    <message>
+        <source>Pro&amp;veri</source>
+        <translation>&amp;Check</translation>
+    </message>
+    <message>
+        <source>&amp;Savet</source>
+        <translation>&amp;Hint</translation>
+    </message>
+    <message>
+        <source>Po&amp;kaži red</source>
+        <translation>Show &amp;row</translation>
+    </message>
+    <message>
+        <source>Vežba je gotova: %1 koraka, tačnih iz prvog pokušaja %2, pokušaja %3, saveta %4, pokazanih redova %5.</source>
+        <translation>The exercise is done: %1 steps, right at the first try %2, tries %3, hints %4, rows shown %5.</translation>
+    </message>
+    <message>
+        <source>Tačno.</source>
+        <translation>Right.</translation>
+    </message>
+    <message>
+        <source>Netačno.</source>
+        <translation>Wrong.</translation>
+    </message>
+    <message>
+        <source>Pogrešni su: %1.</source>
+        <translation>Wrong: %1.</translation>
+    </message>
+    <message>
+        <source>Komentar nije tačan.</source>
+        <translation>The comment is wrong.</translation>
+    </message>
+    <message>
+        <source>Ovaj korak: %1</source>
+        <translation>This step: %1</translation>
+    </message>
+    <message>
+        <source>Ne menja se nijedan registar.</source>
+        <translation>No register changes.</translation>
+    </message>
+    <message>
+        <source>Menjaju se: %1.</source>
+        <translation>Changing: %1.</translation>
+    </message>
+</context>
+<context>
+    <name>cuvanje</name>
+    <message>
+        <source>Sačuvaj postupak</source>
+        <translation>Save procedure</translation>
+    </message>
+    <message>
+        <source>CSV (*.csv)</source>
+        <translation>CSV (*.csv)</translation>
+    </message>
+    <message>
+        <source>TSV, vrednosti odvojene tabulatorom (*.tsv)</source>
+        <translation>TSV, tab-separated values (*.tsv)</translation>
+    </message>
+    <message>
+        <source>Tekst (*.txt)</source>
+        <translation>Text (*.txt)</translation>
+    </message>
+    <message>
+        <source>Markdown (*.md)</source>
+        <translation>Markdown (*.md)</translation>
+    </message>
+    <message>
+        <source>HTML (*.html)</source>
+        <translation>HTML (*.html)</translation>
+    </message>
+    <message>
+        <source>LaTeX (*.tex)</source>
+        <translation>LaTeX (*.tex)</translation>
+    </message>
+    <message>
+        <source>Excel (*.xlsx)</source>
+        <translation>Excel (*.xlsx)</translation>
+    </message>
+    <message>
+        <source>PDF (*.pdf)</source>
+        <translation>PDF (*.pdf)</translation>
+    </message>
+    <message>
+        <source>Postupak izračunavanja</source>
+        <translation>Calculation procedure</translation>
+    </message>
+    <message>
+        <source>Nepoznat nastavak &quot;%1&quot;</source>
+        <translation>Unknown extension &quot;%1&quot;</translation>
+    </message>
+</context>
+<context>
     <name>jezgro</name>
     <message>
         <source>Pocetno stanje</source>
@@ -513,6 +861,141 @@ Do you want to replace it?</translation>
     <message>
         <source>Poslednji korak je ispisan.</source>
         <translation>The last step has been shown.</translation>
+    </message>
+</context>
+<context>
+    <name>tekstovi</name>
+    <message>
+        <source>Mnozenje i deljenje celih brojeva
+
+Program su napisali njegovi autori kao nastavno sredstvo
+za množenje i deljenje binarno kodiranih celih brojeva
+zapisanih u obliku znak i apsolutna vrednost
+i u obliku potpunog komplementa.
+Sva prava zadržavaju autori programa.</source>
+        <translation>Multiplication and division of integers
+
+The program was written by its authors as a teaching aid
+for multiplying and dividing binary-coded integers
+written in sign and magnitude
+and in two&apos;s complement.
+All rights reserved by the authors of the program.</translation>
+    </message>
+    <message>
+        <source>Množenje:
+
+Dva broja zapisana u obliku znak i apsolutna vrednost se množe
+tako što im se prvo izmnože apsolutne vrednosti a posle se odredi
+znak proizvoda po pravilima za određivanje znaka.
+Množenje neoznačenih brojeva se vrši po sledećem algoritmu:
+Koriste se tri registra A,M,P i jednobitni registar C
+Množenik se upisuje u M, množilac u P, a u A i C nula
+1. Ako je bit najmanje težine množioca 1 onda se vrsi
+sabiranje. U suprotnom ništa se nedešava.
+2. Vrši se logičko pomeranje udesno registra C,A i P
+kao jednog registra.
+3. Prethodni koraci se ponavljaju sve dok se
+neobrade svi bitovi.
+4. Vrednost prizvoda je upisana u registrima A i P
+(posmatrajući ih kao jedan registar)
+
+
+Deljenje:
+
+Dva broja zapisana u obliku znak i apsolutna vrednost se dele
+tako što im se prvo podele apsolutne vrednosti a posle se odredi
+znak proizvoda i ostatka po pravilima za određivanje znaka.
+Deljenje neoznacenih brojeva se vrši po sledećem algoritmu:
+Koriste se tri registra A,M,P.
+Deljenik se upisuje u registar P,u M delilac,a u A nula.
+1. Vrši se logičko pomeranje ulevo registra A i P
+kao jednog registra.
+2. Sadržaj registra M se oduzima od sadržaja registra A.
+3. Ako je A&gt;=0 u bit najmanje težine registra P se upisuje 1,
+u suprotnom se u bit najanje težine upisuje 0
+a sadržaj registra A se restaurira.
+4. Prethodni koraci se ponavljaju sve dok se
+neobrade svi bitovi.
+5. Količnik se nalazi u registru P, a ostatak u regitru A.
+</source>
+        <translation>Multiplication:
+
+Two numbers in sign and magnitude are multiplied
+by first multiplying their magnitudes and then finding
+the sign of the product by the rules of signs.
+Unsigned numbers are multiplied by the following algorithm:
+three registers A, M, P and a one-bit register C are used.
+The multiplicand is written into M, the multiplier into P, zero into A and C.
+1. If the least significant bit of the multiplier is 1,
+M is added to A. Otherwise nothing is done.
+2. C, A and P are shifted right logically
+as one register.
+3. The steps above are repeated until
+every bit has been processed.
+4. The product is in registers A and P
+(taken as one register).
+
+
+Division:
+
+Two numbers in sign and magnitude are divided
+by first dividing their magnitudes and then finding
+the signs of the quotient and the remainder by the rules of signs.
+Unsigned numbers are divided by the following algorithm:
+three registers A, M, P are used.
+The dividend is written into register P, the divisor into M, zero into A.
+1. A and P are shifted left logically
+as one register.
+2. Register M is subtracted from register A.
+3. If A &gt;= 0, 1 is written into the least significant bit of P;
+otherwise 0 is written into the least significant bit
+and register A is restored.
+4. The steps above are repeated until
+every bit has been processed.
+5. The quotient is in register P, the remainder in register A.
+</translation>
+    </message>
+    <message>
+        <source>Deljenje:
+
+Dva boja zapisana u Potpunom komplementu se dele korišćemnjem
+sledećeg algoritma:
+Koriste se tri registra M,A,P
+U registar A i P se upisuje deljenik posmatran kao broj zapisan
+u potpunom komplementu dužine 2n.
+1. Sadržaj registra A i P se pomera za jedno mesto ulevo
+(posmatarjući ih kao jedan registar)
+2. Ako M i A imaju isti znak izvrašava se oduzimanje A=A-M
+u suprotnom A=A+M. Operacija se smatra uspesnom ako je znak
+registra A nepromenjen.
+3. Ako je operacija uspesna ili (A=0 i svi preostali bitovi deljenika u P su 0) bit najmanje težine
+registra P se postavlja na 1. U suprotnom se bit najanje težine
+registra P postavlja na 0.
+4. Koraci se ponavljaju sve dok se neobrade svi bitovi (n puta).
+5. Ostatak se nalazi u registru A, a ukoliko je znak deljenika i
+delioca isti količnik se nalazi u registru P, a ukoliko su
+različitog znaka količnik je vrednost registra P sa promenom zanaka.
+</source>
+        <translation>Division:
+
+Two numbers in two&apos;s complement are divided by
+the following algorithm:
+three registers M, A, P are used.
+The dividend, taken as a two&apos;s complement number of length 2n,
+is written into registers A and P.
+1. A and P are shifted left by one place
+(taken as one register).
+2. If M and A have the same sign, A = A-M is done,
+otherwise A = A+M. The step succeeds if the sign
+of register A is unchanged.
+3. If the step succeeded, or (A = 0 and all remaining dividend bits in P are 0),
+the least significant bit of register P is set to 1. Otherwise
+the least significant bit of register P is set to 0.
+4. The steps are repeated until every bit is processed (n times).
+5. The remainder is in register A; if the dividend and the divisor
+have the same sign, the quotient is in register P, and if their
+signs differ, the quotient is the value of register P negated.
+</translation>
     </message>
 </context>
 <context>

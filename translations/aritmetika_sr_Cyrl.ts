@@ -109,6 +109,202 @@ koji prima i Qt-ove opcije prozora (-platform, -style, ...).</source>
     </message>
 </context>
 <context>
+    <name>GlavniMeni</name>
+    <message>
+        <source>&amp;Fajl</source>
+        <translation>&amp;Фајл</translation>
+    </message>
+    <message>
+        <source>&amp;Novi zadatak</source>
+        <translation>&amp;Нови задатак</translation>
+    </message>
+    <message>
+        <source>&amp;Sačuvaj postupak...</source>
+        <translation>&amp;Сачувај поступак...</translation>
+    </message>
+    <message>
+        <source>&amp;Izlaz</source>
+        <translation>&amp;Излаз</translation>
+    </message>
+    <message>
+        <source>Po&amp;dešavanja</source>
+        <translation>По&amp;дешавања</translation>
+    </message>
+    <message>
+        <source>Brojevi</source>
+        <translation>Бројеви</translation>
+    </message>
+    <message>
+        <source>&amp;Zapis</source>
+        <translation>&amp;Запис</translation>
+    </message>
+    <message>
+        <source>Znak i Asolutna Vrednost</source>
+        <translation>Знак и апсолутна вредност</translation>
+    </message>
+    <message>
+        <source>Potpuni Komplement</source>
+        <translation>Потпуни комплемент</translation>
+    </message>
+    <message>
+        <source>&amp;Velicina</source>
+        <translation>&amp;Величина</translation>
+    </message>
+    <message>
+        <source>%1 bita</source>
+        <translation>%1 бита</translation>
+    </message>
+    <message>
+        <source>Operacija</source>
+        <translation>Операција</translation>
+    </message>
+    <message>
+        <source>Množenje</source>
+        <translation>Множење</translation>
+    </message>
+    <message>
+        <source>&amp;Deljenje</source>
+        <translation>&amp;Дељење</translation>
+    </message>
+    <message>
+        <source>&amp;Moduo</source>
+        <translation>&amp;Модуо</translation>
+    </message>
+    <message>
+        <source>Način ispisa</source>
+        <translation>Начин исписа</translation>
+    </message>
+    <message>
+        <source>Korak po korak</source>
+        <translation>Корак по корак</translation>
+    </message>
+    <message>
+        <source>Ceo postupak</source>
+        <translation>Цео поступак</translation>
+    </message>
+    <message>
+        <source>&amp;Vežba</source>
+        <translation>&amp;Вежба</translation>
+    </message>
+    <message>
+        <source>&amp;Izgled</source>
+        <translation>&amp;Изглед</translation>
+    </message>
+    <message>
+        <source>&amp;Uvećaj</source>
+        <translation>&amp;Увећај</translation>
+    </message>
+    <message>
+        <source>U&amp;manji</source>
+        <translation>У&amp;мањи</translation>
+    </message>
+    <message>
+        <source>&amp;Prirodna veličina</source>
+        <translation>&amp;Природна величина</translation>
+    </message>
+    <message>
+        <source>&amp;Tamna tema</source>
+        <translation>&amp;Тамна тема</translation>
+    </message>
+    <message>
+        <source>&amp;Jezik</source>
+        <translation>&amp;Језик</translation>
+    </message>
+    <message>
+        <source>Po&amp;moc</source>
+        <translation>По&amp;моћ</translation>
+    </message>
+    <message>
+        <source>About</source>
+        <translation>О програму</translation>
+    </message>
+    <message>
+        <source>Znak i A.P.</source>
+        <translation>Знак и А.П.</translation>
+    </message>
+    <message>
+        <source>Potpuni Kom.</source>
+        <translation>Потпуни ком.</translation>
+    </message>
+    <message>
+        <source>&amp;Brzina puštanja</source>
+        <translation>&amp;Брзина пуштања</translation>
+    </message>
+    <message>
+        <source>&amp;Sporo (1,2 s)</source>
+        <translation>&amp;Споро (1,2 с)</translation>
+    </message>
+    <message>
+        <source>S&amp;rednje (0,6 s)</source>
+        <translation>С&amp;редње (0,6 с)</translation>
+    </message>
+    <message>
+        <source>&amp;Brzo (0,25 s)</source>
+        <translation>&amp;Брзо (0,25 с)</translation>
+    </message>
+    <message>
+        <source>Promenljiva &amp;veličina prozora</source>
+        <translation>Променљива &amp;величина прозора</translation>
+    </message>
+</context>
+<context>
+    <name>KoraciPostupka</name>
+    <message>
+        <source>&amp;Sledeca</source>
+        <translation>&amp;Следећа</translation>
+    </message>
+    <message>
+        <source>&amp;Prethodna</source>
+        <translation>&amp;Претходна</translation>
+    </message>
+    <message>
+        <source>&amp;Zaustavi</source>
+        <translation>&amp;Заустави</translation>
+    </message>
+    <message>
+        <source>P&amp;usti</source>
+        <translation>П&amp;усти</translation>
+    </message>
+</context>
+<context>
+    <name>Operandi</name>
+    <message>
+        <source>Broj A</source>
+        <translation>Број A</translation>
+    </message>
+    <message>
+        <source>Broj B</source>
+        <translation>Број B</translation>
+    </message>
+</context>
+<context>
+    <name>Prozor</name>
+    <message>
+        <source>Mnozenje i deljenje celih brojeva</source>
+        <translation>Множење и дељење целих бројева</translation>
+    </message>
+    <message>
+        <source>Postupak nije sačuvan: %1</source>
+        <translation>Поступак није сачуван: %1</translation>
+    </message>
+    <message>
+        <source>Greska pri cuvanju</source>
+        <translation>Грешка при чувању</translation>
+    </message>
+    <message>
+        <source>O Aoutoru</source>
+        <translation>О аутору</translation>
+    </message>
+    <message>
+        <source>Znak i apsolutna vrednost</source>
+        <translation>Знак и апсолутна вредност</translation>
+    </message>
+    <message>
+        <source>Potpuni komplemnt</source>
+        <translation>Потпуни комплемент</translation>
+    </message>
+</context>
+<context>
     <name>QAbstractFileIconProvider</name>
     <message>
         <source>Drive</source>
@@ -367,6 +563,158 @@ Do you want to replace it?</source>
     </message>
 </context>
 <context>
+    <name>TabelaPostupka</name>
+    <message>
+        <source>Postupak izračunavanja.</source>
+        <translation>Поступак израчунавања.</translation>
+    </message>
+    <message>
+        <source>&amp;Kopiraj</source>
+        <translation>&amp;Копирај</translation>
+    </message>
+    <message>
+        <source>Korak %1 od %2</source>
+        <translation>Корак %1 од %2</translation>
+    </message>
+</context>
+<context>
+    <name>TekstInformacija</name>
+    <message>
+        <source>Nacin zapisivanja:</source>
+        <translation>Начин записивања:</translation>
+    </message>
+    <message>
+        <source>Znak a apsolutna vrednost</source>
+        <translation>Знак и апсолутна вредност</translation>
+    </message>
+    <message>
+        <source>Potpuni komplement</source>
+        <translation>Потпуни комплемент</translation>
+    </message>
+    <message>
+        <source>Velicina = %1 BITA</source>
+        <translation>Величина = %1 БИТА</translation>
+    </message>
+    <message>
+        <source>Min = %1</source>
+        <translation>Мин = %1</translation>
+    </message>
+    <message>
+        <source>Max = %1</source>
+        <translation>Макс = %1</translation>
+    </message>
+    <message>
+        <source>Dozvoljene operacije: X(množenje),</source>
+        <translation>Дозвољене операције: X(множење),</translation>
+    </message>
+    <message>
+        <source> \(Deljenje), M(moduo ili ostatak).</source>
+        <translation> \(дељење), M(модуо или остатак).</translation>
+    </message>
+    <message>
+        <source>Dozvoljene operacije: \(Deljenje),</source>
+        <translation>Дозвољене операције: \(дељење),</translation>
+    </message>
+    <message>
+        <source> M(moduo ili ostatak).</source>
+        <translation> M(модуо или остатак).</translation>
+    </message>
+</context>
+<context>
+    <name>VezbaProzora</name>
+    <message>
+        <source>Pro&amp;veri</source>
+        <translation>Про&amp;вери</translation>
+    </message>
+    <message>
+        <source>&amp;Savet</source>
+        <translation>&amp;Савет</translation>
+    </message>
+    <message>
+        <source>Po&amp;kaži red</source>
+        <translation>По&amp;кажи ред</translation>
+    </message>
+    <message>
+        <source>Vežba je gotova: %1 koraka, tačnih iz prvog pokušaja %2, pokušaja %3, saveta %4, pokazanih redova %5.</source>
+        <translation>Вежба је готова: %1 корака, тачних из првог покушаја %2, покушаја %3, савета %4, показаних редова %5.</translation>
+    </message>
+    <message>
+        <source>Tačno.</source>
+        <translation>Тачно.</translation>
+    </message>
+    <message>
+        <source>Netačno.</source>
+        <translation>Нетачно.</translation>
+    </message>
+    <message>
+        <source>Pogrešni su: %1.</source>
+        <translation>Погрешни су: %1.</translation>
+    </message>
+    <message>
+        <source>Komentar nije tačan.</source>
+        <translation>Коментар није тачан.</translation>
+    </message>
+    <message>
+        <source>Ovaj korak: %1</source>
+        <translation>Овај корак: %1</translation>
+    </message>
+    <message>
+        <source>Ne menja se nijedan registar.</source>
+        <translation>Не мења се ниједан регистар.</translation>
+    </message>
+    <message>
+        <source>Menjaju se: %1.</source>
+        <translation>Мењају се: %1.</translation>
+    </message>
+</context>
+<context>
+    <name>cuvanje</name>
+    <message>
+        <source>Sačuvaj postupak</source>
+        <translation>Сачувај поступак</translation>
+    </message>
+    <message>
+        <source>CSV (*.csv)</source>
+        <translation>CSV (*.csv)</translation>
+    </message>
+    <message>
+        <source>TSV, vrednosti odvojene tabulatorom (*.tsv)</source>
+        <translation>TSV, вредности одвојене табулатором (*.tsv)</translation>
+    </message>
+    <message>
+        <source>Tekst (*.txt)</source>
+        <translation>Текст (*.txt)</translation>
+    </message>
+    <message>
+        <source>Markdown (*.md)</source>
+        <translation>Markdown (*.md)</translation>
+    </message>
+    <message>
+        <source>HTML (*.html)</source>
+        <translation>HTML (*.html)</translation>
+    </message>
+    <message>
+        <source>LaTeX (*.tex)</source>
+        <translation>LaTeX (*.tex)</translation>
+    </message>
+    <message>
+        <source>Excel (*.xlsx)</source>
+        <translation>Excel (*.xlsx)</translation>
+    </message>
+    <message>
+        <source>PDF (*.pdf)</source>
+        <translation>PDF (*.pdf)</translation>
+    </message>
+    <message>
+        <source>Postupak izračunavanja</source>
+        <translation>Поступак израчунавања</translation>
+    </message>
+    <message>
+        <source>Nepoznat nastavak &quot;%1&quot;</source>
+        <translation>Непознат наставак &quot;%1&quot;</translation>
+    </message>
+</context>
+<context>
     <name>jezgro</name>
     <message>
         <source>Pocetno stanje</source>
@@ -513,6 +861,141 @@ Do you want to replace it?</source>
     <message>
         <source>Poslednji korak je ispisan.</source>
         <translation>Последњи корак је исписан.</translation>
+    </message>
+</context>
+<context>
+    <name>tekstovi</name>
+    <message>
+        <source>Mnozenje i deljenje celih brojeva
+
+Program su napisali njegovi autori kao nastavno sredstvo
+za množenje i deljenje binarno kodiranih celih brojeva
+zapisanih u obliku znak i apsolutna vrednost
+i u obliku potpunog komplementa.
+Sva prava zadržavaju autori programa.</source>
+        <translation>Множење и дељење целих бројева
+
+Програм су написали његови аутори као наставно средство
+за множење и дељење бинарно кодираних целих бројева
+записаних у облику знак и апсолутна вредност
+и у облику потпуног комплемента.
+Сва права задржавају аутори програма.</translation>
+    </message>
+    <message>
+        <source>Množenje:
+
+Dva broja zapisana u obliku znak i apsolutna vrednost se množe
+tako što im se prvo izmnože apsolutne vrednosti a posle se odredi
+znak proizvoda po pravilima za određivanje znaka.
+Množenje neoznačenih brojeva se vrši po sledećem algoritmu:
+Koriste se tri registra A,M,P i jednobitni registar C
+Množenik se upisuje u M, množilac u P, a u A i C nula
+1. Ako je bit najmanje težine množioca 1 onda se vrsi
+sabiranje. U suprotnom ništa se nedešava.
+2. Vrši se logičko pomeranje udesno registra C,A i P
+kao jednog registra.
+3. Prethodni koraci se ponavljaju sve dok se
+neobrade svi bitovi.
+4. Vrednost prizvoda je upisana u registrima A i P
+(posmatrajući ih kao jedan registar)
+
+
+Deljenje:
+
+Dva broja zapisana u obliku znak i apsolutna vrednost se dele
+tako što im se prvo podele apsolutne vrednosti a posle se odredi
+znak proizvoda i ostatka po pravilima za određivanje znaka.
+Deljenje neoznacenih brojeva se vrši po sledećem algoritmu:
+Koriste se tri registra A,M,P.
+Deljenik se upisuje u registar P,u M delilac,a u A nula.
+1. Vrši se logičko pomeranje ulevo registra A i P
+kao jednog registra.
+2. Sadržaj registra M se oduzima od sadržaja registra A.
+3. Ako je A&gt;=0 u bit najmanje težine registra P se upisuje 1,
+u suprotnom se u bit najanje težine upisuje 0
+a sadržaj registra A se restaurira.
+4. Prethodni koraci se ponavljaju sve dok se
+neobrade svi bitovi.
+5. Količnik se nalazi u registru P, a ostatak u regitru A.
+</source>
+        <translation>Множење:
+
+Два броја записана у облику знак и апсолутна вредност се множе
+тако што им се прво измноже апсолутне вредности а после се одреди
+знак производа по правилима за одређивање знака.
+Множење неозначених бројева се врши по следећем алгоритму:
+Користе се три регистра A,M,P и једнобитни регистар C
+Множеник се уписује у M, множилац у P, а у A и C нула
+1. Ако је бит најмање тежине множиоца 1 онда се врши
+сабирање. У супротном ништа се не дешава.
+2. Врши се логичко померање удесно регистара C,A и P
+као једног регистра.
+3. Претходни кораци се понављају све док се
+не обраде сви битови.
+4. Вредност производа је уписана у регистрима A и P
+(посматрајући их као један регистар)
+
+
+Дељење:
+
+Два броја записана у облику знак и апсолутна вредност се деле
+тако што им се прво поделе апсолутне вредности а после се одреди
+знак количника и остатка по правилима за одређивање знака.
+Дељење неозначених бројева се врши по следећем алгоритму:
+Користе се три регистра A,M,P.
+Дељеник се уписује у регистар P, у M делилац, а у A нула.
+1. Врши се логичко померање улево регистара A и P
+као једног регистра.
+2. Садржај регистра M се одузима од садржаја регистра A.
+3. Ако је A&gt;=0 у бит најмање тежине регистра P се уписује 1,
+у супротном се у бит најмање тежине уписује 0
+а садржај регистра A се рестаурира.
+4. Претходни кораци се понављају све док се
+не обраде сви битови.
+5. Количник се налази у регистру P, а остатак у регистру A.
+</translation>
+    </message>
+    <message>
+        <source>Deljenje:
+
+Dva boja zapisana u Potpunom komplementu se dele korišćemnjem
+sledećeg algoritma:
+Koriste se tri registra M,A,P
+U registar A i P se upisuje deljenik posmatran kao broj zapisan
+u potpunom komplementu dužine 2n.
+1. Sadržaj registra A i P se pomera za jedno mesto ulevo
+(posmatarjući ih kao jedan registar)
+2. Ako M i A imaju isti znak izvrašava se oduzimanje A=A-M
+u suprotnom A=A+M. Operacija se smatra uspesnom ako je znak
+registra A nepromenjen.
+3. Ako je operacija uspesna ili (A=0 i svi preostali bitovi deljenika u P su 0) bit najmanje težine
+registra P se postavlja na 1. U suprotnom se bit najanje težine
+registra P postavlja na 0.
+4. Koraci se ponavljaju sve dok se neobrade svi bitovi (n puta).
+5. Ostatak se nalazi u registru A, a ukoliko je znak deljenika i
+delioca isti količnik se nalazi u registru P, a ukoliko su
+različitog znaka količnik je vrednost registra P sa promenom zanaka.
+</source>
+        <translation>Дељење:
+
+Два броја записана у потпуном комплементу се деле коришћењем
+следећег алгоритма:
+Користе се три регистра M,A,P
+У регистре A и P се уписује дељеник посматран као број записан
+у потпуном комплементу дужине 2n.
+1. Садржај регистара A и P се помера за једно место улево
+(посматрајући их као један регистар)
+2. Ако M и A имају исти знак извршава се одузимање A=A-M
+у супротном A=A+M. Операција се сматра успешном ако је знак
+регистра A непромењен.
+3. Ако је операција успешна или (A=0 и сви преостали битови дељеника у P су 0) бит најмање тежине
+регистра P се поставља на 1. У супротном се бит најмање тежине
+регистра P поставља на 0.
+4. Кораци се понављају све док се не обраде сви битови (n пута).
+5. Остатак се налази у регистру A, а уколико је знак дељеника и
+делиоца исти количник се налази у регистру P, а уколико су
+различитог знака количник је вредност регистра P са променом знака.
+</translation>
     </message>
 </context>
 <context>

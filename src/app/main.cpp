@@ -22,8 +22,8 @@ int main(int argc, char* argv[]) {
     const auto argumenti = komandna_linija::Argumenti::IzArgv(argc, argv);
     if (argumenti.nacin() == komandna_linija::Argumenti::Nacin::Prozor) {
         QApplication aplikacija(argc, argv);
-        const Prevodilac prevodilac(argumenti.jezik());
         Prozor prozor;
+        prozor.PostaviJezik(argumenti.jezik());
         prozor.UvecajDo(argumenti.prozor().uvecanje);
         prozor.show();
         return QApplication::exec();

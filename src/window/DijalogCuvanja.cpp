@@ -1,6 +1,7 @@
 #include "window/DijalogCuvanja.h"
 
 #include <QApplication>
+#include <QCoreApplication>
 #include <QEvent>
 #include <QFileDialog>
 #include <QHeaderView>
@@ -70,10 +71,9 @@ private:
 
 }  // namespace
 
-QString IzaberiFajl(QWidget* prozor, int procenat, const QFont& fontPri100,
-                    const QString& predlog, const QStringList& filteri,
-                    QString& izabraniFilter) {
-    const QString naslov = QString::fromUtf8("Sačuvaj postupak");
+QString IzaberiFajl(QWidget* prozor, int procenat, const QFont& fontPri100, const QString& predlog,
+                    const QStringList& filteri, QString& izabraniFilter) {
+    const QString naslov = QCoreApplication::translate("cuvanje", "Sačuvaj postupak");
     const QString spisak = filteri.join(QStringLiteral(";;"));
     std::unique_ptr<QFileDialog> dijalog;
     if (procenat == Raspored::Koraci.front()) {
@@ -97,9 +97,8 @@ QString IzaberiFajl(QWidget* prozor, int procenat, const QFont& fontPri100,
     if (!izabraniFilter.isEmpty()) {
         dijalog->selectNameFilter(izabraniFilter);
     }
-    const SirineDijaloga* sirine = procenat == Raspored::Koraci.front()
-                                       ? nullptr
-                                       : new SirineDijaloga(*dijalog, procenat);
+    const SirineDijaloga* sirine =
+        procenat == Raspored::Koraci.front() ? nullptr : new SirineDijaloga(*dijalog, procenat);
     const bool prihvaceno = dijalog->exec() == QDialog::Accepted;
     if (sirine != nullptr) {
         sirine->Vrati();

@@ -2,7 +2,10 @@
 
 #include <QMenuBar>
 #include <cstdint>
+#include <utility>
+#include <vector>
 
+#include "prevodi/Jezik.h"
 #include "proracun/Zadatak.h"
 #include "window/NacinIspisa.h"
 
@@ -11,14 +14,17 @@ class QMenu;
 
 // The window's menu bar: "&Fajl", "Po&dešavanja", "&Izgled" and "Po&moc",
 // their items (each with the objectName the tests and the user's keyboard
-// know it by) and the settings' exclusive groups.
+// know it by) and the settings' exclusive groups. Every text is set again,
+// in the language in force, on each LanguageChange; the items of
+// "&Izgled" > "&Jezik" are named in their own languages and stay so.
 //
 // A click on an item is told by a signal that says what was chosen; a
 // settings item's group has already moved its mark when the signal arrives,
 // so the receiver decides from its own state whether anything changed. At
 // start Znak i Asolutna Vrednost, 8 bita, Množenje and Ceo postupak are
 // checked, "&Sačuvaj postupak..." is disabled and F1 opens the help of sign
-// and magnitude; play's speed is S&rednje and the window's size is fixed. The menus belong to the bar, the bar to its window.
+// and magnitude; play's speed is S&rednje and the window's size is fixed. The menus belong to the
+// bar, the bar to its window.
 class GlavniMeni : public QMenuBar {
     Q_OBJECT
 
@@ -34,6 +40,8 @@ public:
     // Množenje can be chosen only in sign and magnitude; F1 opens the help of
     // the representation in force.
     void PostaviZapis(proracun::Zapis zapis);
+    // Moves the language's mark without telling anyone.
+    void OznaciJezik(prevodi::Jezik jezik);
     // Moves the operation's mark to Deljenje without telling anyone.
     void OznaciDeljenje();
     [[nodiscard]] bool MnozenjeOznaceno() const;
@@ -57,15 +65,37 @@ signals:
     void BrzinaIzabrana(int milisekunde);
     void PromenljivaVelicinaPromenjena(bool promenljiva);
     void PomocIzabrana(GlavniMeni::Pomoc pomoc);
+    void JezikIzabran(prevodi::Jezik jezik);
+
+protected:
+    void changeEvent(QEvent* dogadjaj) override;
 
 private:
+    // A source text, marked for lupdate where it is written; a type of its
+    // own, so that it cannot be swapped with an objectName.
+    struct Izvor {
+        const char* tekst;
+    };
+    // An item or a menu with its source text; broj fills the text's %1 when
+    // it is not negative.
+    struct Tekst {
+        QAction* stavka;
+        const char* izvor;
+        int broj;
+    };
+
+    void Prevedi();
+    QAction* Zapamti(QAction* stavka, Izvor izvor, int broj = -1);
     void NapraviFajl();
     void NapraviPodesavanja();
     void NapraviIzgled();
     void NapraviPomoc();
-    QMenu* Meni(const char* ime, const QString& tekst);
-    static QMenu* Podmeni(QMenu* roditelj, const char* ime, const QString& tekst);
-    static QAction* Stavka(QMenu* meni, const char* ime, const QString& tekst);
+    QMenu* Meni(const char* ime, Izvor izvor);
+    QMenu* Podmeni(QMenu* roditelj, const char* ime, Izvor izvor);
+    QAction* Stavka(QMenu* meni, const char* ime, Izvor izvor, int broj = -1);
+
+    std::vector<Tekst> tekstovi;
+    std::vector<std::pair<QAction*, prevodi::Jezik>> jezici;
 
     QAction* Sacuvaj = nullptr;
     QAction* Mnozenje = nullptr;

@@ -26,9 +26,9 @@ constexpr int RazmakKoraka = 5;
 
 KoraciPostupka::KoraciPostupka(const QFont& fiksniFont, QWidget* povrsina)
     : QObject(povrsina),
-      sledeca(new QPushButton(QStringLiteral("&Sledeca"), povrsina)),
-      prethodna(new QPushButton(QStringLiteral("&Prethodna"), povrsina)),
-      pusti(new QPushButton(QStringLiteral("&Zaustavi"), povrsina)),
+      sledeca(new QPushButton(tr("&Sledeca"), povrsina)),
+      prethodna(new QPushButton(tr("&Prethodna"), povrsina)),
+      pusti(new QPushButton(tr("&Zaustavi"), povrsina)),
       brojac(new QLabel(povrsina)) {
     sledeca->setObjectName(QStringLiteral("Sledeca"));
     sledeca->move(SledecaX, RedKorakaY);
@@ -44,7 +44,7 @@ KoraciPostupka::KoraciPostupka(const QFont& fiksniFont, QWidget* povrsina)
     pusti->setObjectName(QStringLiteral("Pusti"));
     pusti->adjustSize();
     const int sirinaZaustavi = pusti->width();
-    pusti->setText(QStringLiteral("P&usti"));
+    pusti->setText(tr("P&usti"));
     pusti->adjustSize();
     pusti->resize(std::max(pusti->width(), sirinaZaustavi), pusti->height());
     pusti->move(prethodna->geometry().right() + 1 + RazmakKoraka, RedKorakaY);
@@ -65,6 +65,21 @@ KoraciPostupka::KoraciPostupka(const QFont& fiksniFont, QWidget* povrsina)
     zaustavi->setObjectName(QStringLiteral("ZaustaviPustanje"));
     zaustavi->setContext(Qt::WindowShortcut);
     zaustavi->setEnabled(false);
+}
+
+void KoraciPostupka::Prevedi() {
+    sledeca->setText(tr("&Sledeca"));
+    prethodna->setText(tr("&Prethodna"));
+    // As at the start: wide enough for both of its texts.
+    const QString zaustavi = tr("&Zaustavi");
+    const QString pustiTekst = tr("P&usti");
+    pusti->setText(zaustavi);
+    const int sirinaZaustavi = pusti->sizeHint().width();
+    pusti->setText(pustiTekst);
+    pusti->resize(std::max(pusti->sizeHint().width(), sirinaZaustavi), pusti->height());
+    if (tabela != nullptr) {
+        Postavi();
+    }
 }
 
 void KoraciPostupka::Prati(TabelaPostupka* tabela) {
@@ -124,13 +139,13 @@ void KoraciPostupka::Postavi() {
     const bool koraci = nacin == NacinIspisa::Koraci;
     const bool pusta = tabela->Pusta();
     Omoguci(prethodna, koraci && tabela->PrikazanoRedova() > 1);
-    pusti->setText(pusta ? QStringLiteral("&Zaustavi") : QStringLiteral("P&usti"));
+    pusti->setText(pusta ? tr("&Zaustavi") : tr("P&usti"));
     Omoguci(pusti, koraci && (pusta || tabela->PreostaloRedova() > 0));
     zaustavi->setEnabled(pusta);
     QString tekst = tabela->TekstBrojaca();
     if (nacin == NacinIspisa::Vezba && tabela->PreostaloRedova() > 0) {
         const std::int32_t poslednji = tabela->PrikazanoRedova() + tabela->PreostaloRedova() - 1;
-        tekst = QStringLiteral("Korak %1 od %2").arg(tabela->PrikazanoRedova()).arg(poslednji);
+        tekst = TabelaPostupka::tr("Korak %1 od %2").arg(tabela->PrikazanoRedova()).arg(poslednji);
     }
     brojac->setText(tekst);
     brojac->adjustSize();

@@ -41,6 +41,9 @@ public:
     // Records the controls in the window's 100 % layout: the buttons keep
     // their line's proportions, the counter fits its text.
     void Zabelezi(Raspored& raspored) const;
+    // Sets every text again in the language in force; the window lays the
+    // buttons out again after it.
+    void Prevedi();
 
     [[nodiscard]] QPushButton* Sledeca() const noexcept { return sledeca; }
     [[nodiscard]] QPushButton* Prethodna() const noexcept { return prethodna; }

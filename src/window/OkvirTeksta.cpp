@@ -13,11 +13,10 @@
 #include <QVBoxLayout>
 #include <algorithm>
 
-// NOLINTNEXTLINE(bugprone-easily-swappable-parameters): text, then caption, as PrikaziPoruku has them.
+// NOLINTNEXTLINE(bugprone-easily-swappable-parameters): text, then caption, as PrikaziPoruku has
+// them.
 OkvirTeksta::OkvirTeksta(const QString& tekst, const QString& naslov, QWidget* roditelj)
-    : QDialog(roditelj),
-      tekst(new QLabel(tekst)),
-      klizanje(new QScrollArea(this)) {
+    : QDialog(roditelj), tekst(new QLabel(tekst)), klizanje(new QScrollArea(this)) {
     setObjectName(QStringLiteral("OkvirTeksta"));
     setWindowTitle(naslov);
     setModal(true);

@@ -15,8 +15,8 @@
 
 Operandi::Operandi(const QFont& fiksniFont, QWidget* povrsina)
     : QObject(povrsina),
-      aIme(new QLabel(QStringLiteral("Broj A"), povrsina)),
-      bIme(new QLabel(QStringLiteral("Broj B"), povrsina)),
+      aIme(new QLabel(tr("Broj A"), povrsina)),
+      bIme(new QLabel(tr("Broj B"), povrsina)),
       dugme(new DugmeOperacije(QStringLiteral("X"), povrsina)),
       a(new QLineEdit(QStringLiteral("0"), povrsina)),
       b(new QLineEdit(QStringLiteral("0"), povrsina)) {
@@ -87,4 +87,9 @@ void Operandi::Zabelezi(Raspored& raspored) const {
 void Operandi::Postavi(std::int32_t vrednostA, std::int32_t vrednostB) {
     a->setText(QString::number(vrednostA));
     b->setText(QString::number(vrednostB));
+}
+
+void Operandi::Prevedi() {
+    aIme->setText(tr("Broj A"));
+    bIme->setText(tr("Broj B"));
 }

@@ -38,6 +38,8 @@ public:
     // Records the controls in the window's 100 % layout: the fields and the
     // button keep their rectangles, the labels fit their texts.
     void Zabelezi(Raspored& raspored) const;
+    // The captions "Broj A" and "Broj B" again, in the language in force.
+    void Prevedi();
 
     [[nodiscard]] QLineEdit* A() const noexcept { return a; }
     [[nodiscard]] QLineEdit* B() const noexcept { return b; }

@@ -1,5 +1,7 @@
 #include "window/Prozor.h"
 
+#include <QCoreApplication>
+#include <QEvent>
 #include <QFont>
 #include <QIcon>
 #include <QLabel>
@@ -16,6 +18,7 @@
 #include <utility>
 #include <variant>
 
+#include "prevodi/TekstoviJezgra.h"
 #include "proracun/Izracunaj.h"
 #include "window/DijalogCuvanja.h"
 #include "window/DugmeOperacije.h"
@@ -65,7 +68,41 @@ void Prozor::PrikaziPoruku(const QString& tekst, const QString& naslov) {
 }
 
 void Prozor::Prikazi(const proracun::Poruka& poruka) {
-    PrikaziPoruku(QString::fromStdString(poruka.tekst), QString::fromStdString(poruka.naslov));
+    const proracun::Poruka prevod = prevodi::Prevedi(poruka);
+    PrikaziPoruku(QString::fromStdString(prevod.tekst), QString::fromStdString(prevod.naslov));
+}
+
+void Prozor::PostaviJezik(prevodi::Jezik jezik) {
+    meni->OznaciJezik(jezik);
+    if (jezik == prevodilac.jezik()) {
+        return;
+    }
+    Prikaz->Zaustavi();
+    prevodilac.Postavi(jezik);
+    // Qt posts the change to the windows; the texts change now, not after
+    // the handler that asked for them.
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::LanguageChange);
+}
+
+void Prozor::changeEvent(QEvent* dogadjaj) {
+    if (dogadjaj->type() == QEvent::LanguageChange && meni != nullptr) {
+        Prevedi();
+    }
+    QMainWindow::changeEvent(dogadjaj);
+}
+
+// Every text the window shows, in the language in force; the menus and the
+// table set their own. The run's state stays: the panel shows the same run,
+// the table the same rows and step, the exercise the same row and counts.
+void Prozor::Prevedi() {
+    setWindowTitle(tr("Mnozenje i deljenje celih brojeva"));
+    operandi->Prevedi();
+    PrikaziPanel(redovaPanela);
+    OInfo();
+    koraci->Prevedi();
+    vezba->Prevedi();
+    // The new texts take the sizes they need at the zoom in force.
+    uvecanje->Ponovi();
 }
 
 void Prozor::Init() {
@@ -73,7 +110,7 @@ void Prozor::Init() {
                    Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
                    Qt::WindowCloseButtonHint);
     setFixedSize(VelicinaProzora);
-    setWindowTitle(QStringLiteral("Mnozenje i deljenje celih brojeva"));
+    setWindowTitle(tr("Mnozenje i deljenje celih brojeva"));
     setWindowIcon(QIcon(QStringLiteral(":/aritmetika.svg")));
     uvecanje = new UvecanjeProzora(this, VelicinaProzora);
 
@@ -172,6 +209,7 @@ void Prozor::PoveziMeni() {
             [this](int procenat) { paneli->PostaviSirinu(width(), procenat); });
     connect(meni, &GlavniMeni::PromenljivaVelicinaPromenjena, uvecanje,
             &UvecanjeProzora::PostaviPromenljivu);
+    connect(meni, &GlavniMeni::JezikIzabran, this, &Prozor::PostaviJezik);
     connect(uvecanje, &UvecanjeProzora::Primenjeno, this, [this](int procenat) {
         RasporediTabelu();
         Prikaz->PostaviUvecanje(procenat);
@@ -212,10 +250,10 @@ void Prozor::Sacuvaj_Clicked() {
     if (ime.isEmpty()) {
         return;
     }
-    if (const std::optional<QString> razlog = cuvanje::SacuvajPostupak(
-            cuvanje::ImeSaNastavkom(ime, filteri.indexOf(filter)), PoslednjiPostupak)) {
-        PrikaziPoruku(QString::fromUtf8("Postupak nije sačuvan: ") + *razlog,
-                      QStringLiteral("Greska pri cuvanju"));
+    if (const std::optional<QString> razlog =
+            cuvanje::SacuvajPostupak(cuvanje::ImeSaNastavkom(ime, filteri.indexOf(filter)),
+                                     prevodi::Prevedi(PoslednjiPostupak))) {
+        PrikaziPoruku(tr("Postupak nije sačuvan: %1").arg(*razlog), tr("Greska pri cuvanju"));
     }
 }
 
@@ -308,13 +346,13 @@ void Prozor::About_Clicked(GlavniMeni::Pomoc pomoc) {
     Prikaz->Zaustavi();
     switch (pomoc) {
         case GlavniMeni::Pomoc::Autor:
-            PrikaziPoruku(tekstovi::TekstAutora(), QStringLiteral("O Aoutoru"));
+            PrikaziPoruku(tekstovi::TekstAutora(), tr("O Aoutoru"));
             break;
         case GlavniMeni::Pomoc::ZnakIAp:
-            PrikaziPoruku(tekstovi::TekstZnakIAp(), QStringLiteral("Znak i apsolutna vrednost"));
+            PrikaziPoruku(tekstovi::TekstZnakIAp(), tr("Znak i apsolutna vrednost"));
             break;
         case GlavniMeni::Pomoc::PotpuniKomplement:
-            PrikaziPoruku(tekstovi::TekstPotpuniKomplement(), QStringLiteral("Potpuni komplemnt"));
+            PrikaziPoruku(tekstovi::TekstPotpuniKomplement(), tr("Potpuni komplemnt"));
             break;
     }
 }
@@ -364,6 +402,7 @@ void Prozor::IzvrsiOperaciju_Clicked() {
 }
 
 void Prozor::PrikaziPanel(std::size_t redova) {
+    redovaPanela = redova;
     paneli->PrikaziRezultat(PoslednjiPostupak.panel, redova);
 }
 

@@ -8,6 +8,8 @@
 #include <cstdint>
 #include <random>
 
+#include "prevodi/Jezik.h"
+#include "prevodi/Prevodilac.h"
 #include "proracun/Izvestaj.h"
 #include "proracun/Poruka.h"
 #include "proracun/Zadatak.h"
@@ -49,6 +51,9 @@ class VezbaProzora;
 // step, and the table takes what it gains, to the right and down.
 // The six numbers are values owned by the window; the controls belong to it
 // through Qt's parent chain. Every message box goes through PrikaziPoruku.
+// Texts: Serbian Latin at start; the window owns the translator in force
+// ("&Izgled" > "&Jezik", PostaviJezik) and sets every text again on each
+// LanguageChange, keeping the rows, the step, the zoom and the theme.
 class Prozor : public QMainWindow {
     Q_OBJECT
 
@@ -59,6 +64,11 @@ public:
     // the screen (100 % at least). procenat must be one of Raspored::Koraci.
     void UvecajDo(int procenat);
     [[nodiscard]] int Uvecanje() const noexcept;
+
+    // Puts the program in the language and marks it in "&Jezik"; every text
+    // the window shows follows at once, the run's state stays.
+    void PostaviJezik(prevodi::Jezik jezik);
+    [[nodiscard]] prevodi::Jezik Jezik() const noexcept { return prevodilac.jezik(); }
 
 protected:
     // Shows a modal message box with the text, the caption and an OK button,
@@ -74,9 +84,11 @@ protected:
 
     void showEvent(QShowEvent* dogadjaj) override;
     void resizeEvent(QResizeEvent* dogadjaj) override;
+    void changeEvent(QEvent* dogadjaj) override;
 
 private:
     void Prikazi(const proracun::Poruka& poruka);
+    void Prevedi();
     void Init();
     void PoveziMeni();
     void ZabeleziRaspored();
@@ -131,4 +143,8 @@ private:
     proracun::Zadatak PoslednjiZadatak;
     // Draws the operands of "&Novi zadatak".
     std::mt19937 generator{std::random_device{}()};
+    // How many of the last run's panel lines the panel shows.
+    std::size_t redovaPanela = 0;
+    // Before any text is set, and after every control is gone.
+    Prevodilac prevodilac;
 };

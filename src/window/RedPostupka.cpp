@@ -4,6 +4,7 @@
 #include <cstddef>
 #include <cstdint>
 
+#include "prevodi/TekstoviJezgra.h"
 #include "window/Konvertuj.h"
 
 RedPostupka::RedPostupka(const postupak::Celije& celije, const postupak::Celije& oznake,
@@ -13,6 +14,17 @@ RedPostupka::RedPostupka(const postupak::Celije& celije, const postupak::Celije&
     for (std::size_t i = 0; i < celije.size(); ++i) {
         setText(static_cast<int>(i), Konvertuj(celije[i]));
         this->oznake.append(i < oznake.size() ? Konvertuj(oznake[i]) : QString());
+    }
+    // The number and the registers are the same in every language.
+    if (celije.size() > 2) {
+        komentar = celije.back();
+        Prevedi();
+    }
+}
+
+void RedPostupka::Prevedi() {
+    if (!komentar.empty()) {
+        setText(static_cast<int>(oznake.size()) - 1, prevodi::Prevedi(komentar));
     }
 }
 

@@ -5,11 +5,13 @@
 #include <QString>
 #include <QTreeWidgetItem>
 #include <QVariant>
+#include <string>
 
 #include "registers/Promene.h"
 
 // One row of the procedure table: its cells' texts, exactly as the procedure
-// wrote them, and the changed-bit marks of its register cells.
+// wrote them but for the comment, which is shown in the language in force,
+// and the changed-bit marks of its register cells.
 //
 // The row answers for its cells, without storing a value per cell: the font
 // it was made with (Qt::FontRole), its column's alignment taken from the
@@ -27,12 +29,16 @@ public:
 
     // Draws the row in another font (another zoom step) from now on.
     void PromeniFont(const QFont& novi);
+    // Shows the comment in the language in force.
+    void Prevedi();
 
     // "<bits> = <unsigned> = 0x<hex>", and in two's complement a second line
     // with the signed value; empty for a text that is not 1 to 32 bits.
     [[nodiscard]] static QString OpisRegistra(const QString& bitovi, bool potpuniKomplement);
 
 private:
+    // The comment as the procedure wrote it; empty for a row without one.
+    std::string komentar;
     QList<QString> oznake;
     QFont font;
     bool potpuniKomplement;

@@ -1,5 +1,6 @@
 #include "window/SacuvajPostupak.h"
 
+#include <QCoreApplication>
 #include <QFileInfo>
 #include <QFont>
 #include <QFontDatabase>
@@ -26,14 +27,14 @@ struct Filter {
 };
 
 constexpr std::array<Filter, 8> Opisi{{
-    {"CSV (*.csv)", "csv"},
-    {"TSV, vrednosti odvojene tabulatorom (*.tsv)", "tsv"},
-    {"Tekst (*.txt)", "txt"},
-    {"Markdown (*.md)", "md"},
-    {"HTML (*.html)", "html"},
-    {"LaTeX (*.tex)", "tex"},
-    {"Excel (*.xlsx)", "xlsx"},
-    {"PDF (*.pdf)", "pdf"},
+    {QT_TRANSLATE_NOOP("cuvanje", "CSV (*.csv)"), "csv"},
+    {QT_TRANSLATE_NOOP("cuvanje", "TSV, vrednosti odvojene tabulatorom (*.tsv)"), "tsv"},
+    {QT_TRANSLATE_NOOP("cuvanje", "Tekst (*.txt)"), "txt"},
+    {QT_TRANSLATE_NOOP("cuvanje", "Markdown (*.md)"), "md"},
+    {QT_TRANSLATE_NOOP("cuvanje", "HTML (*.html)"), "html"},
+    {QT_TRANSLATE_NOOP("cuvanje", "LaTeX (*.tex)"), "tex"},
+    {QT_TRANSLATE_NOOP("cuvanje", "Excel (*.xlsx)"), "xlsx"},
+    {QT_TRANSLATE_NOOP("cuvanje", "PDF (*.pdf)"), "pdf"},
 }};
 
 bool JePdf(const QString& nastavak) { return nastavak.compare(u"pdf", Qt::CaseInsensitive) == 0; }
@@ -48,7 +49,7 @@ bool JePoznat(const QString& nastavak) {
 // document has no page size of its own.
 void NapisiPdf(QSaveFile& fajl, const proracun::Izvestaj& izvestaj) {
     QPdfWriter pisac(&fajl);
-    pisac.setTitle(QString::fromUtf8("Postupak izračunavanja"));
+    pisac.setTitle(QCoreApplication::translate("cuvanje", "Postupak izračunavanja"));
     pisac.setCreator(QStringLiteral("aritmetika"));
     pisac.setPageLayout(QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Landscape,
                                     QMarginsF(0, 0, 0, 0), QPageLayout::Millimeter));
@@ -88,7 +89,7 @@ QString PredlozenoIme(const proracun::Zadatak& zadatak) {
 QStringList Filteri() {
     QStringList filteri;
     for (const Filter& filter : Opisi) {
-        filteri << QString::fromUtf8(filter.opis);
+        filteri << QCoreApplication::translate("cuvanje", filter.opis);
     }
     return filteri;
 }
@@ -105,7 +106,7 @@ QString ImeSaNastavkom(const QString& ime, qsizetype filter) {
 std::optional<QString> SacuvajPostupak(const QString& ime, const proracun::Izvestaj& izvestaj) {
     const QString nastavak = QFileInfo(ime).suffix();
     if (!JePoznat(nastavak)) {
-        return QStringLiteral("Nepoznat nastavak \"%1\"").arg(nastavak);
+        return QCoreApplication::translate("cuvanje", "Nepoznat nastavak \"%1\"").arg(nastavak);
     }
     QSaveFile fajl(ime);
     if (!fajl.open(QIODevice::WriteOnly)) {

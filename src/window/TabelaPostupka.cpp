@@ -3,6 +3,7 @@
 #include <QAbstractItemModel>
 #include <QAction>
 #include <QClipboard>
+#include <QEvent>
 #include <QGuiApplication>
 #include <QHeaderView>
 #include <QItemSelectionModel>
@@ -17,6 +18,7 @@
 
 #include "izvoz/Html.h"
 #include "izvoz/Tsv.h"
+#include "prevodi/TekstoviJezgra.h"
 
 #include "window/DelegatPromena.h"
 #include "window/Raspored.h"
@@ -26,23 +28,24 @@ TabelaPostupka::TabelaPostupka(const QFont& fiksniFont, QWidget* roditelj)
     : QTreeWidget(roditelj),
       fiksniFont(fiksniFont),
       delegat(new DelegatPromena(this)),
-      fontRedova(fiksniFont) {
+      fontRedova(fiksniFont),
+      kopiraj(new QAction(this)) {
     setObjectName(QStringLiteral("Prikaz"));
     setRootIsDecorated(false);
-    setAccessibleName(QString::fromUtf8("Postupak izračunavanja."));
+
     setItemDelegate(delegat);
     header()->setStretchLastSection(false);
     // The C column is narrower than the style's smallest section.
     header()->setMinimumSectionSize(1);
     setSelectionMode(QAbstractItemView::ExtendedSelection);
 
-    kopiraj = new QAction(QStringLiteral("&Kopiraj"), this);
     kopiraj->setObjectName(QStringLiteral("Kopiraj"));
     kopiraj->setShortcut(QKeySequence::Copy);
     kopiraj->setShortcutContext(Qt::WidgetWithChildrenShortcut);
     kopiraj->setEnabled(false);
     connect(kopiraj, &QAction::triggered, this, &TabelaPostupka::Kopiraj);
     addAction(kopiraj);
+    Prevedi();
     setContextMenuPolicy(Qt::ActionsContextMenu);
     connect(model(), &QAbstractItemModel::rowsInserted, this, &TabelaPostupka::JaviRedove);
     connect(model(), &QAbstractItemModel::rowsRemoved, this, &TabelaPostupka::JaviRedove);
@@ -74,6 +77,28 @@ void TabelaPostupka::ZakljucajKopiranje(bool zakljucano) {
     JaviRedove();
 }
 
+void TabelaPostupka::Prevedi() {
+    setAccessibleName(tr("Postupak izračunavanja."));
+    kopiraj->setText(tr("&Kopiraj"));
+    QTreeWidgetItem* zaglavlje = headerItem();
+    for (int i = 0; i < naslovi.size(); ++i) {
+        zaglavlje->setText(i, prevodi::Prevedi(naslovi.at(i).toStdString()));
+    }
+    // Every row shown is a RedPostupka: the table makes no other.
+    for (int i = 0; i < topLevelItemCount(); ++i) {
+        if (auto* red = dynamic_cast<RedPostupka*>(topLevelItem(i))) {
+            red->Prevedi();
+        }
+    }
+}
+
+void TabelaPostupka::changeEvent(QEvent* dogadjaj) {
+    if (dogadjaj->type() == QEvent::LanguageChange) {
+        Prevedi();
+    }
+    QTreeWidget::changeEvent(dogadjaj);
+}
+
 void TabelaPostupka::IsprazniTabelu() {
     clear();
     setColumnCount(0);
@@ -102,8 +127,10 @@ void TabelaPostupka::DodajKolone(std::int32_t vel, bool mnozenje) {
     setColumnCount(static_cast<int>(kolone.size()));
     QTreeWidgetItem* zaglavlje = headerItem();
     sirinePri100.clear();
+    naslovi.clear();
     for (int i = 0; i < kolone.size(); ++i) {
-        zaglavlje->setText(i, kolone[i].naslov);
+        naslovi.append(kolone[i].naslov);
+        zaglavlje->setText(i, prevodi::Prevedi(kolone[i].naslov.toStdString()));
         zaglavlje->setTextAlignment(i, kolone[i].poravnanje);
         sirinePri100.append(kolone[i].sirina);
         setColumnWidth(i, Raspored::Skaliraj(kolone[i].sirina, uvecanje));
@@ -192,7 +219,7 @@ QString TabelaPostupka::TekstBrojaca() const {
     if (PostupakZaPrikaz.empty()) {
         return {};
     }
-    return QStringLiteral("Korak %1 od %2").arg(BrojacIspisa - 1).arg(PostupakZaPrikaz.size() - 1);
+    return tr("Korak %1 od %2").arg(BrojacIspisa - 1).arg(PostupakZaPrikaz.size() - 1);
 }
 
 void TabelaPostupka::Pr(bool celokupanIspis) {
@@ -239,9 +266,8 @@ void TabelaPostupka::PrikaziNajnoviji(bool korakPoKorak) {
 
 proracun::Izvestaj TabelaPostupka::ZaKopiranje() const {
     proracun::Izvestaj izvestaj;
-    const QTreeWidgetItem* zaglavlje = headerItem();
-    for (int i = 0; i < columnCount(); ++i) {
-        izvestaj.zaglavlja.push_back(zaglavlje->text(i).toStdString());
+    for (const QString& naslov : naslovi) {
+        izvestaj.zaglavlja.push_back(naslov.toStdString());
     }
     // The number, the registers and the comment: the register fields between.
     izvestaj.brojPolja = std::max(columnCount() - 2, 0);
@@ -264,7 +290,7 @@ proracun::Izvestaj TabelaPostupka::ZaKopiranje() const {
         izvestaj.redovi.push_back(PostupakZaPrikaz[static_cast<std::size_t>(i)]);
         izvestaj.oznake.push_back(OznakePostupka[static_cast<std::size_t>(i)]);
     }
-    return izvestaj;
+    return prevodi::Prevedi(izvestaj);
 }
 
 void TabelaPostupka::Kopiraj() const {

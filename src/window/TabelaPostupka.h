@@ -13,6 +13,7 @@
 
 class DelegatPromena;
 class QAction;
+class QEvent;
 class QKeyEvent;
 
 // The procedure table: its columns, the rows of the last procedure and how
@@ -75,7 +76,8 @@ public:
     void IspustiPostupak();
 
     // The rows that copying takes, under the table's header: the selected
-    // ones in the table's order, or every row shown when none is selected.
+    // ones in the table's order, or every row shown when none is selected;
+    // the header and the comments in the language in force.
     [[nodiscard]] proracun::Izvestaj ZaKopiranje() const;
     // Puts ZaKopiranje on the clipboard in both forms.
     void Kopiraj() const;
@@ -100,6 +102,9 @@ signals:
     void ImaRedova(bool ima);
 
 protected:
+    // The headers, the comments of the rows shown and the context menu
+    // follow the language.
+    void changeEvent(QEvent* dogadjaj) override;
     // Ctrl+C copies the rows, not the current cell alone.
     void keyPressEvent(QKeyEvent* dogadjaj) override;
     // Scrolls to the newest row once the view has laid out its rows, so that
@@ -107,6 +112,7 @@ protected:
     void updateGeometries() override;
 
 private:
+    void Prevedi();
     void IsprazniTabelu();
     void JaviRedove();
     void Pr(bool celokupanIspis);
@@ -123,6 +129,8 @@ private:
     DelegatPromena* delegat = nullptr;
     QFont fontRedova;
     QList<int> sirinePri100;
+    // The columns' headers as the procedure names them.
+    QList<QString> naslovi;
     int uvecanje = 100;
     QAction* kopiraj = nullptr;
     bool zakljucano = false;

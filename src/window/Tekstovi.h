@@ -2,7 +2,8 @@
 
 #include <QString>
 
-// The long texts of the help menu, each exactly as the message box shows it.
+// The long texts of the help menu, each exactly as the message box shows it,
+// in the language in force.
 namespace tekstovi {
 
 // The About box: the program and its authors, no closing line break.

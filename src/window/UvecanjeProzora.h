@@ -46,6 +46,8 @@ public:
 
     // The window is shown: which steps fit depends on its screen from now on.
     void Prikazan();
+    // Applies the step in force again, for texts that changed their sizes.
+    void Ponovi() { Postavi(procenat); }
     // Tells Promenjeno again, for the screen the window is on now.
     void Osvezi();
 

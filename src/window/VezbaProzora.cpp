@@ -9,10 +9,12 @@
 #include <QStringList>
 #include <QTreeWidgetItem>
 #include <QWidget>
+#include <functional>
 #include <initializer_list>
 #include <string>
 #include <utility>
 
+#include "prevodi/TekstoviJezgra.h"
 #include "vezba/Vezba.h"
 #include "window/KoraciPostupka.h"
 #include "window/PoljeRegistra.h"
@@ -35,9 +37,9 @@ VezbaProzora::VezbaProzora(const QFont& fiksniFont, TabelaPostupka* tabela,
                            const KoraciPostupka& koraci, QWidget* povrsina)
     : QObject(povrsina),
       tabela(tabela),
-      proveri(new QPushButton(QStringLiteral("Pro&veri"), povrsina)),
-      savet(new QPushButton(QStringLiteral("&Savet"), povrsina)),
-      pokazi(new QPushButton(QString::fromUtf8("Po&kaži red"), povrsina)),
+      proveri(new QPushButton(tr("Pro&veri"), povrsina)),
+      savet(new QPushButton(tr("&Savet"), povrsina)),
+      pokazi(new QPushButton(tr("Po&kaži red"), povrsina)),
       poruka(new QLabel(povrsina)),
       fiksniFont(fiksniFont) {
     int x = koraci.Sledeca()->x();
@@ -71,6 +73,24 @@ void VezbaProzora::Zabelezi(Raspored& raspored) const {
     raspored.Dodaj(poruka, Raspored::Mera::Stalna);
 }
 
+void VezbaProzora::PostaviPoruku(std::function<QString()> tekst) {
+    tekstPoruke = std::move(tekst);
+    poruka->setText(tekstPoruke ? tekstPoruke() : QString());
+}
+
+void VezbaProzora::Prevedi() {
+    proveri->setText(tr("Pro&veri"));
+    savet->setText(tr("&Savet"));
+    pokazi->setText(tr("Po&kaži red"));
+    poruka->setText(tekstPoruke ? tekstPoruke() : QString());
+    if (komentar != nullptr && unos != nullptr) {
+        for (int i = 0; i < komentar->count(); ++i) {
+            komentar->setItemText(i,
+                                  prevodi::Prevedi(komentar->itemData(i).toString().toStdString()));
+        }
+    }
+}
+
 void VezbaProzora::PrikaziKontrole(bool vidljive) {
     for (QWidget* kontrola : std::initializer_list<QWidget*>{proveri, savet, pokazi, poruka}) {
         kontrola->setVisible(vidljive);
@@ -94,7 +114,7 @@ void VezbaProzora::Zapocni(proracun::Zapis zapis, proracun::Operacija operacija,
 }
 
 void VezbaProzora::Zavrsi() {
-    poruka->clear();
+    PostaviPoruku({});
     if (!Otvorena()) {
         return;
     }
@@ -140,8 +160,9 @@ void VezbaProzora::NapraviUnos() {
     }
     komentar = new QComboBox;
     komentar->setObjectName(QStringLiteral("UnosKomentar"));
+    // Shown in the language in force, checked as the procedure writes them.
     for (const std::string& tekst : vezba->komentari()) {
-        komentar->addItem(Tekst(tekst));
+        komentar->addItem(prevodi::Prevedi(tekst), Tekst(tekst));
     }
     komentar->setCurrentIndex(-1);
     komentar->installEventFilter(this);
@@ -185,13 +206,16 @@ void VezbaProzora::ZavrsiRed() {
         NapraviUnos();
         return;
     }
-    poruka->setText(QString::fromUtf8("Vežba je gotova: %1 koraka, tačnih iz prvog pokušaja %2, "
-                                      "pokušaja %3, saveta %4, pokazanih redova %5.")
-                        .arg(vezba->BrojRedova() - 1)
-                        .arg(tacnihIzPrvog)
-                        .arg(pokusaja)
-                        .arg(saveta)
-                        .arg(pokazanih));
+    PostaviPoruku([koraka = vezba->BrojRedova() - 1, tacnih = tacnihIzPrvog, pokusaja = pokusaja,
+                   saveta = saveta, pokazanih = pokazanih] {
+        return tr("Vežba je gotova: %1 koraka, tačnih iz prvog pokušaja %2, pokušaja %3, saveta "
+                  "%4, pokazanih redova %5.")
+            .arg(koraka)
+            .arg(tacnih)
+            .arg(pokusaja)
+            .arg(saveta)
+            .arg(pokazanih);
+    });
     vezba.reset();
     tabela->ZakljucajKopiranje(false);
     OmoguciDugmad();
@@ -209,7 +233,7 @@ void VezbaProzora::Proveri_Clicked() {
         upisan.registri.push_back(polje == nullptr ? std::string() : polje->text().toStdString());
     }
     if (komentar->currentIndex() >= 0) {
-        upisan.komentar = komentar->currentText().toStdString();
+        upisan.komentar = komentar->currentData().toString().toStdString();
     }
     const vezba::ProveraReda provera = vezba->Proveri(red, upisan);
     const bool prvi = !provereno;
@@ -218,7 +242,7 @@ void VezbaProzora::Proveri_Clicked() {
         tacnihIzPrvog += prvi ? 1 : 0;
         ZavrsiRed();
         if (Otvorena()) {
-            poruka->setText(QString::fromUtf8("Tačno."));
+            PostaviPoruku([] { return tr("Tačno."); });
         }
         return;
     }
@@ -227,21 +251,23 @@ void VezbaProzora::Proveri_Clicked() {
             polja[registar]->OznaciPogresne(Tekst(provera.pogresniBitovi[registar]));
         }
     }
-    QStringList delovi{QString::fromUtf8("Netačno.")};
     QStringList pogresni;
     for (const std::size_t registar : provera.PogresniRegistri()) {
         pogresni << Tekst(vezba->ImeRegistra(registar));
     }
-    if (!pogresni.isEmpty()) {
-        delovi << QString::fromUtf8("Pogrešni su: %1.").arg(pogresni.join(QStringLiteral(", ")));
-    }
-    if (!provera.komentarTacan) {
-        delovi << QString::fromUtf8("Komentar nije tačan.");
-    }
-    if (!provera.poruka.empty()) {
-        delovi << Tekst(provera.poruka);
-    }
-    poruka->setText(delovi.join(QLatin1Char(' ')));
+    PostaviPoruku([pogresni, komentarTacan = provera.komentarTacan, slip = provera.poruka] {
+        QStringList delovi{tr("Netačno.")};
+        if (!pogresni.isEmpty()) {
+            delovi << tr("Pogrešni su: %1.").arg(pogresni.join(QStringLiteral(", ")));
+        }
+        if (!komentarTacan) {
+            delovi << tr("Komentar nije tačan.");
+        }
+        if (!slip.empty()) {
+            delovi << prevodi::Prevedi(slip);
+        }
+        return delovi.join(QLatin1Char(' '));
+    });
 }
 
 void VezbaProzora::Savet_Clicked() {
@@ -251,7 +277,9 @@ void VezbaProzora::Savet_Clicked() {
     ++saveta;
     ++nivoSaveta;
     if (nivoSaveta == 1) {
-        poruka->setText(QStringLiteral("Ovaj korak: ") + Tekst(vezba->Komentar(red)).trimmed());
+        PostaviPoruku([korak = vezba->Komentar(red)] {
+            return tr("Ovaj korak: %1").arg(prevodi::Prevedi(korak).trimmed());
+        });
         return;
     }
     if (nivoSaveta == 2) {
@@ -259,10 +287,11 @@ void VezbaProzora::Savet_Clicked() {
         for (const std::size_t registar : vezba->Menjaju(red)) {
             menjaju << Tekst(vezba->ImeRegistra(registar));
         }
-        poruka->setText(
-            menjaju.isEmpty()
-                ? QStringLiteral("Ne menja se nijedan registar.")
-                : QStringLiteral("Menjaju se: %1.").arg(menjaju.join(QStringLiteral(", "))));
+        PostaviPoruku([menjaju] {
+            return menjaju.isEmpty()
+                       ? tr("Ne menja se nijedan registar.")
+                       : tr("Menjaju se: %1.").arg(menjaju.join(QStringLiteral(", ")));
+        });
         return;
     }
     Pokazi_Clicked();
@@ -273,7 +302,7 @@ void VezbaProzora::Pokazi_Clicked() {
         return;
     }
     ++pokazanih;
-    poruka->clear();
+    PostaviPoruku({});
     ZavrsiRed();
 }
 

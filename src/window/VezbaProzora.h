@@ -4,6 +4,7 @@
 #include <QObject>
 #include <QString>
 #include <cstddef>
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -74,6 +75,10 @@ public:
     [[nodiscard]] QPushButton* Pokazi() const noexcept { return pokazi; }
     [[nodiscard]] QLabel* Poruka() const noexcept { return poruka; }
 
+    // Sets the buttons, the message and the choice of comments again in the
+    // language in force; the exercise's row, entries and counts stay.
+    void Prevedi();
+
 signals:
     void Gotova();
 
@@ -90,12 +95,15 @@ private:
     void Savet_Clicked();
     void Pokazi_Clicked();
     void OmoguciDugmad();
+    // The message, made again in each language; empty for none.
+    void PostaviPoruku(std::function<QString()> tekst);
 
     TabelaPostupka* tabela;
     QPushButton* proveri;
     QPushButton* savet;
     QPushButton* pokazi;
     QLabel* poruka;
+    std::function<QString()> tekstPoruke;
     QFont fiksniFont;
     int uvecanje = 100;
 

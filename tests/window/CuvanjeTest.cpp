@@ -3,17 +3,17 @@
 
 #include <QApplication>
 #include <QDir>
+#include <QFile>
 #include <QFileDialog>
 #include <QGuiApplication>
 #include <QHeaderView>
+#include <QKeySequence>
 #include <QScreen>
 #include <QSplitter>
+#include <QTemporaryDir>
 #include <QTimer>
 #include <QTreeView>
 #include <cmath>
-#include <QFile>
-#include <QKeySequence>
-#include <QTemporaryDir>
 #include <variant>
 
 #include "ProbniProzor.h"
@@ -157,11 +157,17 @@ TEST_F(CuvanjeTest, OffersANameThatSaysTheTask) {
         QString ime;
     };
     const Slucaj slucajevi[] = {
-        {{"_8Bita", "Deljenje"}, QStringLiteral("7"), QStringLiteral("2"),
+        {{"_8Bita", "Deljenje"},
+         QStringLiteral("7"),
+         QStringLiteral("2"),
          QStringLiteral("deljenje_zn_8b_7_2")},
-        {{"PotKom", "_32Bita", "Moduo"}, QStringLiteral("-7"), QStringLiteral("2"),
+        {{"PotKom", "_32Bita", "Moduo"},
+         QStringLiteral("-7"),
+         QStringLiteral("2"),
          QStringLiteral("moduo_pk_32b_-7_2")},
-        {{"Zn", "_4Bita", "Mnozenje"}, QStringLiteral(" +5"), QStringLiteral("-3"),
+        {{"Zn", "_4Bita", "Mnozenje"},
+         QStringLiteral(" +5"),
+         QStringLiteral("-3"),
          QStringLiteral("mnozenje_zn_4b_5_-3")},
     };
     for (const Slucaj& slucaj : slucajevi) {
@@ -252,7 +258,8 @@ TEST(ProzorDijalogCuvanja, FollowsTheZoomFromIts100PercentSize) {
     ASSERT_EQ(naMalom.Uvecanje(), 125);
     const Mere pri125 = izmeri(naMalom);
     EXPECT_TRUE(mali->availableGeometry().contains(pri125.okvir));
-    EXPECT_EQ(pri125.velicina, QSize(Puta(pri100.velicina.width(), 125), Puta(pri100.velicina.height(), 125)));
+    EXPECT_EQ(pri125.velicina,
+              QSize(Puta(pri100.velicina.width(), 125), Puta(pri100.velicina.height(), 125)));
 }
 
 }  // namespace

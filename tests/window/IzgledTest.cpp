@@ -354,8 +354,8 @@ protected:
     // The table at the step, grown by what the window has beyond the step's size.
     QRect TabelaZa(int procenat) const {
         const QSize visak = prozor.size() - QSize(Puta(900, procenat), Puta(550, procenat));
-        return Puta(QRect(5, 250, 875, 235), procenat).adjusted(0, 0, visak.width(),
-                                                                 visak.height());
+        return Puta(QRect(5, 250, 875, 235), procenat)
+            .adjusted(0, 0, visak.width(), visak.height());
     }
 };
 

@@ -241,8 +241,8 @@ TEST_F(KoraciTest, PlaysSpeedIsChosenInItsMenuAndAppliesAtOnce) {
     const struct {
         const char* stavka;
         int interval;
-    } brzine[] = {{"BrzinaSporo", 1200}, {"BrzinaBrzo", 250}, {"BrzinaBrzo", 250},
-                  {"BrzinaSrednje", 600}};
+    } brzine[] = {
+        {"BrzinaSporo", 1200}, {"BrzinaBrzo", 250}, {"BrzinaBrzo", 250}, {"BrzinaSrednje", 600}};
     for (const auto& brzina : brzine) {
         Izaberi({brzina.stavka});
         EXPECT_EQ(oznacene(), QStringList{brzina.stavka});

@@ -83,7 +83,8 @@ TEST(OkvirTeksta, HelpAndAboutFitTheScreenAtEveryStep) {
                 const QRect dostupno = ekran->availableGeometry();
                 EXPECT_EQ(mere.tekst, stavka.tekst);
                 EXPECT_FALSE(mere.prelamaSe);
-                EXPECT_TRUE(dostupno.contains(mere.okvir)) << mere.okvir.x() << ',' << mere.okvir.y();
+                EXPECT_TRUE(dostupno.contains(mere.okvir))
+                    << mere.okvir.x() << ',' << mere.okvir.y();
                 EXPECT_TRUE(dostupno.contains(mere.ok));
                 EXPECT_GE(mere.vidljivo.width(), mere.potrebno.width());
                 if (mere.vidljivo.height() < mere.potrebno.height()) {

@@ -109,10 +109,7 @@ TEST_F(ProzorTest, TooltipsReadEveryRowInTheRepresentationOfItsRun) {
     const Slucaj slucajevi[] = {
         {"whole run", "PotKom", "Sve", "Zn", [] {}},
         {"stepped on", "PotKom", "Koraci", "Zn", doKraja},
-        {"back and played",
-         "PotKom",
-         "Koraci",
-         "Zn",
+        {"back and played", "PotKom", "Koraci", "Zn",
          [&] {
              Sledeca()->click();
              Dugme(QStringLiteral("Prethodna"))->click();
@@ -170,8 +167,7 @@ TEST_F(ProzorTest, ACutCommentShowsItsWholeTextAsItsTooltip) {
         QToolTip::hideText();
         QApplication::processEvents();
         QWidget* povrsina = Tabela()->viewport();
-        const QPoint tacka =
-            Tabela()->visualRect(Tabela()->model()->index(red, kolona)).center();
+        const QPoint tacka = Tabela()->visualRect(Tabela()->model()->index(red, kolona)).center();
         QHelpEvent dogadjaj(QEvent::ToolTip, tacka, povrsina->mapToGlobal(tacka));
         QApplication::sendEvent(povrsina, &dogadjaj);
         return QToolTip::isVisible() ? QToolTip::text() : QString();
@@ -187,8 +183,9 @@ TEST_F(ProzorTest, ACutCommentShowsItsWholeTextAsItsTooltip) {
     const QString manje = Tabela()->topLevelItem(2)->text(komentar);
     ASSERT_TRUE(manje.contains(QLatin1Char('<'))) << manje.toStdString();
     const QString procitan = opis(2, komentar);
-    EXPECT_EQ(Qt::mightBeRichText(procitan) ? QTextDocumentFragment::fromHtml(procitan).toPlainText()
-                                            : procitan,
+    EXPECT_EQ(Qt::mightBeRichText(procitan)
+                  ? QTextDocumentFragment::fromHtml(procitan).toPlainText()
+                  : procitan,
               manje);
 
     Tabela()->header()->resizeSection(1, 30);

@@ -58,12 +58,36 @@ TEST_F(ProzorTest, EveryControlAndMenuItemCarriesItsFieldName) {
         {"QTreeWidget", {"Prikaz"}},
         {"QMenu",
          {"Fajl", "Podesavanja", "Brojevi", "Zapis", "Velicina", "Operacija", "NacinIspisa",
-          "Izgled", "BrzinaPustanja", "Pomoc"}},
+          "Izgled", "BrzinaPustanja", "Jezik", "Pomoc"}},
         {"QAction",
-         {"Sacuvaj", "Izlaz",   "Kopiraj",          "Zn",        "PotKom", "_4Bita", "_8Bita",
-          "_16Bita", "_32Bita", "Mnozenje",         "Deljenje",  "Moduo",  "Koraci", "Sve",
-          "Uvecaj",  "Umanji",  "PrirodnaVelicina", "TamnaTema", "About",  "ZnAp",   "PotK",
-          "BrzinaSporo", "BrzinaSrednje", "BrzinaBrzo", "PromenljivaVelicina"}},
+         {"Sacuvaj",
+          "Izlaz",
+          "Kopiraj",
+          "Zn",
+          "PotKom",
+          "_4Bita",
+          "_8Bita",
+          "_16Bita",
+          "_32Bita",
+          "Mnozenje",
+          "Deljenje",
+          "Moduo",
+          "Koraci",
+          "Sve",
+          "Uvecaj",
+          "Umanji",
+          "PrirodnaVelicina",
+          "TamnaTema",
+          "About",
+          "ZnAp",
+          "PotK",
+          "BrzinaSporo",
+          "BrzinaSrednje",
+          "BrzinaBrzo",
+          "PromenljivaVelicina",
+          "JezikSrLatn",
+          "JezikSrCyrl",
+          "JezikEn"}},
     };
     for (const auto& [klasa, polja] : imena) {
         for (const char* ime : polja) {
@@ -90,10 +114,12 @@ TEST_F(ProzorTest, MenuTextsAndStructure) {
         {"NacinIspisa", "Način ispisa", {"Korak po korak", "Ceo postupak", "&Vežba"}},
         {"Izgled",
          "&Izgled",
-         {"&Uvećaj", "U&manji", "&Prirodna veličina", "", "&Tamna tema", "",
-          "&Brzina puštanja", "Promenljiva &veličina prozora"}},
-        {"BrzinaPustanja", "&Brzina puštanja",
+         {"&Uvećaj", "U&manji", "&Prirodna veličina", "", "&Tamna tema", "", "&Brzina puštanja",
+          "Promenljiva &veličina prozora", "", "&Jezik"}},
+        {"BrzinaPustanja",
+         "&Brzina puštanja",
          {"&Sporo (1,2 s)", "S&rednje (0,6 s)", "&Brzo (0,25 s)"}},
+        {"Jezik", "&Jezik", {"Srpski (latinica)", "Српски (ћирилица)", "English"}},
         {"Pomoc", "Po&moc", {"About", "Znak i A.P.", "Potpuni Kom."}},
     };
     QStringList naTraci;
@@ -211,10 +237,10 @@ TEST(ProzorPoruka, ShowsAHelpTextInAModalBoxWithTextCaptionAndOk) {
         naslov = okvir->windowTitle();
         modalna = okvir->isModal();
         EXPECT_EQ(okvir->findChildren<QPushButton*>(), QList<QPushButton*>{okvir->Ok()});
-        EXPECT_EQ(okvir->Ok()->text(), QMessageBox(QMessageBox::NoIcon, QString(), QString(),
-                                                   QMessageBox::Ok)
-                                           .button(QMessageBox::Ok)
-                                           ->text());
+        EXPECT_EQ(okvir->Ok()->text(),
+                  QMessageBox(QMessageBox::NoIcon, QString(), QString(), QMessageBox::Ok)
+                      .button(QMessageBox::Ok)
+                      ->text());
         okvir->Ok()->click();
     });
     prozor.findChild<QAction*>(QStringLiteral("ZnAp"))->trigger();

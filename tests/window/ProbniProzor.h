@@ -108,10 +108,11 @@ protected:
     }
 
     // Object names of the checked menu items, in menu order, but for those
-    // of "&Izgled", which are no settings of the arithmetic.
+    // of "&Izgled" and its submenus, which are no settings of the arithmetic.
     QStringList Oznacene() const {
         QList<QAction*> izgleda = Nadji<QMenu>(QStringLiteral("Izgled"))->actions();
         izgleda += Nadji<QMenu>(QStringLiteral("BrzinaPustanja"))->actions();
+        izgleda += Nadji<QMenu>(QStringLiteral("Jezik"))->actions();
         QStringList imena;
         for (QAction* stavka : prozor.findChildren<QAction*>()) {
             if (stavka->isCheckable() && stavka->isChecked() && !izgleda.contains(stavka)) {

@@ -78,6 +78,17 @@ need usr/share/applications \
 need usr/bin "$(sed -n 's:.*<binary>\(.*\)</binary>.*:\1:p' "${metainfo[@]}")" "" \
     "the AppStream binary"
 need usr/share/man/man1 aritmetika .1.gz "the manual page"
+need usr/share/man/en/man1 aritmetika .1.gz "the English manual page"
+# man finds the English page under an English locale (-L gives man the
+# locale a user's LANG would, installed here or not), the Serbian one with none.
+engleska=$(MANPATH=$root/usr/share/man man -L en_US.UTF-8 -w aritmetika)
+srpska=$(env -u LANG -u LC_ALL -u LC_MESSAGES MANPATH=$root/usr/share/man man -w aritmetika)
+echo "man under en_US.UTF-8: $engleska; with no locale: $srpska"
+if [[ $engleska != "$root/usr/share/man/en/man1/aritmetika.1.gz" ||
+      $srpska != "$root/usr/share/man/man1/aritmetika.1.gz" ]]; then
+    echo "man does not find the English page under an English locale and the Serbian one with none" >&2
+    exit 1
+fi
 
 echo "-- the packaged program: aritmetika -z pk -b 4 -7 / 2"
 # With no display and none of the caller's environment, as a script would.

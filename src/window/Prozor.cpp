@@ -260,11 +260,9 @@ void Prozor::Sacuvaj_Clicked() {
 void Prozor::Izlaz_Clicked() { close(); }
 
 void Prozor::OInfo() {
-    const std::int32_t velicina = ZAp ? A_ZAp.VratiVelicinu() : A_PK.VratiVelicinu();
-    const double min = ZAp ? A_ZAp.Min() : A_PK.Min();
-    const double max = ZAp ? A_ZAp.Max() : A_PK.Max();
     paneli->PrikaziInformacije(
-        TekstInformacija(ZAp, velicina, static_cast<qint64>(min), static_cast<qint64>(max)),
+        TekstInformacija(ZAp, brojevi.Velicina(Zapis()), static_cast<qint64>(brojevi.Min(Zapis())),
+                         static_cast<qint64>(brojevi.Max(Zapis()))),
         Uvecanje());
 }
 
@@ -312,12 +310,7 @@ void Prozor::PromenaVelicine(std::int32_t nova) {
     }
     vezba->Zavrsi();
     Vel = nova;
-    A_ZAp.PromeniVelicinu(Vel);
-    B_ZAp.PromeniVelicinu(Vel);
-    A_PK.PromeniVelicinu(Vel);
-    B_PK.PromeniVelicinu(Vel);
-    Rezultat_ZAp.PromeniVelicinu(Vel);
-    Rezultat_PK.PromeniVelicinu(Vel);
+    brojevi.PromeniVelicinu(Vel);
     IzvrsiOperaciju->setEnabled(true);
     DodajKolone();
     Prikaz->IspustiPostupak();
@@ -373,8 +366,7 @@ void Prozor::IzvrsiOperaciju_Clicked() {
     }
     const auto [a, b] = std::get<std::pair<std::int32_t, std::int32_t>>(procitano);
     const proracun::Zadatak zadatak{Zapis(), Vel, IzvrsiOperaciju->Operacija(), a, b};
-    proracun::Ishod ishod =
-        proracun::Izracunaj(zadatak, {A_ZAp, B_ZAp, Rezultat_ZAp, A_PK, B_PK, Rezultat_PK});
+    proracun::Ishod ishod = brojevi.Izracunaj(zadatak);
     if (const auto* poruka = std::get_if<proracun::Poruka>(&ishod)) {
         Prikazi(*poruka);
         operandi->Ponisti();

@@ -13,8 +13,7 @@
 #include "proracun/Izvestaj.h"
 #include "proracun/Poruka.h"
 #include "proracun/Zadatak.h"
-#include "sign_magnitude/ZnakIAp.h"
-#include "twos_complement/PotpuniKomplement.h"
+#include "window/BrojeviProzora.h"
 #include "window/GlavniMeni.h"
 #include "window/Tema.h"
 
@@ -49,8 +48,9 @@ class VezbaProzora;
 // whose window would not fit the screen's available area are disabled. With
 // "Promenljiva &veličina prozora" the window can be made larger than its
 // step, and the table takes what it gains, to the right and down.
-// The six numbers are values owned by the window; the controls belong to it
-// through Qt's parent chain. Every message box goes through PrikaziPoruku.
+// The six numbers (BrojeviProzora) are values owned by the window; the
+// controls belong to it through Qt's parent chain. Every message box goes
+// through PrikaziPoruku.
 // Texts: Serbian Latin at start; the window owns the translator in force
 // ("&Izgled" > "&Jezik", PostaviJezik) and sets every text again on each
 // LanguageChange, keeping the rows, the step, the zoom and the theme.
@@ -112,12 +112,7 @@ private:
         return ZAp ? proracun::Zapis::ZnakIAp : proracun::Zapis::PotpuniKomplement;
     }
 
-    PotpuniKomplement A_PK{8};
-    PotpuniKomplement B_PK{8};
-    PotpuniKomplement Rezultat_PK{8};
-    ZnakIAp A_ZAp{8};
-    ZnakIAp B_ZAp{8};
-    ZnakIAp Rezultat_ZAp{8};
+    BrojeviProzora brojevi;
 
     Paneli* paneli = nullptr;
     KoraciPostupka* koraci = nullptr;

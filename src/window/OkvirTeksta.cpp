@@ -3,6 +3,7 @@
 #include <QDialogButtonBox>
 #include <QGuiApplication>
 #include <QLabel>
+#include <QMessageBox>
 #include <QPalette>
 #include <QPushButton>
 #include <QRect>
@@ -13,8 +14,19 @@
 #include <QVBoxLayout>
 #include <algorithm>
 
-// NOLINTNEXTLINE(bugprone-easily-swappable-parameters): text, then caption, as PrikaziPoruku has
-// them.
+// Text, then caption, as PrikaziPoruku has them.
+// NOLINTNEXTLINE(bugprone-easily-swappable-parameters)
+void OkvirTeksta::Prikazi(const QString& tekst, const QString& naslov, QWidget* roditelj) {
+    if (tekst.contains(QLatin1Char('\n'))) {
+        OkvirTeksta okvir(tekst, naslov, roditelj);
+        okvir.exec();
+    } else {
+        QMessageBox poruka(QMessageBox::NoIcon, naslov, tekst, QMessageBox::Ok, roditelj);
+        poruka.exec();
+    }
+}
+
+// NOLINTNEXTLINE(bugprone-easily-swappable-parameters)
 OkvirTeksta::OkvirTeksta(const QString& tekst, const QString& naslov, QWidget* roditelj)
     : QDialog(roditelj), tekst(new QLabel(tekst)), klizanje(new QScrollArea(this)) {
     setObjectName(QStringLiteral("OkvirTeksta"));

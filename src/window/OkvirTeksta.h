@@ -24,6 +24,12 @@ class OkvirTeksta : public QDialog {
 public:
     OkvirTeksta(const QString& tekst, const QString& naslov, QWidget* roditelj);
 
+    // Shows a message modally and returns when it is closed: a text of
+    // several lines in an OkvirTeksta, one line in a QMessageBox (which
+    // breaks lines where it likes and may grow past the screen), with the
+    // caption and an OK button.
+    static void Prikazi(const QString& tekst, const QString& naslov, QWidget* roditelj);
+
     [[nodiscard]] QLabel* Tekst() const noexcept { return tekst; }
     [[nodiscard]] QScrollArea* Klizanje() const noexcept { return klizanje; }
     [[nodiscard]] QPushButton* Ok() const noexcept { return ok; }

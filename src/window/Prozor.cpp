@@ -6,7 +6,6 @@
 #include <QIcon>
 #include <QLabel>
 #include <QLineEdit>
-#include <QMessageBox>
 #include <QPushButton>
 #include <QRect>
 #include <QResizeEvent>
@@ -53,15 +52,7 @@ void Prozor::PrikaziPoruku(const QString& tekst, const QString& naslov) {
     if (Prikaz != nullptr) {
         Prikaz->Zaustavi();
     }
-    // A message box breaks lines where it likes and grows past the screen;
-    // a text of several lines keeps its own and scrolls.
-    if (tekst.contains(QLatin1Char('\n'))) {
-        OkvirTeksta okvir(tekst, naslov, this);
-        okvir.exec();
-    } else {
-        QMessageBox poruka(QMessageBox::NoIcon, naslov, tekst, QMessageBox::Ok, this);
-        poruka.exec();
-    }
+    OkvirTeksta::Prikazi(tekst, naslov, this);
     // Not every window manager gives the activation back, and the window's
     // shortcuts work only while it is active.
     activateWindow();

@@ -16,6 +16,7 @@
 #include <string>
 #include <utility>
 #include <variant>
+#include <vector>
 
 #include "prevodi/TekstoviJezgra.h"
 #include "proracun/Izracunaj.h"
@@ -123,15 +124,12 @@ void Prozor::Init() {
     PoveziMeni();
     NapraviTabelu(povrsina);
 
-    QWidget::setTabOrder(operandi->A(), IzvrsiOperaciju);
-    QWidget::setTabOrder(IzvrsiOperaciju, operandi->B());
-    QWidget::setTabOrder(operandi->B(), koraci->Sledeca());
-    QWidget::setTabOrder(koraci->Sledeca(), koraci->Prethodna());
-    QWidget::setTabOrder(koraci->Prethodna(), koraci->Pusti());
-    QWidget::setTabOrder(koraci->Pusti(), vezba->Proveri());
-    QWidget::setTabOrder(vezba->Proveri(), vezba->Savet());
-    QWidget::setTabOrder(vezba->Savet(), vezba->Pokazi());
-    QWidget::setTabOrder(vezba->Pokazi(), Prikaz);
+    const std::vector<QWidget*> redosled{
+        operandi->A(),   IzvrsiOperaciju,  operandi->B(),  koraci->Sledeca(), koraci->Prethodna(),
+        koraci->Pusti(), vezba->Proveri(), vezba->Savet(), vezba->Pokazi(),   Prikaz};
+    for (std::size_t i = 1; i < redosled.size(); ++i) {
+        QWidget::setTabOrder(redosled[i - 1], redosled[i]);
+    }
     // Typing at once replaces the "0".
     operandi->Ispravi(Operandi::Polje::A);
 

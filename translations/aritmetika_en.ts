@@ -862,6 +862,19 @@ Do you want to replace it?</translation>
         <source>Poslednji korak je ispisan.</source>
         <translation>The last step has been shown.</translation>
     </message>
+    <message>
+        <source>Postupak izračunavanja</source>
+        <translation>Calculation procedure</translation>
+    </message>
+    <message>
+        <source>Postupak</source>
+        <translation>Procedure</translation>
+    </message>
+    <message>
+        <source>sr</source>
+        <comment>BCP 47 tag of the documents written</comment>
+        <translation>en</translation>
+    </message>
 </context>
 <context>
     <name>tekstovi</name>

@@ -862,6 +862,19 @@ Do you want to replace it?</source>
         <source>Poslednji korak je ispisan.</source>
         <translation>Последњи корак је исписан.</translation>
     </message>
+    <message>
+        <source>Postupak izračunavanja</source>
+        <translation>Поступак израчунавања</translation>
+    </message>
+    <message>
+        <source>Postupak</source>
+        <translation>Поступак</translation>
+    </message>
+    <message>
+        <source>sr</source>
+        <comment>BCP 47 tag of the documents written</comment>
+        <translation>sr-Cyrl</translation>
+    </message>
 </context>
 <context>
     <name>tekstovi</name>

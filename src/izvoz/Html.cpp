@@ -72,9 +72,11 @@ std::string HtmlTabela(const proracun::Izvestaj& izvestaj) {
 }
 
 std::string HtmlDokument(const proracun::Izvestaj& izvestaj) {
-    std::string izlaz =
-        "<!DOCTYPE html>\n<html lang=\"sr\">\n<head>\n<meta charset=\"utf-8\">\n"
-        "<title>Postupak izračunavanja</title>\n</head>\n<body>\n<pre>";
+    std::string izlaz = "<!DOCTYPE html>\n<html lang=\"";
+    DodajIzbegnuto(izlaz, izvestaj.jezik);
+    izlaz += "\">\n<head>\n<meta charset=\"utf-8\">\n<title>";
+    DodajIzbegnuto(izlaz, izvestaj.naslov);
+    izlaz += "</title>\n</head>\n<body>\n<pre>";
     for (std::size_t i = 0; i < izvestaj.panel.size(); ++i) {
         if (i > 0) {
             izlaz += '\n';

@@ -23,7 +23,6 @@ namespace izvoz {
 
 namespace {
 
-constexpr const char* ImeLista = "Postupak";
 constexpr const char* FontRegistara = "Courier New";
 // The font family of fixed-width fonts, for a spreadsheet without Courier New.
 constexpr std::uint8_t PorodicaFiksne = 3;
@@ -127,7 +126,7 @@ void NapisiBroj(lxw_worksheet* list, lxw_row_t red, lxw_col_t kolona, const std:
 }
 
 void NapisiList(lxw_workbook* knjiga, const proracun::Izvestaj& izvestaj) {
-    lxw_worksheet* list = workbook_add_worksheet(knjiga, ImeLista);
+    lxw_worksheet* list = workbook_add_worksheet(knjiga, izvestaj.imeLista.c_str());
     if (list == nullptr) {
         Odbij("nema lista");
     }

@@ -7,12 +7,11 @@
 
 namespace izvoz {
 
-// An Excel workbook (.xlsx), the bytes of the whole file, with one sheet,
-// "Postupak": the three panel lines in column A of rows 1 to 3, row 4
-// empty, the header row in bold in row 5 and the procedure's rows from
-// row 6. The row number is a number; every other cell is a string, the
-// registers' ("*" included) in a fixed-width font, so that "0010" stays
-// "0010" in a spreadsheet, with the bits the row changed in bold. Each
+// An Excel workbook (.xlsx), the bytes of the whole file, with one sheet
+// named by the report ("Postupak" as a run writes it): the three panel lines in column A of rows 1
+// to 3, row 4 empty, the header row in bold in row 5 and the procedure's rows from row 6. The row
+// number is a number; every other cell is a string, the registers' ("*" included) in a fixed-width
+// font, so that "0010" stays "0010" in a spreadsheet, with the bits the row changed in bold. Each
 // column is as wide as its longest table cell (the panel lines run over
 // the empty cells to their right); the rows above the table's first row
 // stay in view when it scrolls.

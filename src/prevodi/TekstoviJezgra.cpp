@@ -47,7 +47,7 @@ constexpr std::array<const char*, 21> Jezgra{
                       "GRESKA 009: Prekoracenje pri deljenju brojeva u potpunom komplementu!!!"),
 };
 
-constexpr std::array<const char*, 10> Proracuna{
+constexpr std::array<const char*, 12> Proracuna{
     QT_TRANSLATE_NOOP("proracun", "%1 = %2 binarno %3"),
     QT_TRANSLATE_NOOP("proracun", "Rezultat"),
     QT_TRANSLATE_NOOP("proracun", "Br."),
@@ -60,6 +60,8 @@ constexpr std::array<const char*, 10> Proracuna{
                       "Mogućnost množenja dva broja zapisana u potpunom koplementu biće dodata u "
                       "kasnijim verzijama."),
     QT_TRANSLATE_NOOP("proracun", "Poslednji korak je ispisan."),
+    QT_TRANSLATE_NOOP("proracun", "Postupak izračunavanja"),
+    QT_TRANSLATE_NOOP("proracun", "Postupak"),
 };
 
 // The panel line's parts: what stands before " = ", between it and
@@ -99,6 +101,12 @@ QString PrevediRedPanela(const std::string& red) {
 
 proracun::Izvestaj Prevedi(const proracun::Izvestaj& izvestaj) {
     proracun::Izvestaj prevod = izvestaj;
+    prevod.naslov = Prevedi(izvestaj.naslov).toStdString();
+    prevod.imeLista = Prevedi(izvestaj.imeLista).toStdString();
+    // The translators give the tag of their language.
+    prevod.jezik =
+        QCoreApplication::translate("proracun", "sr", "BCP 47 tag of the documents written")
+            .toStdString();
     for (std::string& red : prevod.panel) {
         red = PrevediRedPanela(red).toStdString();
     }

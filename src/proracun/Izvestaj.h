@@ -25,6 +25,12 @@ struct Izvestaj {
     std::vector<postupak::Celije> redovi;
     std::vector<postupak::Celije> oznake;
     std::int32_t brojPolja = 0;
+    // What the writers name the procedure by: the HTML document's title and
+    // language tag (BCP 47), and the xlsx workbook's one sheet. A run writes
+    // them in Serbian Latin script; a translation of the report changes them.
+    std::string naslov = "Postupak izračunavanja";
+    std::string jezik = "sr";
+    std::string imeLista = "Postupak";
 
     [[nodiscard]] bool JeRegistar(std::size_t celija) const {
         return celija >= 1 && celija <= static_cast<std::size_t>(brojPolja);

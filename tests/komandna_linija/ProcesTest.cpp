@@ -256,6 +256,10 @@ TEST(Proces, TheProcedureInEnglishAndInCyrillic) {
               "11  *    1111 *    Add A = A+M\n"
               "12  0010 1111 0011 P0<-1\n"
               "13  0010 1111 1101 Dividend and divisor signs differ: P = -P\n");
+    // The HTML document names its language and its title in it.
+    const Ishod html = Pokreni({"-j", "en", "-f", "html", "-b", "4", "7", "/", "2"});
+    EXPECT_NE(html.izlaz.find("<html lang=\"en\">"), std::string::npos) << html.izlaz;
+    EXPECT_NE(html.izlaz.find("<title>Calculation procedure</title>"), std::string::npos);
     // Every format follows: the CSV's header and a comment in Cyrillic.
     const Ishod cirilica = Pokreni({"-j", "sr-Cyrl", "-f", "csv", "-b", "4", "7", "/", "2"});
     EXPECT_EQ(cirilica.status, 0) << cirilica.greske;

@@ -118,6 +118,8 @@ TEST(TekstoviJezgra, ADivisionReadsInEachLanguage) {
         std::vector<std::string> panel;
         std::vector<std::string> zaglavlja;
         std::vector<std::string> komentari;
+        std::string naslov;
+        std::string oznakaJezika;
     };
     const Slucaj slucajevi[] = {
         {Jezik::SrLatn,
@@ -126,19 +128,25 @@ TEST(TekstoviJezgra, ADivisionReadsInEachLanguage) {
          {"Pocetno stanje", "Pomeranje ulevo", "Oduzimanje A = A-M",
           "P0<-0. Restauracija sadrzaja A", "Pomeranje ulevo", "Oduzimanje A = A-M",
           "P0<-0. Restauracija sadrzaja A", "Pomeranje ulevo", "Oduzimanje A = A-M", "P0<-1",
-          "Pomeranje ulevo", "Oduzimanje A = A-M", "P0<-1"}},
+          "Pomeranje ulevo", "Oduzimanje A = A-M", "P0<-1"},
+         "Postupak izračunavanja",
+         "sr"},
         {Jezik::SrCyrl,
          {"A = 7 бинарно 0111", "B = 2 бинарно 0010", "Резултат = 3 бинарно 0011"},
          {"Бр.", "M", "A", "P", "Коментар"},
          {"Почетно стање", "Померање улево", "Одузимање A = A-M", "P0<-0. Рестаурација садржаја A",
           "Померање улево", "Одузимање A = A-M", "P0<-0. Рестаурација садржаја A", "Померање улево",
-          "Одузимање A = A-M", "P0<-1", "Померање улево", "Одузимање A = A-M", "P0<-1"}},
+          "Одузимање A = A-M", "P0<-1", "Померање улево", "Одузимање A = A-M", "P0<-1"},
+         "Поступак израчунавања",
+         "sr-Cyrl"},
         {Jezik::En,
          {"A = 7 binary 0111", "B = 2 binary 0010", "Result = 3 binary 0011"},
          {"No.", "M", "A", "P", "Comment"},
          {"Initial state", "Shift left", "Subtract A = A-M", "P0<-0. Restore A", "Shift left",
           "Subtract A = A-M", "P0<-0. Restore A", "Shift left", "Subtract A = A-M", "P0<-1",
-          "Shift left", "Subtract A = A-M", "P0<-1"}},
+          "Shift left", "Subtract A = A-M", "P0<-1"},
+         "Calculation procedure",
+         "en"},
     };
     const proracun::Ishod ishod =
         Izracunaj({Zapis::PotpuniKomplement, 4, Operacija::Deljenje, 7, 2});
@@ -150,6 +158,8 @@ TEST(TekstoviJezgra, ADivisionReadsInEachLanguage) {
         EXPECT_EQ(prevod.panel, slucaj.panel);
         EXPECT_EQ(prevod.zaglavlja, slucaj.zaglavlja);
         EXPECT_EQ(Komentari(prevod), slucaj.komentari);
+        EXPECT_EQ(prevod.naslov, slucaj.naslov);
+        EXPECT_EQ(prevod.jezik, slucaj.oznakaJezika);
         ASSERT_EQ(prevod.redovi.size(), izvestaj.redovi.size());
         for (std::size_t i = 0; i < prevod.redovi.size(); ++i) {
             EXPECT_TRUE(std::equal(prevod.redovi[i].begin(), prevod.redovi[i].end() - 1,

@@ -2,12 +2,14 @@
 // and back to exactly the Serbian Latin texts.
 
 #include <QApplication>
+#include <QComboBox>
 #include <QDialog>
 #include <QFile>
 #include <QMenu>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QTemporaryDir>
+#include <QTest>
 #include <QTimer>
 
 #include "ProbniProzor.h"
@@ -159,6 +161,52 @@ TEST_F(JezikTest, MessagesHelpAndTheSavedProcedureFollowTheLanguage) {
     const QString sadrzaj = QString::fromUtf8(fajl.readAll());
     EXPECT_TRUE(sadrzaj.contains(QString::fromUtf8("Бр.,M,A,P,Коментар"))) << sadrzaj.toStdString();
     EXPECT_TRUE(sadrzaj.contains(QString::fromUtf8("Почетно стање"))) << sadrzaj.toStdString();
+}
+
+// A 4-bit sign-and-magnitude 7 \ 2 exercise, switched with row 2 half
+// typed: the row, the entry and the counts stay, the buttons, the message
+// and the choice of comments follow; the row is then checked in English.
+TEST_F(JezikTest, ASwitchInTheMiddleOfAnExerciseKeepsItsRowAndCounts) {
+    Izaberi({"_4Bita", "Deljenje", "Vezba"});
+    Izvrsi(QStringLiteral("7"), QStringLiteral("2"));
+    const auto upisi = [this](const char* ime, const char* bitovi) {
+        auto* polje = Nadji<QLineEdit>(QStringLiteral("Unos") + QString::fromLatin1(ime));
+        polje->clear();
+        QTest::keyClicks(polje, QString::fromLatin1(bitovi));
+    };
+    const auto komentar = [this] { return Nadji<QComboBox>(QStringLiteral("UnosKomentar")); };
+    const auto poruka = [this] { return Natpis(QStringLiteral("PorukaVezbe"))->text(); };
+    upisi("M", "010");
+    upisi("A", "001");
+    upisi("P", "111");
+    komentar()->setCurrentIndex(komentar()->findText(QStringLiteral("Pomeranje ulevo")));
+    Dugme(QStringLiteral("Proveri"))->click();
+    ASSERT_EQ(poruka(), QString::fromUtf8("Tačno."));
+    upisi("M", "010");
+    const QString brojac = Natpis(QStringLiteral("BrojacKoraka"))->text();
+
+    Jezik(Jezik::En);
+    EXPECT_EQ(poruka(), QStringLiteral("Right."));
+    EXPECT_EQ(Dugme(QStringLiteral("Proveri"))->text(), QStringLiteral("&Check"));
+    EXPECT_EQ(Nadji<QLineEdit>(QStringLiteral("UnosM"))->text(), QStringLiteral("010"));
+    EXPECT_EQ(Tabela()->topLevelItem(1)->text(4), QStringLiteral("Shift left"));
+    EXPECT_NE(komentar()->findText(QStringLiteral("P0<-0 Subtraction failed: A unchanged.")), -1);
+    EXPECT_EQ(komentar()->findText(QStringLiteral("Pomeranje ulevo")), -1);
+    upisi("A", "001");
+    upisi("P", "110");
+    komentar()->setCurrentIndex(
+        komentar()->findText(QStringLiteral("P0<-0 Subtraction failed: A unchanged.")));
+    Dugme(QStringLiteral("Proveri"))->click();
+    EXPECT_EQ(poruka(), QStringLiteral("Right."));
+    EXPECT_EQ(Tabela()->topLevelItem(2)->text(4),
+              QStringLiteral("P0<-0 Subtraction failed: A unchanged."));
+    EXPECT_NE(Natpis(QStringLiteral("BrojacKoraka"))->text(), brojac);
+
+    Jezik(Jezik::SrLatn);
+    EXPECT_EQ(poruka(), QString::fromUtf8("Tačno."));
+    EXPECT_EQ(Tabela()->topLevelItem(2)->text(4),
+              QStringLiteral("P0<-0 Oduziomanje neuspesno. A ostaje nepromenjen."));
+    EXPECT_NE(komentar()->findText(QStringLiteral("Pomeranje ulevo")), -1);
 }
 
 // The real message box: its one button is Qt's, in the program's Serbian.

@@ -563,6 +563,13 @@ Do you want to replace it?</source>
     </message>
 </context>
 <context>
+    <name>RedPostupka</name>
+    <message>
+        <source>U potpunom komplementu: %1</source>
+        <translation>У потпуном комплементу: %1</translation>
+    </message>
+</context>
+<context>
     <name>TabelaPostupka</name>
     <message>
         <source>Postupak izračunavanja.</source>

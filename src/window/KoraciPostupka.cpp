@@ -53,7 +53,8 @@ KoraciPostupka::KoraciPostupka(const QFont& fiksniFont, QWidget* povrsina)
     brojac->setObjectName(QStringLiteral("BrojacKoraka"));
     brojac->setFont(fiksniFont);
     // Room for the longest count, "Korak 98 od 98", centred on the buttons' line.
-    brojac->setText(QStringLiteral("Korak 00 od 00"));
+    brojac->setText(
+        TabelaPostupka::tr("Korak %1 od %2").arg(QStringLiteral("00"), QStringLiteral("00")));
     brojac->adjustSize();
     brojac->setText(QString());
     brojac->move(pusti->geometry().right() + 1 + RazmakKoraka,

@@ -1,5 +1,6 @@
 #include "window/RedPostupka.h"
 
+#include <QCoreApplication>
 #include <QTreeWidget>
 #include <cstddef>
 #include <cstdint>
@@ -77,7 +78,9 @@ QString RedPostupka::OpisRegistra(const QString& bitovi, bool potpuniKomplement)
     if (potpuniKomplement) {
         const auto sPredznakom = static_cast<std::int64_t>(vrednost) -
                                  (bitovi.front() == u'1' ? (std::int64_t{1} << sirina) : 0);
-        opis += QStringLiteral("\nU potpunom komplementu: %1").arg(sPredznakom);
+        opis += QLatin1Char('\n') +
+                QCoreApplication::translate("RedPostupka", "U potpunom komplementu: %1")
+                    .arg(sPredznakom);
     }
     return opis;
 }

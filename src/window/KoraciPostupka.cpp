@@ -68,6 +68,16 @@ KoraciPostupka::KoraciPostupka(const QFont& fiksniFont, QWidget* povrsina)
     zaustavi->setEnabled(false);
 }
 
+void KoraciPostupka::Odmakni(const QWidget* sused, int procenat) {
+    // The line's spacing, less the pixel that scaling may round away, so
+    // that a layout that was clear stays exactly as it is.
+    const int razmak = Raspored::Skaliraj(RazmakKoraka, procenat);
+    const int x = std::max(pusti->geometry().right(), sused->geometry().right()) + razmak;
+    if (brojac->x() < x) {
+        brojac->move(x, brojac->y());
+    }
+}
+
 void KoraciPostupka::Prevedi() {
     sledeca->setText(tr("&Sledeca"));
     prethodna->setText(tr("&Prethodna"));

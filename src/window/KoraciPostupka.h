@@ -44,6 +44,10 @@ public:
     // Sets every text again in the language in force; the window lays the
     // buttons out again after it.
     void Prevedi();
+    // A translated text may make a button on the counter's line wider than
+    // the 100 % layout gave it: after each layout the counter keeps clear of
+    // "P&usti" and of sused (the exercise's last button), moving right only.
+    void Odmakni(const QWidget* sused, int procenat);
 
     [[nodiscard]] QPushButton* Sledeca() const noexcept { return sledeca; }
     [[nodiscard]] QPushButton* Prethodna() const noexcept { return prethodna; }

@@ -203,6 +203,7 @@ void Prozor::PoveziMeni() {
         RasporediTabelu();
         Prikaz->PostaviUvecanje(procenat);
         vezba->PostaviUvecanje(procenat);
+        koraci->Odmakni(vezba->Pokazi(), procenat);
         OInfo();
     });
 }

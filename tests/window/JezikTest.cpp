@@ -14,6 +14,7 @@
 
 #include "ProbniProzor.h"
 #include "prevodi/Jezik.h"
+#include "window/Raspored.h"
 
 namespace {
 
@@ -161,6 +162,35 @@ TEST_F(JezikTest, MessagesHelpAndTheSavedProcedureFollowTheLanguage) {
     const QString sadrzaj = QString::fromUtf8(fajl.readAll());
     EXPECT_TRUE(sadrzaj.contains(QString::fromUtf8("Бр.,M,A,P,Коментар"))) << sadrzaj.toStdString();
     EXPECT_TRUE(sadrzaj.contains(QString::fromUtf8("Почетно стање"))) << sadrzaj.toStdString();
+}
+
+// In every language, at 100 % and 200 %: every button is as wide as its
+// text needs, and the counter stands clear of the buttons on its line. In
+// Serbian Latin at 100 % the counter is where it always was.
+TEST_F(JezikTest, TranslatedTextsFitTheirControlsAtEveryZoom) {
+    Izaberi({"Koraci"});
+    Izvrsi(QStringLiteral("7"), QStringLiteral("2"));
+    const QStringList dugmad{"Sledeca", "Prethodna", "Pusti", "Proveri", "Savet", "Pokazi"};
+    for (const prevodi::Jezik jezik : {Jezik::SrCyrl, Jezik::En, Jezik::SrLatn}) {
+        Jezik(jezik);
+        for (const int procenat : {200, 100}) {
+            SCOPED_TRACE(::testing::Message()
+                         << prevodi::ImeJezika(jezik).toStdString() << ' ' << procenat);
+            prozor.UvecajDo(procenat);
+            const QLabel* brojac = Natpis(QStringLiteral("BrojacKoraka"));
+            for (const QString& ime : dugmad) {
+                const QPushButton* dugme = Dugme(ime);
+                EXPECT_GE(dugme->width(), dugme->sizeHint().width()) << ime.toStdString();
+                // The line's own spacing, 5 px at 100 %, less a pixel of rounding.
+                EXPECT_GE(brojac->x(), dugme->geometry().right() + Raspored::Skaliraj(5, procenat))
+                    << ime.toStdString();
+            }
+            EXPECT_GE(Natpis(QStringLiteral("AIme"))->width(),
+                      Natpis(QStringLiteral("AIme"))->sizeHint().width());
+        }
+    }
+    EXPECT_EQ(Natpis(QStringLiteral("BrojacKoraka"))->x(),
+              Dugme(QStringLiteral("Pusti"))->geometry().right() + 6);
 }
 
 // A 4-bit sign-and-magnitude 7 \ 2 exercise, switched with row 2 half

@@ -722,6 +722,13 @@ Do you want to replace it?</translation>
     </message>
 </context>
 <context>
+    <name>izvoz</name>
+    <message>
+        <source>Xlsx nije napisan: %1</source>
+        <translation>The xlsx workbook was not written: %1</translation>
+    </message>
+</context>
+<context>
     <name>jezgro</name>
     <message>
         <source>Pocetno stanje</source>

@@ -722,6 +722,13 @@ Do you want to replace it?</source>
     </message>
 </context>
 <context>
+    <name>izvoz</name>
+    <message>
+        <source>Xlsx nije napisan: %1</source>
+        <translation>Xlsx није написан: %1</translation>
+    </message>
+</context>
+<context>
     <name>jezgro</name>
     <message>
         <source>Pocetno stanje</source>

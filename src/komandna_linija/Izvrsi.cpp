@@ -85,7 +85,7 @@ int Racunaj(const Argumenti& argumenti) {
         sadrzaj = izvoz::Zapisi(argumenti.format(),
                                 argumenti.prazan() ? vezba::PrazanListic(prevod) : prevod);
     } catch (const Greska& greska) {
-        return NijeUspeo(QString::fromUtf8(greska.what()));
+        return NijeUspeo(prevodi::Prevedi(greska.what()));
     }
     if (argumenti.izlaz().isEmpty()) {
         return Ispisi(stdout, sadrzaj);

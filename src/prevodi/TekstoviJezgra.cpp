@@ -64,6 +64,10 @@ constexpr std::array<const char*, 12> Proracuna{
     QT_TRANSLATE_NOOP("proracun", "Postupak"),
 };
 
+// The workbook writer's error: a fixed beginning and the reason the system
+// or the library gives, which stays as it is.
+constexpr std::string_view NijeNapisan = "Xlsx nije napisan: ";
+
 // The panel line's parts: what stands before " = ", between it and
 // " binarno ", and after that.
 constexpr std::string_view Jednako = " = ";
@@ -76,6 +80,10 @@ std::span<const char* const> TekstoviJezgra() { return Jezgra; }
 std::span<const char* const> TekstoviProracuna() { return Proracuna; }
 
 QString Prevedi(std::string_view tekst) {
+    if (tekst.starts_with(NijeNapisan)) {
+        return QCoreApplication::translate("izvoz", "Xlsx nije napisan: %1")
+            .arg(QString::fromUtf8(tekst.substr(NijeNapisan.size())));
+    }
     const std::string izvor(tekst);
     for (const char* kontekst : {Proracun, Jezgro, Vezba}) {
         QString prevod = QCoreApplication::translate(kontekst, izvor.c_str());

@@ -18,8 +18,9 @@ namespace prevodi {
 [[nodiscard]] std::span<const char* const> TekstoviJezgra();
 [[nodiscard]] std::span<const char* const> TekstoviProracuna();
 
-// A text of either layer, or of the exercise (TekstoviVezbe), in the
-// language in force; any other text as it is. The text is UTF-8.
+// A text of either layer, of the exercise (TekstoviVezbe) or the workbook
+// writer's error, in the language in force; any other text as it is. The
+// text is UTF-8.
 [[nodiscard]] QString Prevedi(std::string_view tekst);
 
 // A panel line, "A = ", "B = " or "Rezultat = ", the value, " binarno " and

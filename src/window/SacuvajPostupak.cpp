@@ -15,6 +15,7 @@
 
 #include "izvoz/Format.h"
 #include "izvoz/Html.h"
+#include "prevodi/TekstoviJezgra.h"
 #include "registers/Greska.h"
 
 namespace cuvanje {
@@ -120,7 +121,7 @@ std::optional<QString> SacuvajPostupak(const QString& ime, const proracun::Izves
             sadrzaj = izvoz::Zapisi(*izvoz::FormatPoNastavku(nastavak.toStdString()), izvestaj);
         } catch (const Greska& greska) {
             fajl.cancelWriting();
-            return QString::fromUtf8(greska.what());
+            return prevodi::Prevedi(greska.what());
         }
         fajl.write(sadrzaj.data(), static_cast<qint64>(sadrzaj.size()));
     }

@@ -179,6 +179,9 @@ TEST(TekstoviJezgra, MessagesAndTheirCaptions) {
     prevodilac.Postavi(Jezik::SrCyrl);
     EXPECT_EQ(prevodi::Prevedi(proracun::Poruka::PoslednjiKorak()),
               (proracun::Poruka{"Последњи корак је исписан.", "Обавештење"}));
+    // The workbook writer's error: its beginning translated, the reason kept.
+    EXPECT_EQ(prevodi::Prevedi(std::string_view("Xlsx nije napisan: disk full")),
+              QString::fromUtf8("Xlsx није написан: disk full"));
     // A text no layer writes stays as it is.
     EXPECT_EQ(prevodi::Prevedi(std::string_view("nepoznat tekst")),
               QStringLiteral("nepoznat tekst"));

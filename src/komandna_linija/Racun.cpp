@@ -16,15 +16,8 @@ proracun::Ishod Izracunaj(const Argumenti& argumenti) {
     if (!b) {
         return proracun::Poruka::LosUnos("B");
     }
-    const std::int32_t n = argumenti.velicina();
-    ZnakIAp aZAp(n);
-    ZnakIAp bZAp(n);
-    ZnakIAp rezultatZAp(n);
-    PotpuniKomplement aPK(n);
-    PotpuniKomplement bPK(n);
-    PotpuniKomplement rezultatPK(n);
-    return proracun::Izracunaj({argumenti.zapis(), n, argumenti.operacija(), *a, *b},
-                               {aZAp, bZAp, rezultatZAp, aPK, bPK, rezultatPK});
+    return proracun::Izracunaj(
+        {argumenti.zapis(), argumenti.velicina(), argumenti.operacija(), *a, *b});
 }
 
 }  // namespace komandna_linija

@@ -1,5 +1,6 @@
 #include "proracun/Izracunaj.h"
 
+#include <cstdint>
 #include <string>
 #include <type_traits>
 
@@ -75,6 +76,17 @@ Ishod Izracunaj(const Zadatak& zadatak, const Brojevi& brojevi) {
     } catch (const Greska& greska) {
         return Poruka::GreskaRacuna(greska.what());
     }
+}
+
+Ishod Izracunaj(const Zadatak& zadatak) {
+    const std::int32_t n = zadatak.velicina;
+    ZnakIAp aZAp(n);
+    ZnakIAp bZAp(n);
+    ZnakIAp rezultatZAp(n);
+    PotpuniKomplement aPK(n);
+    PotpuniKomplement bPK(n);
+    PotpuniKomplement rezultatPK(n);
+    return Izracunaj(zadatak, {aZAp, bZAp, rezultatZAp, aPK, bPK, rezultatPK});
 }
 
 }  // namespace proracun

@@ -22,4 +22,9 @@ using Ishod = std::variant<Poruka, Izvestaj>;
 // Nothing but Greska is caught.
 [[nodiscard]] Ishod Izracunaj(const Zadatak& zadatak, const Brojevi& brojevi);
 
+// The same run on six numbers of its own, made at the task's word size, for
+// a caller that keeps no numbers between runs (the command line, the page,
+// the grading).
+[[nodiscard]] Ishod Izracunaj(const Zadatak& zadatak);
+
 }  // namespace proracun

@@ -11,7 +11,7 @@ namespace {
 
 // One run; the count of its rows keeps the optimizer from dropping it.
 std::size_t Racun(const proracun::Zadatak& zadatak) {
-    const proracun::Ishod ishod = Izracunaj(zadatak);
+    const proracun::Ishod ishod = proracun::Izracunaj(zadatak);
     const auto* izvestaj = std::get_if<proracun::Izvestaj>(&ishod);
     return izvestaj != nullptr ? izvestaj->redovi.size() + izvestaj->oznake.size() : 0;
 }

@@ -50,18 +50,7 @@ std::variant<LosOperand, proracun::Ishod> Pokreni(const proracun::Zadatak& podes
     if (const auto* los = std::get_if<LosOperand>(&procitano)) {
         return *los;
     }
-    return Izracunaj(std::get<proracun::Zadatak>(procitano));
-}
-
-proracun::Ishod Izracunaj(const proracun::Zadatak& zadatak) {
-    const std::int32_t n = zadatak.velicina;
-    ZnakIAp aZAp(n);
-    ZnakIAp bZAp(n);
-    ZnakIAp rezultatZAp(n);
-    PotpuniKomplement aPK(n);
-    PotpuniKomplement bPK(n);
-    PotpuniKomplement rezultatPK(n);
-    return proracun::Izracunaj(zadatak, {aZAp, bZAp, rezultatZAp, aPK, bPK, rezultatPK});
+    return proracun::Izracunaj(std::get<proracun::Zadatak>(procitano));
 }
 
 }  // namespace web

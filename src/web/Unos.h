@@ -36,10 +36,6 @@ struct LosOperand {
 [[nodiscard]] std::variant<LosOperand, proracun::Zadatak> Procitaj(proracun::Zadatak zadatak,
                                                                    const Unos& unos);
 
-// The task run on six numbers made for it at its word size, as the command
-// line does it.
-[[nodiscard]] proracun::Ishod Izracunaj(const proracun::Zadatak& zadatak);
-
 // The whole run as the window's operation button does it: the operands
 // read, then the task run.
 [[nodiscard]] std::variant<LosOperand, proracun::Ishod> Pokreni(

@@ -105,10 +105,7 @@ proracun::Izvestaj KaoIzvestaj(const vezba::Tabela& tabela) {
 
 vezba::Vezba Postupak(proracun::Zapis zapis, proracun::Operacija operacija, std::int32_t a,
                       std::int32_t b) {
-    ZnakIAp aZAp(4), bZAp(4), rezultatZAp(4);
-    PotpuniKomplement aPK(4), bPK(4), rezultatPK(4);
-    const proracun::Ishod ishod = proracun::Izracunaj(
-        {zapis, 4, operacija, a, b}, {aZAp, bZAp, rezultatZAp, aPK, bPK, rezultatPK});
+    const proracun::Ishod ishod = proracun::Izracunaj({zapis, 4, operacija, a, b});
     return {zapis, operacija, std::get<proracun::Izvestaj>(ishod)};
 }
 

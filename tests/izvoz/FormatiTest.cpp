@@ -292,12 +292,9 @@ TEST(Latex, SetsWideRegistersSmallerButNeverBelowScriptsize) {
     } slucajevi[] = {{8, ""}, {16, "\\small\n"}, {32, "\\scriptsize\n"}};
     for (const auto& slucaj : slucajevi) {
         SCOPED_TRACE(slucaj.velicina);
-        ZnakIAp aZAp(slucaj.velicina), bZAp(slucaj.velicina), rezultatZAp(slucaj.velicina);
-        PotpuniKomplement aPK(slucaj.velicina), bPK(slucaj.velicina), rezultatPK(slucaj.velicina);
         const std::string latex = izvoz::Latex(std::get<Izvestaj>(
             proracun::Izracunaj({proracun::Zapis::PotpuniKomplement, slucaj.velicina,
-                                 proracun::Operacija::Deljenje, -7, 2},
-                                {aZAp, bZAp, rezultatZAp, aPK, bPK, rezultatPK})));
+                                 proracun::Operacija::Deljenje, -7, 2})));
         EXPECT_NE(
             latex.find(std::string("\\begingroup\n") + slucaj.komanda + "\\setlength{\\tabcolsep}"),
             std::string::npos)

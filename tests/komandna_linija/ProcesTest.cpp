@@ -51,11 +51,9 @@ TEST(Proces, TextIsTheDefaultFormat) {
 // Each format once, on a 32-bit two's complement division, byte for byte
 // what the writer gives for the same run.
 TEST(Proces, EachFormatIsTheWritersOutput) {
-    ZnakIAp aZAp(32), bZAp(32), rezultatZAp(32);
-    PotpuniKomplement aPK(32), bPK(32), rezultatPK(32);
-    const proracun::Ishod racun = proracun::Izracunaj(
-        {proracun::Zapis::PotpuniKomplement, 32, proracun::Operacija::Deljenje, -2011437963, 48271},
-        {aZAp, bZAp, rezultatZAp, aPK, bPK, rezultatPK});
+    const proracun::Ishod racun =
+        proracun::Izracunaj({proracun::Zapis::PotpuniKomplement, 32, proracun::Operacija::Deljenje,
+                             -2011437963, 48271});
     const auto& izvestaj = std::get<proracun::Izvestaj>(racun);
     for (const char* ime : {"tekst", "tsv", "csv", "md", "html", "tex"}) {
         SCOPED_TRACE(ime);

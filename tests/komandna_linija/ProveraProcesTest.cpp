@@ -23,11 +23,8 @@ namespace {
 const QStringList Zadatak = {"-z", "pk", "-b", "4", "7", "/", "2"};
 
 proracun::Izvestaj Izvestaj() {
-    ZnakIAp aZAp(4), bZAp(4), rezultatZAp(4);
-    PotpuniKomplement aPK(4), bPK(4), rezultatPK(4);
     return std::get<proracun::Izvestaj>(proracun::Izracunaj(
-        {proracun::Zapis::PotpuniKomplement, 4, proracun::Operacija::Deljenje, 7, 2},
-        {aZAp, bZAp, rezultatZAp, aPK, bPK, rezultatPK}));
+        {proracun::Zapis::PotpuniKomplement, 4, proracun::Operacija::Deljenje, 7, 2}));
 }
 
 class Provera : public testing::Test {

@@ -19,18 +19,9 @@
 namespace {
 
 using prevodi::Jezik;
+using proracun::Izracunaj;
 using proracun::Operacija;
 using proracun::Zapis;
-
-proracun::Ishod Izracunaj(const proracun::Zadatak& zadatak) {
-    ZnakIAp aZAp(zadatak.velicina);
-    ZnakIAp bZAp(zadatak.velicina);
-    ZnakIAp rezultatZAp(zadatak.velicina);
-    PotpuniKomplement aPK(zadatak.velicina);
-    PotpuniKomplement bPK(zadatak.velicina);
-    PotpuniKomplement rezultatPK(zadatak.velicina);
-    return proracun::Izracunaj(zadatak, {aZAp, bZAp, rezultatZAp, aPK, bPK, rezultatPK});
-}
 
 bool UTabeli(std::span<const char* const> tabela, const std::string& tekst) {
     return std::ranges::any_of(tabela, [&tekst](const char* izvor) { return tekst == izvor; });

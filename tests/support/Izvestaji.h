@@ -10,11 +10,8 @@
 
 inline proracun::Izvestaj Izvestaj4Bita(proracun::Operacija operacija, std::int32_t a,
                                         std::int32_t b) {
-    ZnakIAp aZAp(4), bZAp(4), rezultatZAp(4);
-    PotpuniKomplement aPK(4), bPK(4), rezultatPK(4);
     return std::get<proracun::Izvestaj>(
-        proracun::Izracunaj({proracun::Zapis::ZnakIAp, 4, operacija, a, b},
-                            {aZAp, bZAp, rezultatZAp, aPK, bPK, rezultatPK}));
+        proracun::Izracunaj({proracun::Zapis::ZnakIAp, 4, operacija, a, b}));
 }
 
 // 5 X -3, the product the writers' and the window's tests check by hand.

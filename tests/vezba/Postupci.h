@@ -18,10 +18,7 @@ namespace postupci {
 inline std::optional<proracun::Izvestaj> Izvestaj(proracun::Zapis zapis, proracun::Operacija op,
                                                   std::int32_t a, std::int32_t b,
                                                   std::int32_t velicina = 4) {
-    ZnakIAp aZAp(velicina), bZAp(velicina), rezultatZAp(velicina);
-    PotpuniKomplement aPK(velicina), bPK(velicina), rezultatPK(velicina);
-    proracun::Ishod ishod = proracun::Izracunaj({zapis, velicina, op, a, b},
-                                                {aZAp, bZAp, rezultatZAp, aPK, bPK, rezultatPK});
+    proracun::Ishod ishod = proracun::Izracunaj({zapis, velicina, op, a, b});
     if (auto* izvestaj = std::get_if<proracun::Izvestaj>(&ishod)) {
         return std::move(*izvestaj);
     }

@@ -3,22 +3,12 @@
 #include <algorithm>
 #include <cctype>
 
+#include "vezba/Razmaci.h"
 #include "vezba/Redovi.h"
 
 namespace vezba {
 
 namespace {
-
-std::string_view BezRazmakaNaKrajevima(std::string_view tekst) {
-    const auto razmak = [](char znak) { return znak == ' ' || znak == '\t'; };
-    while (!tekst.empty() && razmak(tekst.front())) {
-        tekst.remove_prefix(1);
-    }
-    while (!tekst.empty() && razmak(tekst.back())) {
-        tekst.remove_suffix(1);
-    }
-    return tekst;
-}
 
 // Lower case (ASCII letters only: every comment of the procedure is ASCII,
 // so nothing else could ever match), with the misspelling mended.

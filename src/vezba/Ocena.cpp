@@ -4,26 +4,16 @@
 #include <string_view>
 
 #include "vezba/Komentari.h"
+#include "vezba/Razmaci.h"
 
 namespace vezba {
 
 namespace {
 
-std::string_view BezRazmaka(std::string_view tekst) {
-    const auto razmak = [](char znak) { return znak == ' ' || znak == '\t'; };
-    while (!tekst.empty() && razmak(tekst.front())) {
-        tekst.remove_prefix(1);
-    }
-    while (!tekst.empty() && razmak(tekst.back())) {
-        tekst.remove_suffix(1);
-    }
-    return tekst;
-}
-
 // The cell as the register's text: leading zeros back on a short text of
 // bits.
 std::string KaoRegistar(std::string_view celija, std::size_t sirina) {
-    celija = BezRazmaka(celija);
+    celija = BezRazmakaNaKrajevima(celija);
     const bool bitovi = !celija.empty() && celija.find_first_not_of("01") == std::string_view::npos;
     std::string tekst;
     if (bitovi && celija.size() < sirina) {
@@ -57,7 +47,7 @@ Ocena::PogresanRed OceniRed(const Vezba& vezba, std::size_t red,
         }
     }
     const std::string_view komentar =
-        polja + 1 < celije.size() ? BezRazmaka(celije[polja + 1]) : std::string_view();
+        polja + 1 < celije.size() ? BezRazmakaNaKrajevima(celije[polja + 1]) : std::string_view();
     ocena.pogresanKomentar =
         !komentar.empty() && !IstiKomentar(komentar, vezba.Komentar(red)) &&
         (red >= prevedeniKomentari.size() || !IstiKomentar(komentar, prevedeniKomentari[red]));

@@ -5,6 +5,8 @@
 #include <cctype>
 #include <cstdint>
 
+#include "vezba/Razmaci.h"
+
 namespace vezba {
 
 namespace {
@@ -99,20 +101,10 @@ bool Proveri(std::string_view tekst, Tabela& tabela) {
     return tabela.greska == GreskaTabele::Nema;
 }
 
-std::string_view BezRazmaka(std::string_view tekst) {
-    const auto razmak = [](char znak) { return znak == ' ' || znak == '\t'; };
-    while (!tekst.empty() && razmak(tekst.front())) {
-        tekst.remove_prefix(1);
-    }
-    while (!tekst.empty() && razmak(tekst.back())) {
-        tekst.remove_suffix(1);
-    }
-    return tekst;
-}
-
 bool Prazan(const std::vector<std::string>& red) {
-    return std::all_of(red.begin(), red.end(),
-                       [](const std::string& celija) { return BezRazmaka(celija).empty(); });
+    return std::all_of(red.begin(), red.end(), [](const std::string& celija) {
+        return BezRazmakaNaKrajevima(celija).empty();
+    });
 }
 
 // Cuts the text into rows of cells. The separator is ',' (with quotes) or
@@ -173,7 +165,7 @@ std::vector<std::vector<std::string>> Redovi(std::string_view tekst, char razdva
 // register names, the first of them "M", which no row of bits can hold.
 bool JeZaglavlje(const std::vector<std::string>& red) {
     const auto jednako = [](std::string_view celija, std::string_view tekst) {
-        celija = BezRazmaka(celija);
+        celija = BezRazmakaNaKrajevima(celija);
         return std::equal(celija.begin(), celija.end(), tekst.begin(), tekst.end(),
                           [](char a, char b) {
                               return std::tolower(static_cast<unsigned char>(a)) ==

@@ -13,6 +13,7 @@ packages=(
   libqt6svg6
   dpkg-dev desktop-file-utils appstream lintian
   texlive-latex-base texlive-latex-recommended lmodern poppler-utils
+  texlive-lang-cyrillic cm-super-minimal
   libxlsxwriter-dev python3-openpyxl
 )
 

@@ -153,10 +153,34 @@ void DodajRed(std::string& izlaz, const std::vector<std::string>& celije,
     izlaz += "\\tabularnewline\n";
 }
 
+// The UTF-8 lead bytes of U+0400 to U+04FF, the Cyrillic letters.
+constexpr unsigned char PrviBajtCirilice = 0xD0;
+constexpr unsigned char PoslednjiBajtCirilice = 0xD3;
+
+// Whether a text of the report is written in Cyrillic: pdflatex's default
+// encoding has no Cyrillic letters, so the fragment then asks for T2A.
+bool ImaCirilicu(const proracun::Izvestaj& izvestaj) {
+    const auto cirilica = [](const std::string& tekst) {
+        return std::any_of(tekst.begin(), tekst.end(), [](char znak) {
+            const auto bajt = static_cast<unsigned char>(znak);
+            return bajt >= PrviBajtCirilice && bajt <= PoslednjiBajtCirilice;
+        });
+    };
+    const auto uRedovima = [&cirilica](const std::vector<std::vector<std::string>>& redovi) {
+        return std::any_of(redovi.begin(), redovi.end(), [&cirilica](const auto& red) {
+            return std::any_of(red.begin(), red.end(), cirilica);
+        });
+    };
+    return std::any_of(izvestaj.panel.begin(), izvestaj.panel.end(), cirilica) ||
+           std::any_of(izvestaj.zaglavlja.begin(), izvestaj.zaglavlja.end(), cirilica) ||
+           uRedovima(izvestaj.redovi);
+}
+
 }  // namespace
 
 std::string Latex(const proracun::Izvestaj& izvestaj) {
-    std::string izlaz = "% \\usepackage{longtable}\n{\\raggedright\\noindent\n";
+    std::string izlaz = ImaCirilicu(izvestaj) ? "% \\usepackage[T2A]{fontenc}\n" : "";
+    izlaz += "% \\usepackage{longtable}\n{\\raggedright\\noindent\n";
     for (std::size_t i = 0; i < izvestaj.panel.size(); ++i) {
         DodajIzbegnuto(izlaz, izvestaj.panel[i]);
         izlaz += i + 1 < izvestaj.panel.size() ? "\\\\\n" : "\\par}\n";

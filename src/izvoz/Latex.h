@@ -6,9 +6,9 @@
 
 namespace izvoz {
 
-// A LaTeX fragment for \input. It opens with one "% \usepackage{...}" line
-// for each package it needs (longtable alone), so that a preamble holding
-// those lines compiles it. Then the three panel lines, broken at a blank
+// A LaTeX fragment for \input. It opens with one "% \usepackage..." line
+// for each package it needs (longtable, and fontenc with T2A when a text is
+// in Cyrillic), so that a preamble holding those lines compiles it. Then the three panel lines, broken at a blank
 // where one is too long for the line, and a longtable whose header row
 // repeats on every page. The table fits the text width of an A4 portrait
 // page with 2 cm margins at every word size: wide registers are set

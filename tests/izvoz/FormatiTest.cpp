@@ -283,6 +283,16 @@ TEST(Latex, EscapesEveryReservedCharacter) {
         << latex;
 }
 
+// pdflatex's default encoding has no Cyrillic letters: a fragment with a
+// Cyrillic text names fontenc with T2A before longtable, one without does not.
+TEST(Latex, AsksForCyrillicFontsOnlyWhenATextIsCyrillic) {
+    const std::string cirilica = izvoz::Latex(SaKomentarom("Померање улево"));
+    EXPECT_EQ(cirilica.rfind("% \\usepackage[T2A]{fontenc}\n% \\usepackage{longtable}\n", 0), 0U)
+        << cirilica;
+    const std::string latinica = izvoz::Latex(SaKomentarom("Pomeranje ulevo"));
+    EXPECT_EQ(latinica.rfind("% \\usepackage{longtable}\n{", 0), 0U) << latinica;
+}
+
 // Registers that would crowd the comment out are set smaller, down to
 // \scriptsize at 32 bits and never below; pdflatex checks the page itself.
 TEST(Latex, SetsWideRegistersSmallerButNeverBelowScriptsize) {

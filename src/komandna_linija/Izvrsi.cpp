@@ -15,6 +15,7 @@
 #include "izvoz/Format.h"
 #include "komandna_linija/Provera.h"
 #include "komandna_linija/Racun.h"
+#include "komandna_linija/Status.h"
 #include "prevodi/TekstoviJezgra.h"
 #include "proracun/Izracunaj.h"
 #include "registers/Greska.h"
@@ -24,9 +25,9 @@ namespace komandna_linija {
 
 namespace {
 
-constexpr int Uspeh = 0;
-constexpr int Neuspeh = 1;
-constexpr int LosaUpotreba = 2;
+using status::LosaUpotreba;
+using status::Neuspeh;
+using status::Uspeh;
 
 std::string PorukaNeuspeha(const QString& razlog) {
     return QCoreApplication::translate("komandna_linija", "Ispis nije uspeo: %1")

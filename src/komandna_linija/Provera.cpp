@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "komandna_linija/Racun.h"
+#include "komandna_linija/Status.h"
 #include "prevodi/TekstoviJezgra.h"
 #include "vezba/Ocena.h"
 #include "vezba/Tabela.h"
@@ -24,9 +25,9 @@ namespace {
 
 using namespace Qt::Literals::StringLiterals;
 
-constexpr int Uspeh = 0;
-constexpr int Neuspeh = 1;
-constexpr int LosaUpotreba = 2;
+using status::LosaUpotreba;
+using status::Neuspeh;
+using status::Uspeh;
 
 // A student's table is a few kilobytes; anything far larger is no table,
 // and is not read to its end (a device could have none).

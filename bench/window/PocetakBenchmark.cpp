@@ -6,7 +6,7 @@
 #include <QCoreApplication>
 
 #include "prevodi/Jezik.h"
-#include "window/Prozor.h"
+#include "window/prozor/Prozor.h"
 
 namespace {
 

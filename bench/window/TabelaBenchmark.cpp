@@ -21,8 +21,8 @@
 #include "registers/Postupak.h"
 #include "registers/Promene.h"
 #include "twos_complement/PotpuniKomplement.h"
-#include "window/Konvertuj.h"
-#include "window/TabelaPostupka.h"
+#include "window/tabela/Konvertuj.h"
+#include "window/tabela/TabelaPostupka.h"
 
 namespace {
 

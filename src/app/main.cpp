@@ -6,7 +6,7 @@
 #include "komandna_linija/Argumenti.h"
 #include "komandna_linija/Izvrsi.h"
 #include "prevodi/Prevodilac.h"
-#include "window/Prozor.h"
+#include "window/prozor/Prozor.h"
 
 // The arguments decide before any application object exists: with operands
 // (or --help, --version, a usage error) the program answers on the command

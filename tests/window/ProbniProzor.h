@@ -23,7 +23,7 @@
 #include <string>
 #include <vector>
 
-#include "window/Prozor.h"
+#include "window/prozor/Prozor.h"
 
 struct Poruka {
     QString tekst;

@@ -1,0 +1,134 @@
+#include "window/dijalozi/SacuvajPostupak.h"
+
+#include <QCoreApplication>
+#include <QFileInfo>
+#include <QFont>
+#include <QFontDatabase>
+#include <QPageLayout>
+#include <QPageSize>
+#include <QPdfWriter>
+#include <QSaveFile>
+#include <QTextDocument>
+#include <array>
+#include <cstddef>
+#include <string>
+
+#include "izvoz/Format.h"
+#include "izvoz/Html.h"
+#include "prevodi/TekstoviJezgra.h"
+#include "registers/Greska.h"
+
+namespace cuvanje {
+
+namespace {
+
+struct Filter {
+    const char* opis;
+    const char* nastavak;
+};
+
+constexpr std::array<Filter, 8> Opisi{{
+    {QT_TRANSLATE_NOOP("cuvanje", "CSV (*.csv)"), "csv"},
+    {QT_TRANSLATE_NOOP("cuvanje", "TSV, vrednosti odvojene tabulatorom (*.tsv)"), "tsv"},
+    {QT_TRANSLATE_NOOP("cuvanje", "Tekst (*.txt)"), "txt"},
+    {QT_TRANSLATE_NOOP("cuvanje", "Markdown (*.md)"), "md"},
+    {QT_TRANSLATE_NOOP("cuvanje", "HTML (*.html)"), "html"},
+    {QT_TRANSLATE_NOOP("cuvanje", "LaTeX (*.tex)"), "tex"},
+    {QT_TRANSLATE_NOOP("cuvanje", "Excel (*.xlsx)"), "xlsx"},
+    {QT_TRANSLATE_NOOP("cuvanje", "PDF (*.pdf)"), "pdf"},
+}};
+
+bool JePdf(const QString& nastavak) { return nastavak.compare(u"pdf", Qt::CaseInsensitive) == 0; }
+
+bool JePoznat(const QString& nastavak) {
+    return JePdf(nastavak) || izvoz::FormatPoNastavku(nastavak.toStdString()).has_value();
+}
+
+// The HTML document on A4 landscape pages, the table across the page so that
+// the comments wrap as little as they can. QTextDocument::print gives the
+// pages its own 2 cm margins and numbers them at their foot when the
+// document has no page size of its own.
+void NapisiPdf(QSaveFile& fajl, const proracun::Izvestaj& izvestaj) {
+    QPdfWriter pisac(&fajl);
+    pisac.setTitle(QCoreApplication::translate("cuvanje", "Postupak izračunavanja"));
+    pisac.setCreator(QStringLiteral("aritmetika"));
+    pisac.setPageLayout(QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Landscape,
+                                    QMarginsF(0, 0, 0, 0), QPageLayout::Millimeter));
+    QTextDocument dokument;
+    QFont font = QFontDatabase::systemFont(QFontDatabase::GeneralFont);
+    font.setPointSizeF(9);
+    dokument.setDefaultFont(font);
+    QString html = QString::fromStdString(izvoz::HtmlDokument(izvestaj));
+    html.replace(QStringLiteral("<table "), QStringLiteral("<table width=\"100%\" "));
+    dokument.setHtml(html);
+    dokument.print(&pisac);
+}
+
+}  // namespace
+
+QString PredlozenoIme(const proracun::Zadatak& zadatak) {
+    const char* operacija = "mnozenje";
+    if (zadatak.operacija == proracun::Operacija::Deljenje) {
+        operacija = "deljenje";
+    } else if (zadatak.operacija == proracun::Operacija::Moduo) {
+        operacija = "moduo";
+    }
+    const char* zapis = zadatak.zapis == proracun::Zapis::ZnakIAp ? "zn" : "pk";
+    QString ime = QStringLiteral("%1_%2_%3b_%4_%5")
+                      .arg(QLatin1String(operacija), QLatin1String(zapis))
+                      .arg(zadatak.velicina)
+                      .arg(zadatak.a)
+                      .arg(zadatak.b);
+    // The parts are words and numbers today; whatever joins them later must
+    // still make a name that every file system takes.
+    ime.removeIf([](QChar znak) {
+        return znak.unicode() < 0x20 || QStringView(u"<>:\"/\\|?*").contains(znak);
+    });
+    return ime;
+}
+
+QStringList Filteri() {
+    QStringList filteri;
+    for (const Filter& filter : Opisi) {
+        filteri << QCoreApplication::translate("cuvanje", filter.opis);
+    }
+    return filteri;
+}
+
+QString ImeSaNastavkom(const QString& ime, qsizetype filter) {
+    if (JePoznat(QFileInfo(ime).suffix())) {
+        return ime;
+    }
+    const bool postoji = filter >= 0 && filter < static_cast<qsizetype>(Opisi.size());
+    const Filter& izabran = postoji ? Opisi.at(static_cast<std::size_t>(filter)) : Opisi.front();
+    return ime + u'.' + QString::fromLatin1(izabran.nastavak);
+}
+
+std::optional<QString> SacuvajPostupak(const QString& ime, const proracun::Izvestaj& izvestaj) {
+    const QString nastavak = QFileInfo(ime).suffix();
+    if (!JePoznat(nastavak)) {
+        return QCoreApplication::translate("cuvanje", "Nepoznat nastavak \"%1\"").arg(nastavak);
+    }
+    QSaveFile fajl(ime);
+    if (!fajl.open(QIODevice::WriteOnly)) {
+        return fajl.errorString();
+    }
+    if (JePdf(nastavak)) {
+        NapisiPdf(fajl, izvestaj);
+    } else {
+        std::string sadrzaj;
+        try {
+            sadrzaj = izvoz::Zapisi(*izvoz::FormatPoNastavku(nastavak.toStdString()), izvestaj);
+        } catch (const Greska& greska) {
+            fajl.cancelWriting();
+            return prevodi::Prevedi(greska.what());
+        }
+        fajl.write(sadrzaj.data(), static_cast<qint64>(sadrzaj.size()));
+    }
+    if (!fajl.commit()) {
+        return fajl.errorString();
+    }
+    return std::nullopt;
+}
+
+}  // namespace cuvanje

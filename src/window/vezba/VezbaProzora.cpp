@@ -1,0 +1,339 @@
+#include "window/vezba/VezbaProzora.h"
+
+#include <QApplication>
+#include <QComboBox>
+#include <QEvent>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QPushButton>
+#include <QStringList>
+#include <QTreeWidgetItem>
+#include <QWidget>
+#include <functional>
+#include <initializer_list>
+#include <string>
+#include <utility>
+
+#include "prevodi/TekstoviJezgra.h"
+#include "vezba/Vezba.h"
+#include "window/prozor/KoraciPostupka.h"
+#include "window/vezba/PoljeRegistra.h"
+#include "window/izgled/Raspored.h"
+#include "window/tabela/TabelaPostupka.h"
+
+namespace {
+
+// The buttons follow one another on the step buttons' line, this far apart;
+// the message fills the room under the operands panel, left of the
+// information panel and above the buttons.
+constexpr int RazmakDugmadi = 5;
+constexpr QRect MestoPoruke(5, 140, 500, 76);
+
+QString Tekst(const std::string& utf8) { return QString::fromStdString(utf8); }
+
+}  // namespace
+
+VezbaProzora::VezbaProzora(const QFont& fiksniFont, TabelaPostupka* tabela,
+                           const KoraciPostupka& koraci, QWidget* povrsina)
+    : QObject(povrsina),
+      tabela(tabela),
+      proveri(new QPushButton(tr("Pro&veri"), povrsina)),
+      savet(new QPushButton(tr("&Savet"), povrsina)),
+      pokazi(new QPushButton(tr("Po&kaži red"), povrsina)),
+      poruka(new QLabel(povrsina)),
+      fiksniFont(fiksniFont) {
+    int x = koraci.Sledeca()->x();
+    const int y = koraci.Sledeca()->y();
+    for (const auto& [dugme, ime] :
+         {std::pair{proveri, "Proveri"}, std::pair{savet, "Savet"}, std::pair{pokazi, "Pokazi"}}) {
+        dugme->setObjectName(QString::fromLatin1(ime));
+        dugme->adjustSize();
+        dugme->move(x, y);
+        dugme->setEnabled(false);
+        dugme->setVisible(false);
+        x = dugme->geometry().right() + 1 + RazmakDugmadi;
+    }
+    connect(proveri, &QPushButton::clicked, this, &VezbaProzora::Proveri_Clicked);
+    connect(savet, &QPushButton::clicked, this, &VezbaProzora::Savet_Clicked);
+    connect(pokazi, &QPushButton::clicked, this, &VezbaProzora::Pokazi_Clicked);
+
+    poruka->setObjectName(QStringLiteral("PorukaVezbe"));
+    poruka->setGeometry(MestoPoruke);
+    poruka->setWordWrap(true);
+    poruka->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    poruka->setVisible(false);
+}
+
+VezbaProzora::~VezbaProzora() = default;
+
+void VezbaProzora::Zabelezi(Raspored& raspored) const {
+    for (QPushButton* dugme : {proveri, savet, pokazi}) {
+        raspored.Dodaj(dugme, Raspored::Mera::BarStalna);
+    }
+    raspored.Dodaj(poruka, Raspored::Mera::Stalna);
+}
+
+void VezbaProzora::PostaviPoruku(std::function<QString()> tekst) {
+    tekstPoruke = std::move(tekst);
+    poruka->setText(tekstPoruke ? tekstPoruke() : QString());
+}
+
+void VezbaProzora::Prevedi() {
+    proveri->setText(tr("Pro&veri"));
+    savet->setText(tr("&Savet"));
+    pokazi->setText(tr("Po&kaži red"));
+    poruka->setText(tekstPoruke ? tekstPoruke() : QString());
+    if (komentar != nullptr && unos != nullptr) {
+        for (int i = 0; i < komentar->count(); ++i) {
+            komentar->setItemText(i,
+                                  prevodi::Prevedi(komentar->itemData(i).toString().toStdString()));
+        }
+    }
+}
+
+void VezbaProzora::PrikaziKontrole(bool vidljive) {
+    for (QWidget* kontrola : std::initializer_list<QWidget*>{proveri, savet, pokazi, poruka}) {
+        kontrola->setVisible(vidljive);
+    }
+}
+
+void VezbaProzora::Zapocni(proracun::Zapis zapis, proracun::Operacija operacija,
+                           const proracun::Izvestaj& izvestaj) {
+    Zavrsi();
+    tabela->PrikaziPostupak(izvestaj.redovi, izvestaj.oznake,
+                            zapis == proracun::Zapis::PotpuniKomplement, false);
+    if (izvestaj.redovi.size() < 2) {
+        return;
+    }
+    vezba = std::make_unique<vezba::Vezba>(zapis, operacija, izvestaj);
+    tabela->ZakljucajKopiranje(true);
+    tacnihIzPrvog = pokusaja = saveta = pokazanih = 0;
+    red = 1;
+    NapraviUnos();
+    OmoguciDugmad();
+}
+
+void VezbaProzora::Zavrsi() {
+    PostaviPoruku({});
+    if (!Otvorena()) {
+        return;
+    }
+    UkloniUnos();
+    vezba.reset();
+    // The rows not filled in stay unseen: no other mode may step on into them.
+    tabela->IspustiPostupak();
+    tabela->ZakljucajKopiranje(false);
+    OmoguciDugmad();
+}
+
+void VezbaProzora::OmoguciDugmad() {
+    for (QPushButton* dugme : {proveri, savet, pokazi}) {
+        dugme->setEnabled(Otvorena());
+    }
+}
+
+void VezbaProzora::NapraviUnos() {
+    provereno = false;
+    nivoSaveta = 0;
+    const QFont font = Raspored::Skaliraj(fiksniFont, uvecanje);
+    unos = new QTreeWidgetItem(tabela);
+    unos->setText(0, Tekst(vezba->izvestaj().redovi[red][0]));
+    unos->setFont(0, font);
+    QList<QWidget*> redosled;
+    polja.assign(vezba->BrojRegistara(), nullptr);
+    for (std::size_t registar = 0; registar < vezba->BrojRegistara(); ++registar) {
+        const int kolona = static_cast<int>(registar) + 1;
+        unos->setFont(kolona, font);
+        unos->setTextAlignment(kolona, Qt::Alignment(tabela->headerItem()->textAlignment(kolona)));
+        if (!vezba->PrikazujeBitove(red, registar)) {
+            unos->setText(kolona, QStringLiteral("*"));
+            continue;
+        }
+        auto* polje = new PoljeRegistra(static_cast<int>(vezba->Sirina(registar)), nullptr);
+        polje->setObjectName(QStringLiteral("Unos") + Tekst(vezba->ImeRegistra(registar)));
+        polje->setFont(font);
+        polje->setAlignment(Qt::AlignCenter);
+        connect(polje, &QLineEdit::returnPressed, this, &VezbaProzora::Proveri_Clicked);
+        tabela->setItemWidget(unos, kolona, polje);
+        polja[registar] = polje;
+        redosled.append(polje);
+    }
+    komentar = new QComboBox;
+    komentar->setObjectName(QStringLiteral("UnosKomentar"));
+    // Shown in the language in force, checked as the procedure writes them.
+    for (const std::string& tekst : vezba->komentari()) {
+        komentar->addItem(prevodi::Prevedi(tekst), Tekst(tekst));
+    }
+    komentar->setCurrentIndex(-1);
+    komentar->installEventFilter(this);
+    tabela->setItemWidget(unos, static_cast<int>(vezba->BrojRegistara()) + 1, komentar);
+    redosled.append(komentar);
+    redosled.append(proveri);
+    for (qsizetype i = 1; i < redosled.size(); ++i) {
+        QWidget::setTabOrder(redosled[i - 1], redosled[i]);
+    }
+    QWidget::setTabOrder(proveri, savet);
+    QWidget::setTabOrder(savet, pokazi);
+    tabela->scrollToItem(unos);
+    redosled.front()->setFocus(Qt::OtherFocusReason);
+}
+
+// The view deletes a removed row's widgets only later; until then they keep
+// no name, so that nothing finds them in place of the next row's.
+void VezbaProzora::UkloniUnos() {
+    if (unos == nullptr) {
+        return;
+    }
+    for (PoljeRegistra* polje : polja) {
+        if (polje != nullptr) {
+            polje->setObjectName(QString());
+            disconnect(polje, nullptr, this, nullptr);
+        }
+    }
+    komentar->setObjectName(QString());
+    komentar->removeEventFilter(this);
+    delete tabela->takeTopLevelItem(tabela->indexOfTopLevelItem(unos));
+    unos = nullptr;
+    komentar = nullptr;
+    polja.clear();
+}
+
+void VezbaProzora::ZavrsiRed() {
+    UkloniUnos();
+    tabela->Sledeci();
+    if (red + 1 < vezba->BrojRedova()) {
+        ++red;
+        NapraviUnos();
+        return;
+    }
+    PostaviPoruku([koraka = vezba->BrojRedova() - 1, tacnih = tacnihIzPrvog, pokusaja = pokusaja,
+                   saveta = saveta, pokazanih = pokazanih] {
+        return tr("Vežba je gotova: %1 koraka, tačnih iz prvog pokušaja %2, pokušaja %3, saveta "
+                  "%4, pokazanih redova %5.")
+            .arg(koraka)
+            .arg(tacnih)
+            .arg(pokusaja)
+            .arg(saveta)
+            .arg(pokazanih);
+    });
+    vezba.reset();
+    tabela->ZakljucajKopiranje(false);
+    OmoguciDugmad();
+    tabela->setFocus(Qt::OtherFocusReason);
+    emit Gotova();
+}
+
+void VezbaProzora::Proveri_Clicked() {
+    if (!Otvorena()) {
+        return;
+    }
+    ++pokusaja;
+    vezba::UnosReda upisan;
+    for (const PoljeRegistra* polje : polja) {
+        upisan.registri.push_back(polje == nullptr ? std::string() : polje->text().toStdString());
+    }
+    if (komentar->currentIndex() >= 0) {
+        upisan.komentar = komentar->currentData().toString().toStdString();
+    }
+    const vezba::ProveraReda provera = vezba->Proveri(red, upisan);
+    const bool prvi = !provereno;
+    provereno = true;
+    if (provera.Tacan()) {
+        tacnihIzPrvog += prvi ? 1 : 0;
+        ZavrsiRed();
+        if (Otvorena()) {
+            PostaviPoruku([] { return tr("Tačno."); });
+        }
+        return;
+    }
+    for (std::size_t registar = 0; registar < polja.size(); ++registar) {
+        if (polja[registar] != nullptr) {
+            polja[registar]->OznaciPogresne(Tekst(provera.pogresniBitovi[registar]));
+        }
+    }
+    QStringList pogresni;
+    for (const std::size_t registar : provera.PogresniRegistri()) {
+        pogresni << Tekst(vezba->ImeRegistra(registar));
+    }
+    PostaviPoruku([pogresni, komentarTacan = provera.komentarTacan, slip = provera.poruka] {
+        QStringList delovi{tr("Netačno.")};
+        if (!pogresni.isEmpty()) {
+            delovi << tr("Pogrešni su: %1.").arg(pogresni.join(QStringLiteral(", ")));
+        }
+        if (!komentarTacan) {
+            delovi << tr("Komentar nije tačan.");
+        }
+        if (!slip.empty()) {
+            delovi << prevodi::Prevedi(slip);
+        }
+        return delovi.join(QLatin1Char(' '));
+    });
+}
+
+void VezbaProzora::Savet_Clicked() {
+    if (!Otvorena()) {
+        return;
+    }
+    ++saveta;
+    ++nivoSaveta;
+    if (nivoSaveta == 1) {
+        PostaviPoruku([korak = vezba->Komentar(red)] {
+            return tr("Ovaj korak: %1").arg(prevodi::Prevedi(korak).trimmed());
+        });
+        return;
+    }
+    if (nivoSaveta == 2) {
+        QStringList menjaju;
+        for (const std::size_t registar : vezba->Menjaju(red)) {
+            menjaju << Tekst(vezba->ImeRegistra(registar));
+        }
+        PostaviPoruku([menjaju] {
+            return menjaju.isEmpty()
+                       ? tr("Ne menja se nijedan registar.")
+                       : tr("Menjaju se: %1.").arg(menjaju.join(QStringLiteral(", ")));
+        });
+        return;
+    }
+    Pokazi_Clicked();
+}
+
+void VezbaProzora::Pokazi_Clicked() {
+    if (!Otvorena()) {
+        return;
+    }
+    ++pokazanih;
+    PostaviPoruku({});
+    ZavrsiRed();
+}
+
+void VezbaProzora::PostaviUvecanje(int procenat) {
+    uvecanje = procenat;
+    if (unos == nullptr) {
+        return;
+    }
+    const QFont font = Raspored::Skaliraj(fiksniFont, uvecanje);
+    for (PoljeRegistra* polje : polja) {
+        if (polje != nullptr) {
+            polje->setFont(font);
+        }
+    }
+    // The application's font is the step's already.
+    komentar->setFont(QApplication::font());
+    // A new font for the row's texts makes the table measure the row again,
+    // with its fields' new heights.
+    for (int kolona = 0; kolona < tabela->columnCount(); ++kolona) {
+        unos->setFont(kolona, font);
+    }
+}
+
+bool VezbaProzora::eventFilter(QObject* objekat, QEvent* dogadjaj) {
+    if (objekat == komentar && dogadjaj->type() == QEvent::KeyPress) {
+        const auto* taster = dynamic_cast<const QKeyEvent*>(dogadjaj);
+        if (taster != nullptr &&
+            (taster->key() == Qt::Key_Return || taster->key() == Qt::Key_Enter)) {
+            Proveri_Clicked();
+            return true;
+        }
+    }
+    return QObject::eventFilter(objekat, dogadjaj);
+}

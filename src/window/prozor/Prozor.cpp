@@ -389,7 +389,7 @@ void Prozor::PrikaziPanel(std::size_t redova) {
 }
 
 void Prozor::NoviZadatak_Clicked() {
-    const SlucajanZadatak zadatak = SlucajanZadatak::Izvuci(Zapis(), Vel, generator);
+    const SlucajanZadatak zadatak = SlucajanZadatak::Izvuci(Zapis(), Vel, IzvrsiOperaciju->Operacija(), generator);
     operandi->Postavi(zadatak.a, zadatak.b);
     IzvrsiOperaciju->setEnabled(true);
 }

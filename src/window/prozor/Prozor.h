@@ -6,7 +6,7 @@
 #include <QStringList>
 #include <cstddef>
 #include <cstdint>
-#include <random>
+#include "zadaci/SplitMix64.h"
 
 #include "prevodi/Jezik.h"
 #include "prevodi/Prevodilac.h"
@@ -137,7 +137,7 @@ private:
     // Its task, for the name the save dialog offers.
     proracun::Zadatak PoslednjiZadatak;
     // Draws the operands of "&Novi zadatak".
-    std::mt19937 generator{std::random_device{}()};
+    zadaci::SplitMix64 generator = zadaci::SplitMix64::Svez();
     // How many of the last run's panel lines the panel shows.
     std::size_t redovaPanela = 0;
     // Before any text is set, and after every control is gone.

@@ -7,7 +7,7 @@
 #include <QPalette>
 #include <QTest>
 #include <cmath>
-#include <random>
+#include <string>
 
 #include "window/ProbniProzor.h"
 #include "proracun/Izracunaj.h"
@@ -352,6 +352,8 @@ TEST_F(VezbaTest, NoviZadatakPutsAValidTaskInAAndB) {
         const int b = Polje(QStringLiteral("B"))->text().toInt();
         ASSERT_TRUE(a >= -7 && a <= 7) << a;
         ASSERT_TRUE(std::abs(b) >= 2 && std::abs(b) <= 7) << b;
+        // Worth doing: never a quotient of 0 or 1.
+        ASSERT_GE(std::abs(a / b), 2) << a << " / " << b;
         negativanA |= a < 0;
         negativanB |= b < 0;
     }
@@ -359,52 +361,52 @@ TEST_F(VezbaTest, NoviZadatakPutsAValidTaskInAAndB) {
     EXPECT_TRUE(Operacija()->isEnabled());
 }
 
-// Every pair drawn runs, in every representation, size and operation, and
-// spans the range: both ends of A are reached at 4 bits.
+// Every pair drawn runs in the operation it is drawn for, in every
+// representation and size, and spans the range: both ends of A are reached
+// at 4 bits. That the draw is worth doing is the shared draw's to show.
 TEST(SlucajanZadatak, EveryDrawRunsAndStaysInRange) {
-    const unsigned seme = std::random_device{}();
-    SCOPED_TRACE("seed " + std::to_string(seme));
-    std::mt19937 generator(seme);
+    zadaci::SplitMix64 generator = zadaci::SplitMix64::Svez();
+    SCOPED_TRACE("state " + std::to_string(generator.Stanje()));
     for (const auto zapis : {proracun::Zapis::ZnakIAp, proracun::Zapis::PotpuniKomplement}) {
-        for (const std::int32_t velicina : {4, 8, 16, 32}) {
-            const std::int64_t najveci = (std::int64_t{1} << (velicina - 1)) - 1;
-            const std::int64_t najmanji =
-                zapis == proracun::Zapis::ZnakIAp ? -najveci : -najveci - 1;
-            ZnakIAp aZAp(velicina), bZAp(velicina), rZAp(velicina);
-            PotpuniKomplement aPK(velicina), bPK(velicina), rPK(velicina);
-            std::int64_t videnMin = 0;
-            std::int64_t videnMax = 0;
-            int negativnih = 0;
-            constexpr int Izvlacenja = 400;
-            for (int i = 0; i < Izvlacenja; ++i) {
-                const SlucajanZadatak zadatak = SlucajanZadatak::Izvuci(zapis, velicina, generator);
-                ASSERT_GE(zadatak.a, najmanji);
-                ASSERT_LE(zadatak.a, najveci);
-                ASSERT_GE(std::abs(std::int64_t{zadatak.b}), 2);
-                ASSERT_GE(zadatak.b, najmanji);
-                ASSERT_LE(zadatak.b, najveci);
-                videnMin = std::min<std::int64_t>(videnMin, zadatak.a);
-                videnMax = std::max<std::int64_t>(videnMax, zadatak.a);
-                negativnih += zadatak.a < 0 ? 1 : 0;
-                for (const auto operacija :
-                     {proracun::Operacija::Mnozenje, proracun::Operacija::Deljenje,
-                      proracun::Operacija::Moduo}) {
-                    if (zapis == proracun::Zapis::PotpuniKomplement &&
-                        operacija == proracun::Operacija::Mnozenje) {
-                        continue;
-                    }
+        for (const auto operacija : {proracun::Operacija::Mnozenje, proracun::Operacija::Deljenje,
+                                     proracun::Operacija::Moduo}) {
+            if (zapis == proracun::Zapis::PotpuniKomplement &&
+                operacija == proracun::Operacija::Mnozenje) {
+                continue;
+            }
+            for (const std::int32_t velicina : {4, 8, 16, 32}) {
+                const std::int64_t najveci = (std::int64_t{1} << (velicina - 1)) - 1;
+                const std::int64_t najmanji =
+                    zapis == proracun::Zapis::ZnakIAp ? -najveci : -najveci - 1;
+                ZnakIAp aZAp(velicina), bZAp(velicina), rZAp(velicina);
+                PotpuniKomplement aPK(velicina), bPK(velicina), rPK(velicina);
+                std::int64_t videnMin = 0;
+                std::int64_t videnMax = 0;
+                int negativnih = 0;
+                constexpr int Izvlacenja = 400;
+                for (int i = 0; i < Izvlacenja; ++i) {
+                    const SlucajanZadatak zadatak =
+                        SlucajanZadatak::Izvuci(zapis, velicina, operacija, generator);
+                    ASSERT_GE(zadatak.a, najmanji);
+                    ASSERT_LE(zadatak.a, najveci);
+                    ASSERT_GE(std::abs(std::int64_t{zadatak.b}), 2);
+                    ASSERT_GE(zadatak.b, najmanji);
+                    ASSERT_LE(zadatak.b, najveci);
+                    videnMin = std::min<std::int64_t>(videnMin, zadatak.a);
+                    videnMax = std::max<std::int64_t>(videnMax, zadatak.a);
+                    negativnih += zadatak.a < 0 ? 1 : 0;
                     const proracun::Ishod ishod =
                         proracun::Izracunaj({zapis, velicina, operacija, zadatak.a, zadatak.b},
                                             {aZAp, bZAp, rZAp, aPK, bPK, rPK});
                     ASSERT_TRUE(std::holds_alternative<proracun::Izvestaj>(ishod))
                         << zadatak.a << ", " << zadatak.b;
                 }
-            }
-            // Half negative, within a margin a fair coin misses once in 10^6.
-            EXPECT_NEAR(negativnih, Izvlacenja / 2, 100);
-            if (velicina == 4) {
-                EXPECT_EQ(videnMin, najmanji);
-                EXPECT_EQ(videnMax, najveci);
+                // Half negative, within a margin a fair coin misses once in 10^6.
+                EXPECT_NEAR(negativnih, Izvlacenja / 2, 100);
+                if (velicina == 4) {
+                    EXPECT_EQ(videnMin, najmanji);
+                    EXPECT_EQ(videnMax, najveci);
+                }
             }
         }
     }

@@ -1,0 +1,67 @@
+#include "zadaci/Zreb.h"
+
+#include "zadaci/VredanZadatak.h"
+
+namespace zadaci {
+
+namespace {
+
+// Pairs drawn with the same signs before the signs are drawn again; no
+// operation and size the program has needs nearly as many.
+constexpr int ParovaPoZnaku = 1000;
+
+std::int32_t Vrednost(proracun::Zapis zapis, bool negativan, std::uint64_t velicina) {
+    const auto vrednost = static_cast<std::int64_t>(velicina);
+    if (!negativan) {
+        return static_cast<std::int32_t>(vrednost);
+    }
+    return static_cast<std::int32_t>(zapis == proracun::Zapis::PotpuniKomplement ? -1 - vrednost
+                                                                                  : -vrednost);
+}
+
+}  // namespace
+
+proracun::Zadatak IzvuciZadatak(proracun::Zapis zapis, std::int32_t velicina,
+                                proracun::Operacija operacija, SplitMix64& generator) {
+    const std::uint64_t polovina = std::uint64_t{1} << (velicina - 1);
+    // Two's complement has no multiplication to be worth doing: such a
+    // task, which no caller should ask for, follows division's rules.
+    const bool bezPravila =
+        zapis == proracun::Zapis::PotpuniKomplement && operacija == proracun::Operacija::Mnozenje;
+    proracun::Zadatak zadatak{zapis, velicina,
+                              bezPravila ? proracun::Operacija::Deljenje : operacija, 0, 0};
+    while (true) {
+        const bool negativanA = generator.Do(2) == 1;
+        const bool negativanB = generator.Do(2) == 1;
+        for (int par = 0; par < ParovaPoZnaku; ++par) {
+            zadatak.a = Vrednost(zapis, negativanA, generator.Do(polovina));
+            zadatak.b = Vrednost(zapis, negativanB, generator.Do(polovina));
+            if (VredanZadatak(zadatak)) {
+                zadatak.operacija = operacija;
+                return zadatak;
+            }
+        }
+    }
+}
+
+std::vector<proracun::Zadatak> IzvuciZadatke(proracun::Zapis zapis, std::int32_t velicina,
+                                             std::span<const proracun::Operacija> operacije,
+                                             std::int32_t broj, std::string_view seme) {
+    SplitMix64 generator = SplitMix64::IzTeksta(seme);
+    std::vector<proracun::Zadatak> zadaci;
+    for (std::int32_t k = 0; k < broj; ++k) {
+        const auto operacija = operacije[static_cast<std::size_t>(k) % operacije.size()];
+        zadaci.push_back(IzvuciZadatak(zapis, velicina, operacija, generator));
+    }
+    return zadaci;
+}
+
+std::vector<proracun::Operacija> SveOperacije(proracun::Zapis zapis) {
+    if (zapis == proracun::Zapis::PotpuniKomplement) {
+        return {proracun::Operacija::Deljenje, proracun::Operacija::Moduo};
+    }
+    return {proracun::Operacija::Mnozenje, proracun::Operacija::Deljenje,
+            proracun::Operacija::Moduo};
+}
+
+}  // namespace zadaci

@@ -15,6 +15,7 @@ packages=(
   texlive-latex-base texlive-latex-recommended lmodern poppler-utils
   texlive-lang-cyrillic cm-super-minimal
   libxlsxwriter-dev python3-openpyxl
+  libzip-dev libreoffice-calc python3-uno
 )
 
 "$(dirname "$0")/install-missing.sh" "${packages[@]}"

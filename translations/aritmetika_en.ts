@@ -92,10 +92,6 @@ the window, which also takes Qt&apos;s window options (-platform, -style, ...).<
         <translation>The procedure as a blank worksheet: only row 0 is filled in.</translation>
     </message>
     <message>
-        <source>Ocenjuje tabelu iz fajla (CSV ili TSV, kako ih program piše) prema postupku A OP B.</source>
-        <translation>Grades the table in the file (CSV or TSV, as the program writes them) against the procedure of A OP B.</translation>
-    </message>
-    <message>
         <source>Opcije --prazan i --proveri ne idu zajedno.</source>
         <translation>The options --prazan and --proveri do not go together.</translation>
     </message>
@@ -106,6 +102,10 @@ the window, which also takes Qt&apos;s window options (-platform, -style, ...).<
     <message>
         <source>Opciji --proveri treba ime fajla.</source>
         <translation>The option --proveri needs a file name.</translation>
+    </message>
+    <message>
+        <source>Ocenjuje tabelu iz fajla (CSV, TSV, xlsx ili ods, kako ih program ili tabelarni program pišu) prema postupku A OP B.</source>
+        <translation>Grades the table in the file (CSV, TSV, xlsx or ods, as the program or a spreadsheet writes them) against the procedure of A OP B.</translation>
     </message>
 </context>
 <context>
@@ -832,6 +832,10 @@ Do you want to replace it?</translation>
     <message>
         <source>Fajl &quot;%1&quot; nije tabela: %2.</source>
         <translation>The file &quot;%1&quot; is not a table: %2.</translation>
+    </message>
+    <message>
+        <source>Fajl &quot;%1&quot; nema tabelu postupka.</source>
+        <translation>The file &quot;%1&quot; holds no procedure table.</translation>
     </message>
 </context>
 <context>

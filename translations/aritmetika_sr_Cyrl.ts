@@ -92,10 +92,6 @@ koji prima i Qt-ove opcije prozora (-platform, -style, ...).</source>
         <translation>Поступак као празан лист за вежбу: попуњен је само ред 0.</translation>
     </message>
     <message>
-        <source>Ocenjuje tabelu iz fajla (CSV ili TSV, kako ih program piše) prema postupku A OP B.</source>
-        <translation>Оцењује табелу из фајла (CSV или TSV, како их програм пише) према поступку A OP B.</translation>
-    </message>
-    <message>
         <source>Opcije --prazan i --proveri ne idu zajedno.</source>
         <translation>Опције --prazan и --proveri не иду заједно.</translation>
     </message>
@@ -106,6 +102,10 @@ koji prima i Qt-ove opcije prozora (-platform, -style, ...).</source>
     <message>
         <source>Opciji --proveri treba ime fajla.</source>
         <translation>Опцији --proveri треба име фајла.</translation>
+    </message>
+    <message>
+        <source>Ocenjuje tabelu iz fajla (CSV, TSV, xlsx ili ods, kako ih program ili tabelarni program pišu) prema postupku A OP B.</source>
+        <translation>Оцењује табелу из фајла (CSV, TSV, xlsx или ods, како их програм или табеларни програм пишу) према поступку A OP B.</translation>
     </message>
 </context>
 <context>
@@ -832,6 +832,10 @@ Do you want to replace it?</source>
     <message>
         <source>Fajl &quot;%1&quot; nije tabela: %2.</source>
         <translation>Фајл &quot;%1&quot; није табела: %2.</translation>
+    </message>
+    <message>
+        <source>Fajl &quot;%1&quot; nema tabelu postupka.</source>
+        <translation>Фајл &quot;%1&quot; нема табелу поступка.</translation>
     </message>
 </context>
 <context>

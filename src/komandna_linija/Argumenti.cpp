@@ -188,8 +188,8 @@ QCommandLineOption OpcijaPraznog() {
 }
 QCommandLineOption OpcijaProvere() {
     return {u"proveri"_s,
-            Argumenti::tr("Ocenjuje tabelu iz fajla (CSV ili TSV, kako ih program piše) prema "
-                          "postupku A OP B."),
+            Argumenti::tr("Ocenjuje tabelu iz fajla (CSV, TSV, xlsx ili ods, kako ih program "
+                          "ili tabelarni program pišu) prema postupku A OP B."),
             u"fajl"_s};
 }
 QCommandLineOption OpcijaUvecanja() {

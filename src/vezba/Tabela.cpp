@@ -3,9 +3,10 @@
 #include <algorithm>
 #include <array>
 #include <cctype>
-#include <cstdint>
+#include <optional>
 
 #include "vezba/Razmaci.h"
+#include "vezba/Znakovi.h"
 
 namespace vezba {
 
@@ -13,57 +14,8 @@ namespace {
 
 constexpr std::string_view OznakaRedosleda = "\xEF\xBB\xBF";
 
-struct Znak {
-    char32_t kod = 0;
-    std::size_t duzina = 0;  // 0: not UTF-8
-};
-
-// One UTF-8 character at the start of tekst: shortest form only, no
-// surrogates, nothing above U+10FFFF.
-Znak ProcitajZnak(std::string_view tekst) {
-    constexpr std::uint8_t Nastavak = 0x80U;
-    constexpr std::uint8_t MaskaNastavka = 0xC0U;
-    const auto bajt = [&](std::size_t i) { return static_cast<std::uint8_t>(tekst[i]); };
-    const std::uint8_t prvi = bajt(0);
-    if (prvi < Nastavak) {
-        return {prvi, 1};
-    }
-    struct Oblik {
-        std::uint8_t maska, vrednost;
-        std::size_t duzina;
-        char32_t najmanji;
-    };
-    constexpr std::array<Oblik, 3> Oblici{{
-        {0xE0U, 0xC0U, 2, 0x80U},
-        {0xF0U, 0xE0U, 3, 0x800U},
-        {0xF8U, 0xF0U, 4, 0x10000U},
-    }};
-    for (const Oblik& oblik : Oblici) {
-        if ((prvi & oblik.maska) != oblik.vrednost) {
-            continue;
-        }
-        if (tekst.size() < oblik.duzina) {
-            return {};
-        }
-        char32_t kod = prvi & static_cast<std::uint8_t>(~oblik.maska);
-        for (std::size_t i = 1; i < oblik.duzina; ++i) {
-            if ((bajt(i) & MaskaNastavka) != Nastavak) {
-                return {};
-            }
-            constexpr unsigned BitaPoNastavku = 6;
-            kod = (kod << BitaPoNastavku) | (bajt(i) & static_cast<std::uint8_t>(~MaskaNastavka));
-        }
-        constexpr char32_t PrviSurogat = 0xD800U;
-        constexpr char32_t PoslednjiSurogat = 0xDFFFU;
-        constexpr char32_t Najveci = 0x10FFFFU;
-        if (kod < oblik.najmanji || (kod >= PrviSurogat && kod <= PoslednjiSurogat) ||
-            kod > Najveci) {
-            return {};
-        }
-        return {kod, oblik.duzina};
-    }
-    return {};
-}
+// The header's first cell in the program's languages, in small letters.
+constexpr std::array<std::string_view, 3> Zaglavlja{"br.", "бр.", "no."};
 
 bool KontrolniZnak(char32_t kod) {
     constexpr char32_t Razmak = 0x20U;
@@ -107,11 +59,11 @@ bool Prazan(const std::vector<std::string>& red) {
     });
 }
 
-// Cuts the text into rows of cells. The separator is ',' (with quotes) or
-// '\t' (without).
-std::vector<std::vector<std::string>> Redovi(std::string_view tekst, char razdvajac) {
-    const bool navodnici = razdvajac == ',';
-    std::vector<std::vector<std::string>> redovi;
+// Cuts the text into rows of cells. The separator is ',' or ';' (with
+// quotes) or '\t' (without).
+Redovi Iseci(std::string_view tekst, char razdvajac) {
+    const bool navodnici = razdvajac != '\t';
+    Redovi redovi;
     std::vector<std::string> red;
     std::string celija;
     bool uNavodnicima = false;
@@ -161,20 +113,6 @@ std::vector<std::vector<std::string>> Redovi(std::string_view tekst, char razdva
     return redovi;
 }
 
-// The header in any language: "Br." (or its translation) first, then the
-// register names, the first of them "M", which no row of bits can hold.
-bool JeZaglavlje(const std::vector<std::string>& red) {
-    const auto jednako = [](std::string_view celija, std::string_view tekst) {
-        celija = BezRazmakaNaKrajevima(celija);
-        return std::equal(celija.begin(), celija.end(), tekst.begin(), tekst.end(),
-                          [](char a, char b) {
-                              return std::tolower(static_cast<unsigned char>(a)) ==
-                                     std::tolower(static_cast<unsigned char>(b));
-                          });
-    };
-    return jednako(red.front(), "Br.") || (red.size() > 1 && jednako(red[1], "M"));
-}
-
 // "U+001B": the code in hexadecimal, at least four digits.
 std::string KodZnaka(char32_t kod) {
     constexpr std::string_view Cifre = "0123456789ABCDEF";
@@ -187,9 +125,49 @@ std::string KodZnaka(char32_t kod) {
     return "U+" + cifre;
 }
 
+bool JednakoSlovima(std::string_view celija, std::string_view tekst) {
+    return MalimSlovima(BezRazmakaNaKrajevima(celija)) == tekst;
+}
+
+bool JeRedNula(const std::vector<std::string>& red) {
+    return BezRazmakaNaKrajevima(red.front()) == "0";
+}
+
+// The row where the table starts: its header, or row 0.
+std::optional<std::size_t> PocetakTabele(const Redovi& redovi) {
+    for (std::size_t i = 0; i < redovi.size(); ++i) {
+        if (JeZaglavlje(redovi[i]) || JeRedNula(redovi[i])) {
+            return i;
+        }
+    }
+    return std::nullopt;
+}
+
+// The separator whose table starts with the most cells; the first of
+// them when none finds a table or two tie.
+char Razdvajac(std::string_view tekst, std::initializer_list<char> razdvajaci) {
+    char najbolji = *razdvajaci.begin();
+    std::size_t najvise = 0;
+    for (const char razdvajac : razdvajaci) {
+        const Redovi redovi = Iseci(tekst, razdvajac);
+        const std::optional<std::size_t> pocetak = PocetakTabele(redovi);
+        if (pocetak && redovi[*pocetak].size() > najvise) {
+            najvise = redovi[*pocetak].size();
+            najbolji = razdvajac;
+        }
+    }
+    return najbolji;
+}
+
 }  // namespace
 
-Tabela ProcitajTabelu(std::string_view bajtovi, VrstaTabele vrsta) {
+bool JeZaglavlje(const std::vector<std::string>& red) {
+    return std::any_of(Zaglavlja.begin(), Zaglavlja.end(),
+                       [&](std::string_view naslov) { return JednakoSlovima(red.front(), naslov); }) ||
+           (red.size() > 1 && JednakoSlovima(red[1], "m"));
+}
+
+Tabela ProcitajRedove(std::string_view bajtovi, VrstaTabele vrsta) {
     Tabela tabela;
     if (bajtovi.starts_with(OznakaRedosleda)) {
         bajtovi.remove_prefix(OznakaRedosleda.size());
@@ -197,19 +175,42 @@ Tabela ProcitajTabelu(std::string_view bajtovi, VrstaTabele vrsta) {
     if (!Proveri(bajtovi, tabela)) {
         return tabela;
     }
-    if (vrsta == VrstaTabele::PoPrvomRedu) {
-        std::string_view prviRed =
-            bajtovi.substr(std::min(bajtovi.size(), bajtovi.find_first_not_of("\r\n")));
-        prviRed = prviRed.substr(0, prviRed.find_first_of("\r\n"));
-        vrsta = prviRed.find('\t') != std::string_view::npos ? VrstaTabele::Tsv : VrstaTabele::Csv;
+    char razdvajac = '\t';
+    if (vrsta == VrstaTabele::Csv) {
+        razdvajac = Razdvajac(bajtovi, {',', ';'});
+    } else if (vrsta == VrstaTabele::PoPrvomRedu) {
+        razdvajac = Razdvajac(bajtovi, {',', ';', '\t'});
     }
-    tabela.redovi = Redovi(bajtovi, vrsta == VrstaTabele::Tsv ? '\t' : ',');
+    tabela.redovi = Iseci(bajtovi, razdvajac);
     if (tabela.redovi.empty()) {
         tabela.greska = GreskaTabele::BezRedova;
-    } else if (JeZaglavlje(tabela.redovi.front())) {
-        tabela.redovi.erase(tabela.redovi.begin());
     }
     return tabela;
+}
+
+Tabela NadjiTabelu(Redovi redovi) {
+    Tabela tabela;
+    if (redovi.empty()) {
+        tabela.greska = GreskaTabele::BezRedova;
+        return tabela;
+    }
+    const std::optional<std::size_t> pocetak = PocetakTabele(redovi);
+    if (!pocetak) {
+        tabela.greska = GreskaTabele::NemaTabele;
+        return tabela;
+    }
+    const std::size_t prvi = *pocetak + (JeZaglavlje(redovi[*pocetak]) ? 1 : 0);
+    tabela.redovi.assign(std::make_move_iterator(redovi.begin() + static_cast<std::ptrdiff_t>(prvi)),
+                         std::make_move_iterator(redovi.end()));
+    return tabela;
+}
+
+Tabela ProcitajTabelu(std::string_view bajtovi, VrstaTabele vrsta) {
+    Tabela tabela = ProcitajRedove(bajtovi, vrsta);
+    if (tabela.greska != GreskaTabele::Nema) {
+        return tabela;
+    }
+    return NadjiTabelu(std::move(tabela.redovi));
 }
 
 std::string OpisGreske(const Tabela& tabela, const Prevodilac& prevedi) {
@@ -223,6 +224,8 @@ std::string OpisGreske(const Tabela& tabela, const Prevodilac& prevedi) {
             return Popuni(prevedi(tekstovi::KontrolniZnak), {KodZnaka(tabela.znak), red});
         case GreskaTabele::BezRedova:
             return prevedi(tekstovi::BezRedova);
+        case GreskaTabele::NemaTabele:
+            return {};
     }
     return {};
 }

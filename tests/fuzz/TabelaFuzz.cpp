@@ -1,8 +1,10 @@
-// Feeds the table reader arbitrary bytes, read as CSV, as TSV and by the
-// first line, and checks it against rules of its own: a refusal exactly
-// when the bytes are not UTF-8 (as the Unicode standard's table of
-// well-formed sequences has it) or hold a control character other than tab,
-// CR and LF; no row of blanks only; a table the program writes back reads
+// Feeds the table reader arbitrary bytes, read as CSV (commas or
+// semicolons), as TSV and by what the table reads best, and checks it
+// against rules of its own: a refusal of the bytes exactly when they are
+// not UTF-8 (as the Unicode standard's table of well-formed sequences has
+// it) or hold a control character other than tab, CR and LF; no row of
+// blanks only; no table exactly when no row is a header or row 0, and the
+// rows before the table left out; a table the program writes back reads
 // the same; and the grading of whatever was read, against two procedures,
 // keeps its counts.
 
@@ -95,6 +97,14 @@ bool SamoPraznine(const std::vector<std::string>& red) {
     return true;
 }
 
+std::string_view BezRazmaka(std::string_view celija) {
+    const std::size_t prvi = celija.find_first_not_of(" \t");
+    if (prvi == std::string_view::npos) {
+        return {};
+    }
+    return celija.substr(prvi, celija.find_last_not_of(" \t") - prvi + 1);
+}
+
 // The rows as the program writes a table, its header first.
 proracun::Izvestaj KaoIzvestaj(const vezba::Tabela& tabela) {
     proracun::Izvestaj izvestaj;
@@ -140,7 +150,26 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* podaci, std::size_t ve
 
     for (const vezba::VrstaTabele vrsta :
          {vezba::VrstaTabele::Csv, vezba::VrstaTabele::Tsv, vezba::VrstaTabele::PoPrvomRedu}) {
+        const vezba::Tabela svi = vezba::ProcitajRedove(bajtovi, vrsta);
         const vezba::Tabela tabela = vezba::ProcitajTabelu(bajtovi, vrsta);
+        if (svi.greska == vezba::GreskaTabele::Nema) {
+            const auto pocetak =
+                std::find_if(svi.redovi.begin(), svi.redovi.end(), [](const auto& red) {
+                    return vezba::JeZaglavlje(red) || BezRazmaka(red.front()) == "0";
+                });
+            if ((pocetak == svi.redovi.end()) !=
+                (tabela.greska == vezba::GreskaTabele::NemaTabele)) {
+                Pogresno("a table without a header or row 0, or none with one");
+            }
+            const auto posle = pocetak == svi.redovi.end() ? 0 : svi.redovi.end() - pocetak -
+                                                                     (vezba::JeZaglavlje(*pocetak) ? 1 : 0);
+            if (static_cast<std::size_t>(posle) != tabela.redovi.size()) {
+                Pogresno("the table is not the rows from its start on");
+            }
+        }
+        if (tabela.greska == vezba::GreskaTabele::NemaTabele) {
+            continue;
+        }
         if ((tabela.greska == vezba::GreskaTabele::NijeUtf8) != !utf8) {
             Pogresno(utf8 ? "refused UTF-8" : "took bytes that are not UTF-8");
         }

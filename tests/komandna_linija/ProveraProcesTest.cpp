@@ -177,6 +177,40 @@ TEST_F(Provera, FajlKojiNijeTabela) {
     EXPECT_EQ(Proveri(prazan).greske,
               "Fajl \"" + prazan.toStdString() + "\" nije tabela: nema nijednog reda.\n");
     EXPECT_EQ(Proveri(Fajl("kontrolni", "0,1\x07\n")).status, 2);
+
+    // The program's other formats hold no table it reads, nor does a
+    // workbook that cannot be opened.
+    const std::string tekst = Pokreni(Zadatak).izlaz;
+    const std::string html = Pokreni(QStringList{"-f", "html"} + Zadatak).izlaz;
+    const std::string md = Pokreni(QStringList{"-f", "md"} + Zadatak).izlaz;
+    for (const QString& fajl : {Fajl("tabela.txt", tekst), Fajl("tabela.html", html),
+                                Fajl("tabela.md", md), Fajl("tabela.xlsx", "Br.,M\n0,1\n"),
+                                Fajl("pokvaren", std::string("PK\x03\x04\x14\0\0\0", 8))}) {
+        const Ishod ishod = Proveri(fajl);
+        EXPECT_EQ(ishod.status, 2);
+        EXPECT_EQ(ishod.izlaz, "");
+        EXPECT_EQ(ishod.greske, "Fajl \"" + fajl.toStdString() + "\" nema tabelu postupka.\n");
+    }
+}
+
+// Rows above the table, a semicolon for the separator and the program's
+// own workbook: a right table in any of them is right.
+TEST_F(Provera, OblikKojiSeVrati) {
+    std::string csv = "\xEF\xBB\xBF" "A = 7 binarno 0111;;;;\r\n;;;;\r\nBr.;M;A;P;Komentar\r\n";
+    for (const auto& red : Izvestaj().redovi) {
+        std::string linija;
+        for (const std::string& celija : red) {
+            linija += (linija.empty() ? "" : ";") + celija;
+        }
+        csv += linija + "\r\n";
+    }
+    const QString sveska = folder_.filePath("kljuc.xlsx");
+    ASSERT_EQ(Pokreni(QStringList{"-f", "xlsx", "-o", sveska} + Zadatak).status, 0);
+    for (const QString& fajl : {Fajl("tacka-zarez.csv", csv), sveska}) {
+        const Ishod ishod = Proveri(fajl);
+        EXPECT_EQ(ishod.status, 0);
+        EXPECT_EQ(ishod.izlaz, "Tačno: 13 od 13 redova.\n");
+    }
 }
 
 TEST_F(Provera, FajlKojiNePostoji) {

@@ -52,13 +52,79 @@ TEST(Tabela, OznakaRedoslediZaglavljeIPrazniRedovi) {
     // A translated header is known by its register names.
     EXPECT_EQ(vezba::ProcitajTabelu("No.,m,A\n0,1,0\n", VrstaTabele::Csv).redovi,
               (Redovi{{"0", "1", "0"}}));
-    // Only the first line can be the header.
+    // The table starts at its row 0; a header after it is a row.
     EXPECT_EQ(vezba::ProcitajTabelu("0,1\nBr.,M\n", VrstaTabele::Csv).redovi,
               (Redovi{{"0", "1"}, {"Br.", "M"}}));
     // A header alone is a table without rows.
     const vezba::Tabela zaglavlje = vezba::ProcitajTabelu("Br.,M,A\n", VrstaTabele::Csv);
     EXPECT_EQ(zaglavlje.greska, GreskaTabele::Nema);
     EXPECT_TRUE(zaglavlje.redovi.empty());
+}
+
+// The forms a table comes back in: each case's bytes hold the same two
+// rows, 0 and 1, as the kind given reads them.
+struct Oblik {
+    const char* ime;
+    std::string bajtovi;
+    VrstaTabele vrsta;
+};
+
+class Oblici : public testing::TestWithParam<Oblik> {};
+
+TEST_P(Oblici, CitajuIsteRedove) {
+    const vezba::Tabela tabela = vezba::ProcitajTabelu(GetParam().bajtovi, GetParam().vrsta);
+    EXPECT_EQ(tabela.greska, GreskaTabele::Nema);
+    EXPECT_EQ(tabela.redovi, (Redovi{{"0", "0010", "A = A+M, x"}, {"1", "0;1", "Bez akcije"}}));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Tabela, Oblici,
+    testing::Values(
+        Oblik{"Zarezi", "Br.,M,Komentar\n0,0010,\"A = A+M, x\"\n1,0;1,Bez akcije\n",
+              VrstaTabele::Csv},
+        Oblik{"TackaZarez", "Br.;M;Komentar\r\n0;0010;A = A+M, x\r\n1;\"0;1\";Bez akcije\r\n",
+              VrstaTabele::Csv},
+        // Without a header the first row tells the separator.
+        Oblik{"TackaZarezBezZaglavlja", "0;0010;A = A+M, x\n1;\"0;1\";Bez akcije\n",
+              VrstaTabele::Csv},
+        Oblik{"TackaZarezPoPrvomRedu", "\xEF\xBB\xBF" "Br.;M;Komentar\n0;0010;A = A+M, x\n1;\"0;1\";Bez akcije",
+              VrstaTabele::PoPrvomRedu},
+        Oblik{"Tabulatori", "Br.\tM\tKomentar\n0\t0010\tA = A+M, x\n1\t0;1\tBez akcije\n",
+              VrstaTabele::PoPrvomRedu},
+        // RFC 4180: a quoted field may hold the separator, quotes and line ends.
+        Oblik{"Navodnici", "\"Br.\",\"M\"\r\n\"0\",\"0010\",\"A = A+M, x\"\r\n1,\"0;1\",Bez akcije",
+              VrstaTabele::Csv},
+        // As a spreadsheet saves the program's workbook: the panel's lines and
+        // the empty row above the header are no rows of the table.
+        Oblik{"PanelIznadZaglavlja",
+              "A = 7 binarno 0 111,,\nB = 2 binarno 0 010,,\nRezultat = 3,,\n,,\n"
+              "Br.,M,Komentar\n0,0010,\"A = A+M, x\"\n1,0;1,Bez akcije\n",
+              VrstaTabele::Csv},
+        Oblik{"PanelTackaZarez",
+              "A = 7 binarno 0 111;;\n;;\nBr.;M;Komentar\n0;0010;A = A+M, x\n1;\"0;1\";Bez akcije\n",
+              VrstaTabele::Csv},
+        Oblik{"ImeIznadRedaNula", "Ime: Petar Petrović\n\n0,0010,\"A = A+M, x\"\n1,0;1,Bez akcije\n",
+              VrstaTabele::PoPrvomRedu},
+        Oblik{"CirilickoZaglavlje", "БР.,М,Коментар\n0,0010,\"A = A+M, x\"\n1,0;1,Bez akcije\n",
+              VrstaTabele::Csv},
+        Oblik{"EngleskoZaglavlje", "Name,Ana\nNo.,M,Comment\n0,0010,\"A = A+M, x\"\n1,0;1,Bez akcije\n",
+              VrstaTabele::Csv}),
+    [](const testing::TestParamInfo<Oblik>& info) { return std::string(info.param.ime); });
+
+TEST(Tabela, BezZaglavljaIRedaNula) {
+    for (const char* tekst : {"| Br. | M |\n|---|---|\n| 0 | 0010 |\n",
+                              "Br. M    Komentar\n0   0010 Pocetno stanje\n",
+                              "<!DOCTYPE html>\n<table><tr><td>0</td></tr></table>\n"}) {
+        for (const VrstaTabele vrsta : {VrstaTabele::Csv, VrstaTabele::PoPrvomRedu}) {
+            const vezba::Tabela tabela = vezba::ProcitajTabelu(tekst, vrsta);
+            EXPECT_EQ(tabela.greska, GreskaTabele::NemaTabele) << tekst;
+            EXPECT_TRUE(tabela.redovi.empty());
+        }
+    }
+    // The rows themselves are there for a caller that looks for more.
+    EXPECT_EQ(vezba::ProcitajRedove("a;b\nc;d\n", VrstaTabele::Csv).redovi,
+              (Redovi{{"a;b"}, {"c;d"}}));
+    EXPECT_EQ(vezba::NadjiTabelu({}).greska, GreskaTabele::BezRedova);
 }
 
 struct Losa {

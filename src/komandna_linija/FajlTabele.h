@@ -1,0 +1,32 @@
+#pragma once
+
+#include <QString>
+
+#include "vezba/Tabela.h"
+
+namespace komandna_linija {
+
+// A student's table file read: its rows, or why it has none.
+struct FajlTabele {
+    vezba::Redovi redovi;
+    // The message naming the file as given, for standard error; empty when
+    // the file was read.
+    QString greska;
+    // Read as a workbook (.xlsx, .ods).
+    bool radnaSveska = false;
+};
+
+// Every row of the file, as ProcitajRedove or ProcitajRadnuSvesku gives
+// them: a zip (whatever its name) is a workbook, a name ending in .csv or
+// .tsv (either case) is read as such, any other as its table reads best.
+// A file that cannot be read keeps the system's reason; one larger than
+// 1 MiB, or whose text is no table, says why; a workbook that cannot be
+// opened "nema tabelu postupka".
+[[nodiscard]] FajlTabele ProcitajFajlTabele(const QString& ime);
+
+// The table of a file: ProcitajFajlTabele, then vezba::NadjiTabelu; the
+// rows are the table's, after its header. A file without a header or a
+// row 0 "nema tabelu postupka".
+[[nodiscard]] FajlTabele ProcitajTabeluFajla(const QString& ime);
+
+}  // namespace komandna_linija

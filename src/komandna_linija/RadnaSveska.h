@@ -1,0 +1,24 @@
+#pragma once
+
+#include <optional>
+#include <string_view>
+
+#include "vezba/Tabela.h"
+
+namespace komandna_linija {
+
+// Whether the bytes are a zip archive, as every .xlsx and .ods file is.
+[[nodiscard]] bool JeZip(std::string_view bajtovi) noexcept;
+
+// The first sheet of a workbook, an Office Open XML (.xlsx) or an
+// OpenDocument (.ods) one, told apart by what the archive holds: its rows
+// of cells as the spreadsheet shows them, from the sheet's first column.
+// Strings (shared, inline, rich text as its plain text) as they are, a
+// number as its text (.xlsx: the value stored, 10 for a cell 10; .ods: the
+// text shown); an empty cell between two others is an empty string, rows
+// of empty or blank cells are left out, and so are notes. Empty when the
+// bytes are no workbook that can be opened: not a zip, a sheet missing or
+// not XML, or a part that unpacks to more than the program reads.
+[[nodiscard]] std::optional<vezba::Redovi> ProcitajRadnuSvesku(std::string_view bajtovi);
+
+}  // namespace komandna_linija

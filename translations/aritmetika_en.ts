@@ -1103,5 +1103,137 @@ signs differ, the quotient is the value of register P negated.
         <source>Ovo je red posle ovog; preskočen je jedan korak.</source>
         <translation>This is the row after this one; a step was skipped.</translation>
     </message>
+    <message>
+        <source>%1 ima %2 bit, upisano je %3.</source>
+        <translation>%1 has %2 bits, %3 written.</translation>
+    </message>
+    <message>
+        <source>%1 ima %2 bita, upisano je %3.</source>
+        <translation>%1 has %2 bits, %3 written.</translation>
+    </message>
+    <message>
+        <source>%1 ima %2 bitova, upisano je %3.</source>
+        <translation>%1 has %2 bits, %3 written.</translation>
+    </message>
+    <message>
+        <source>jer je P0 = 1.</source>
+        <translation>because P0 = 1.</translation>
+    </message>
+    <message>
+        <source>jer je P0 = 0.</source>
+        <translation>because P0 = 0.</translation>
+    </message>
+    <message>
+        <source>jer se posle svakog bita množioca C, A i P pomeraju udesno.</source>
+        <translation>because after each bit of the multiplier C, A and P shift right.</translation>
+    </message>
+    <message>
+        <source>jer svaki korak deljenja počinje pomeranjem A i P ulevo.</source>
+        <translation>because each step of the division begins by shifting A and P left.</translation>
+    </message>
+    <message>
+        <source>jer A nije manji od M.</source>
+        <translation>because A is not less than M.</translation>
+    </message>
+    <message>
+        <source>jer je A manji od M.</source>
+        <translation>because A is less than M.</translation>
+    </message>
+    <message>
+        <source>jer A i M imaju isti znak.</source>
+        <translation>because A and M have the same sign.</translation>
+    </message>
+    <message>
+        <source>jer je A ili M jednak 0.</source>
+        <translation>because A or M is 0.</translation>
+    </message>
+    <message>
+        <source>jer A i M imaju različit znak.</source>
+        <translation>because A and M have different signs.</translation>
+    </message>
+    <message>
+        <source>jer A posle operacije ima znak kao pre nje ili je 0.</source>
+        <translation>because A after the operation has the sign it had before or is 0.</translation>
+    </message>
+    <message>
+        <source>jer A posle operacije ima drugi znak.</source>
+        <translation>because A after the operation has the other sign.</translation>
+    </message>
+    <message>
+        <source>jer je A pre operacije bio 0.</source>
+        <translation>because A was 0 before the operation.</translation>
+    </message>
+    <message>
+        <source>jer znak deljenika i delioca nije isti.</source>
+        <translation>because the dividend and the divisor differ in sign.</translation>
+    </message>
+    <message>
+        <source>jer je A iz negativnog postao 0, a bitovi deljenika koji još ulaze u A su svi 0.</source>
+        <translation>because A went from negative to 0 and the dividend bits still to come into A are all 0.</translation>
+    </message>
+    <message>
+        <source>jer je A iz negativnog postao 0, a u A ulaze još jedinice deljenika.</source>
+        <translation>because A went from negative to 0 while ones of the dividend are still to come into A.</translation>
+    </message>
+    <message>
+        <source>P0 je 0, pa se u ovom koraku ne sabira.</source>
+        <translation>P0 is 0, so this step adds nothing.</translation>
+    </message>
+    <message>
+        <source>P0 je 1, pa se u ovom koraku sabira: A = A+M.</source>
+        <translation>P0 is 1, so this step adds: A = A+M.</translation>
+    </message>
+    <message>
+        <source>Prenos zbira A+M upisuje se u C.</source>
+        <translation>The carry of the sum A+M goes into C.</translation>
+    </message>
+    <message>
+        <source>Posle pomeranja C je 0.</source>
+        <translation>After the shift C is 0.</translation>
+    </message>
+    <message>
+        <source>A je manji od M, pa oduzimanje nije uspelo: A ostaje nepromenjen i P0 &lt;- 0.</source>
+        <translation>A is less than M, so the subtraction failed: A stays as it was and P0 &lt;- 0.</translation>
+    </message>
+    <message>
+        <source>A nije manji od M, pa je oduzimanje uspelo: A = A-M i P0 &lt;- 1.</source>
+        <translation>A is not less than M, so the subtraction succeeded: A = A-M and P0 &lt;- 1.</translation>
+    </message>
+    <message>
+        <source>Posle uspešnog oduzimanja P0 &lt;- 1.</source>
+        <translation>After a successful subtraction P0 &lt;- 1.</translation>
+    </message>
+    <message>
+        <source>Korak je uspeo: A posle operacije ima znak kao pre nje ili je 0, pa P0 &lt;- 1 i A se ne vraća.</source>
+        <translation>The step succeeded: A after the operation has the sign it had before or is 0, so P0 &lt;- 1 and A is not restored.</translation>
+    </message>
+    <message>
+        <source>Korak je uspeo: A je iz negativnog postao 0, a bitovi deljenika koji još ulaze u A su svi 0, pa P0 &lt;- 1 i A se ne vraća.</source>
+        <translation>The step succeeded: A went from negative to 0 and the dividend bits still to come into A are all 0, so P0 &lt;- 1 and A is not restored.</translation>
+    </message>
+    <message>
+        <source>Korak nije uspeo: A posle operacije ima drugi znak, pa se A vraća i P0 &lt;- 0.</source>
+        <translation>The step failed: A after the operation has the other sign, so A is restored and P0 &lt;- 0.</translation>
+    </message>
+    <message>
+        <source>Korak nije uspeo: A je iz negativnog postao 0, a u A ulaze još jedinice deljenika, pa se A vraća i P0 &lt;- 0.</source>
+        <translation>The step failed: A went from negative to 0 while ones of the dividend are still to come into A, so A is restored and P0 &lt;- 0.</translation>
+    </message>
+    <message>
+        <source>Korak nije uspeo: A je pre operacije bio 0, pa se A vraća i P0 &lt;- 0.</source>
+        <translation>The step failed: A was 0 before the operation, so A is restored and P0 &lt;- 0.</translation>
+    </message>
+    <message>
+        <source>-P je komplement plus 1: posle komplementa dodaje se 1.</source>
+        <translation>-P is the complement plus 1: after the complement, 1 is added.</translation>
+    </message>
+    <message>
+        <source>U potpunom komplementu -P se ne dobija promenom znakovnog bita, nego komplementom plus 1.</source>
+        <translation>In two&apos;s complement -P is not made by changing the sign bit but by the complement plus 1.</translation>
+    </message>
+    <message>
+        <source>Znak deljenika i delioca nije isti, pa se P negira: P = -P.</source>
+        <translation>The dividend and the divisor differ in sign, so P is negated: P = -P.</translation>
+    </message>
 </context>
 </TS>

@@ -1103,5 +1103,137 @@ različitog znaka količnik je vrednost registra P sa promenom zanaka.
         <source>Ovo je red posle ovog; preskočen je jedan korak.</source>
         <translation>Ово је ред после овог; прескочен је један корак.</translation>
     </message>
+    <message>
+        <source>%1 ima %2 bit, upisano je %3.</source>
+        <translation>%1 има %2 бит, уписано је %3.</translation>
+    </message>
+    <message>
+        <source>%1 ima %2 bita, upisano je %3.</source>
+        <translation>%1 има %2 бита, уписано је %3.</translation>
+    </message>
+    <message>
+        <source>%1 ima %2 bitova, upisano je %3.</source>
+        <translation>%1 има %2 битова, уписано је %3.</translation>
+    </message>
+    <message>
+        <source>jer je P0 = 1.</source>
+        <translation>јер је P0 = 1.</translation>
+    </message>
+    <message>
+        <source>jer je P0 = 0.</source>
+        <translation>јер је P0 = 0.</translation>
+    </message>
+    <message>
+        <source>jer se posle svakog bita množioca C, A i P pomeraju udesno.</source>
+        <translation>јер се после сваког бита множиоца C, A и P померају удесно.</translation>
+    </message>
+    <message>
+        <source>jer svaki korak deljenja počinje pomeranjem A i P ulevo.</source>
+        <translation>јер сваки корак дељења почиње померањем A и P улево.</translation>
+    </message>
+    <message>
+        <source>jer A nije manji od M.</source>
+        <translation>јер A није мањи од M.</translation>
+    </message>
+    <message>
+        <source>jer je A manji od M.</source>
+        <translation>јер је A мањи од M.</translation>
+    </message>
+    <message>
+        <source>jer A i M imaju isti znak.</source>
+        <translation>јер A и M имају исти знак.</translation>
+    </message>
+    <message>
+        <source>jer je A ili M jednak 0.</source>
+        <translation>јер је A или M једнак 0.</translation>
+    </message>
+    <message>
+        <source>jer A i M imaju različit znak.</source>
+        <translation>јер A и M имају различит знак.</translation>
+    </message>
+    <message>
+        <source>jer A posle operacije ima znak kao pre nje ili je 0.</source>
+        <translation>јер A после операције има знак као пре ње или је 0.</translation>
+    </message>
+    <message>
+        <source>jer A posle operacije ima drugi znak.</source>
+        <translation>јер A после операције има други знак.</translation>
+    </message>
+    <message>
+        <source>jer je A pre operacije bio 0.</source>
+        <translation>јер је A пре операције био 0.</translation>
+    </message>
+    <message>
+        <source>jer znak deljenika i delioca nije isti.</source>
+        <translation>јер знак дељеника и делиоца није исти.</translation>
+    </message>
+    <message>
+        <source>jer je A iz negativnog postao 0, a bitovi deljenika koji još ulaze u A su svi 0.</source>
+        <translation>јер је A из негативног постао 0, а битови дељеника који још улазе у A су сви 0.</translation>
+    </message>
+    <message>
+        <source>jer je A iz negativnog postao 0, a u A ulaze još jedinice deljenika.</source>
+        <translation>јер је A из негативног постао 0, а у A улазе још јединице дељеника.</translation>
+    </message>
+    <message>
+        <source>P0 je 0, pa se u ovom koraku ne sabira.</source>
+        <translation>P0 је 0, па се у овом кораку не сабира.</translation>
+    </message>
+    <message>
+        <source>P0 je 1, pa se u ovom koraku sabira: A = A+M.</source>
+        <translation>P0 је 1, па се у овом кораку сабира: A = A+M.</translation>
+    </message>
+    <message>
+        <source>Prenos zbira A+M upisuje se u C.</source>
+        <translation>Пренос збира A+M уписује се у C.</translation>
+    </message>
+    <message>
+        <source>Posle pomeranja C je 0.</source>
+        <translation>После померања C је 0.</translation>
+    </message>
+    <message>
+        <source>A je manji od M, pa oduzimanje nije uspelo: A ostaje nepromenjen i P0 &lt;- 0.</source>
+        <translation>A је мањи од M, па одузимање није успело: A остаје непромењен и P0 &lt;- 0.</translation>
+    </message>
+    <message>
+        <source>A nije manji od M, pa je oduzimanje uspelo: A = A-M i P0 &lt;- 1.</source>
+        <translation>A није мањи од M, па је одузимање успело: A = A-M и P0 &lt;- 1.</translation>
+    </message>
+    <message>
+        <source>Posle uspešnog oduzimanja P0 &lt;- 1.</source>
+        <translation>После успешног одузимања P0 &lt;- 1.</translation>
+    </message>
+    <message>
+        <source>Korak je uspeo: A posle operacije ima znak kao pre nje ili je 0, pa P0 &lt;- 1 i A se ne vraća.</source>
+        <translation>Корак је успео: A после операције има знак као пре ње или је 0, па P0 &lt;- 1 и A се не враћа.</translation>
+    </message>
+    <message>
+        <source>Korak je uspeo: A je iz negativnog postao 0, a bitovi deljenika koji još ulaze u A su svi 0, pa P0 &lt;- 1 i A se ne vraća.</source>
+        <translation>Корак је успео: A је из негативног постао 0, а битови дељеника који још улазе у A су сви 0, па P0 &lt;- 1 и A се не враћа.</translation>
+    </message>
+    <message>
+        <source>Korak nije uspeo: A posle operacije ima drugi znak, pa se A vraća i P0 &lt;- 0.</source>
+        <translation>Корак није успео: A после операције има други знак, па се A враћа и P0 &lt;- 0.</translation>
+    </message>
+    <message>
+        <source>Korak nije uspeo: A je iz negativnog postao 0, a u A ulaze još jedinice deljenika, pa se A vraća i P0 &lt;- 0.</source>
+        <translation>Корак није успео: A је из негативног постао 0, а у A улазе још јединице дељеника, па се A враћа и P0 &lt;- 0.</translation>
+    </message>
+    <message>
+        <source>Korak nije uspeo: A je pre operacije bio 0, pa se A vraća i P0 &lt;- 0.</source>
+        <translation>Корак није успео: A је пре операције био 0, па се A враћа и P0 &lt;- 0.</translation>
+    </message>
+    <message>
+        <source>-P je komplement plus 1: posle komplementa dodaje se 1.</source>
+        <translation>-P је комплемент плус 1: после комплемента додаје се 1.</translation>
+    </message>
+    <message>
+        <source>U potpunom komplementu -P se ne dobija promenom znakovnog bita, nego komplementom plus 1.</source>
+        <translation>У потпуном комплементу -P се не добија променом знаковног бита, него комплементом плус 1.</translation>
+    </message>
+    <message>
+        <source>Znak deljenika i delioca nije isti, pa se P negira: P = -P.</source>
+        <translation>Знак дељеника и делиоца није исти, па се P негира: P = -P.</translation>
+    </message>
 </context>
 </TS>

@@ -7,7 +7,7 @@ namespace prevodi {
 
 namespace {
 
-constexpr std::array<const char*, 18> Vezbe{
+constexpr std::array<const char*, 51> Vezbe{
     QT_TRANSLATE_NOOP("vezba", "Red %1: pogrešni %2"),
     QT_TRANSLATE_NOOP("vezba", "Red %1: pogrešni %2, pogrešan komentar"),
     QT_TRANSLATE_NOOP("vezba", "Red %1: pogrešan komentar"),
@@ -18,12 +18,59 @@ constexpr std::array<const char*, 18> Vezbe{
     QT_TRANSLATE_NOOP("vezba", "tekst nije u kodu UTF-8 (red %1)"),
     QT_TRANSLATE_NOOP("vezba", "kontrolni znak %1 u redu %2"),
     QT_TRANSLATE_NOOP("vezba", "nema nijednog reda"),
+    QT_TRANSLATE_NOOP("vezba", "%1 ima %2 bit, upisano je %3."),
+    QT_TRANSLATE_NOOP("vezba", "%1 ima %2 bita, upisano je %3."),
+    QT_TRANSLATE_NOOP("vezba", "%1 ima %2 bitova, upisano je %3."),
+    QT_TRANSLATE_NOOP("vezba", "jer je P0 = 1."),
+    QT_TRANSLATE_NOOP("vezba", "jer je P0 = 0."),
+    QT_TRANSLATE_NOOP("vezba", "jer se posle svakog bita množioca C, A i P pomeraju udesno."),
+    QT_TRANSLATE_NOOP("vezba", "jer svaki korak deljenja počinje pomeranjem A i P ulevo."),
+    QT_TRANSLATE_NOOP("vezba", "jer A nije manji od M."),
+    QT_TRANSLATE_NOOP("vezba", "jer je A manji od M."),
+    QT_TRANSLATE_NOOP("vezba", "jer A i M imaju isti znak."),
+    QT_TRANSLATE_NOOP("vezba", "jer je A ili M jednak 0."),
+    QT_TRANSLATE_NOOP("vezba", "jer A i M imaju različit znak."),
+    QT_TRANSLATE_NOOP("vezba", "jer A posle operacije ima znak kao pre nje ili je 0."),
+    QT_TRANSLATE_NOOP("vezba", "jer A posle operacije ima drugi znak."),
+    QT_TRANSLATE_NOOP("vezba", "jer je A pre operacije bio 0."),
+    QT_TRANSLATE_NOOP("vezba", "jer znak deljenika i delioca nije isti."),
+    QT_TRANSLATE_NOOP(
+        "vezba",
+        "jer je A iz negativnog postao 0, a bitovi deljenika koji još ulaze u A su svi 0."),
+    QT_TRANSLATE_NOOP("vezba",
+                      "jer je A iz negativnog postao 0, a u A ulaze još jedinice deljenika."),
     QT_TRANSLATE_NOOP("vezba", "A nije vraćen na vrednost pre oduzimanja."),
     QT_TRANSLATE_NOOP("vezba", "Umesto A+M je računato A-M."),
     QT_TRANSLATE_NOOP("vezba", "Umesto A-M je računato A+M."),
     QT_TRANSLATE_NOOP("vezba", "Pomeranje je u pogrešnom smeru."),
     QT_TRANSLATE_NOOP("vezba", "Bit koji prelazi iz jednog registra u drugi nije prenet."),
     QT_TRANSLATE_NOOP("vezba", "U ovom redu P se još ne pomera; pomera se u sledećem redu."),
+    QT_TRANSLATE_NOOP("vezba", "P0 je 0, pa se u ovom koraku ne sabira."),
+    QT_TRANSLATE_NOOP("vezba", "P0 je 1, pa se u ovom koraku sabira: A = A+M."),
+    QT_TRANSLATE_NOOP("vezba", "Prenos zbira A+M upisuje se u C."),
+    QT_TRANSLATE_NOOP("vezba", "Posle pomeranja C je 0."),
+    QT_TRANSLATE_NOOP(
+        "vezba", "A je manji od M, pa oduzimanje nije uspelo: A ostaje nepromenjen i P0 <- 0."),
+    QT_TRANSLATE_NOOP("vezba", "A nije manji od M, pa je oduzimanje uspelo: A = A-M i P0 <- 1."),
+    QT_TRANSLATE_NOOP("vezba", "Posle uspešnog oduzimanja P0 <- 1."),
+    QT_TRANSLATE_NOOP("vezba",
+                      "Korak je uspeo: A posle operacije ima znak kao pre nje ili je 0, pa P0 <- 1 "
+                      "i A se ne vraća."),
+    QT_TRANSLATE_NOOP("vezba",
+                      "Korak je uspeo: A je iz negativnog postao 0, a bitovi deljenika koji još "
+                      "ulaze u A su svi 0, pa P0 <- 1 i A se ne vraća."),
+    QT_TRANSLATE_NOOP(
+        "vezba", "Korak nije uspeo: A posle operacije ima drugi znak, pa se A vraća i P0 <- 0."),
+    QT_TRANSLATE_NOOP("vezba",
+                      "Korak nije uspeo: A je iz negativnog postao 0, a u A ulaze još jedinice "
+                      "deljenika, pa se A vraća i P0 <- 0."),
+    QT_TRANSLATE_NOOP("vezba",
+                      "Korak nije uspeo: A je pre operacije bio 0, pa se A vraća i P0 <- 0."),
+    QT_TRANSLATE_NOOP("vezba", "-P je komplement plus 1: posle komplementa dodaje se 1."),
+    QT_TRANSLATE_NOOP("vezba",
+                      "U potpunom komplementu -P se ne dobija promenom znakovnog bita, nego "
+                      "komplementom plus 1."),
+    QT_TRANSLATE_NOOP("vezba", "Znak deljenika i delioca nije isti, pa se P negira: P = -P."),
     QT_TRANSLATE_NOOP("vezba", "Upisan je prethodni red; ovaj korak menja registre."),
     QT_TRANSLATE_NOOP("vezba", "Ovo je red posle ovog; preskočen je jedan korak."),
 };

@@ -39,6 +39,21 @@ std::string Razlika(std::string_view a, std::string_view b) {
     return KaoUzor(Vrednost(a) - Vrednost(b), a);
 }
 
+std::string Komplement(std::string_view tekst) {
+    std::string komplement(tekst);
+    for (char& bit : komplement) {
+        bit = bit == '1' ? '0' : '1';
+    }
+    return komplement;
+}
+
+std::string ZbirSPrenosom(std::string_view a, std::string_view b) {
+    const std::string sira = "0" + std::string(a);
+    return KaoUzor(Vrednost(a) + Vrednost(b), sira);
+}
+
+bool Nula(std::string_view tekst) { return tekst.find('1') == std::string_view::npos; }
+
 std::string Ulevo(std::string_view tekst, char ulazi) {
     if (tekst.empty()) {
         return {};

@@ -13,6 +13,13 @@ namespace vezba::bitovi {
 [[nodiscard]] std::string Zbir(std::string_view a, std::string_view b);
 [[nodiscard]] std::string Razlika(std::string_view a, std::string_view b);
 
+// Every bit the other way round.
+[[nodiscard]] std::string Komplement(std::string_view tekst);
+// The sum over one bit more: the carry first, then the sum's own bits.
+[[nodiscard]] std::string ZbirSPrenosom(std::string_view a, std::string_view b);
+// Whether every bit is 0.
+[[nodiscard]] bool Nula(std::string_view tekst);
+
 // One place toward the most significant end: the top bit is lost and
 // ulazi comes in at bit 0.
 [[nodiscard]] std::string Ulevo(std::string_view tekst, char ulazi = '0');

@@ -37,47 +37,111 @@ std::vector<std::string> Ili(const std::string& jedan, const std::string& drugi)
     return {jedan, drugi};
 }
 
+// The shown row kept as the register the step changed and everything
+// else right, for each of the texts the register may take.
+Kandidat SaRegistrom(Omaska omaska, const Red& tacan, std::size_t registar, std::string tekst) {
+    Kandidat kandidat = Tacno(omaska, tacan);
+    kandidat.dozvoljeno[registar] = {std::move(tekst)};
+    return kandidat;
+}
+
 void Povratak(const Okolina& o, std::vector<Kandidat>& kandidati) {
     const Red& pre = *o.prethodni;
-    Kandidat kandidat = Tacno(Omaska::NijeVracen, *o.tacan);
-    // Sign and magnitude shows the failed difference nowhere: it is what
-    // the register would have held. Two's complement showed it a row ago.
-    kandidat.dozvoljeno[o.a] = {o.zapis == proracun::Zapis::ZnakIAp
-                                    ? bitovi::Razlika(pre[o.a], (*o.tacan)[o.m])
-                                    : pre[o.a]};
+    const Red& tacan = *o.tacan;
+    if (o.zapis == proracun::Zapis::ZnakIAp) {
+        // Sign and magnitude shows the failed difference nowhere: it is what
+        // the register would have held.
+        const std::string razlika = bitovi::Razlika(pre[o.a], tacan[o.m]);
+        Kandidat uspeh = SaRegistrom(Omaska::NeuspehKaoUspeh, tacan, o.a, razlika);
+        uspeh.dozvoljeno[o.p] = {bitovi::Ulevo(pre[o.p], '1')};
+        kandidati.push_back(std::move(uspeh));
+        kandidati.push_back(SaRegistrom(Omaska::NijeVracen, tacan, o.a, razlika));
+        return;
+    }
+    // Two's complement showed the failed result a row ago.
+    if (o.dvaRanije == nullptr) {
+        return;
+    }
+    const IshodKoraka ishod = Ishod((*o.dvaRanije)[o.a], pre[o.a], false);
+    const Omaska omaska = ishod == IshodKoraka::OdNule ? Omaska::KorakNijeUspeoOdNule
+                          : ishod == IshodKoraka::NulaIzNegativnogSaJedinicama
+                              ? Omaska::KorakNijeUspeoIzNegativnog
+                              : Omaska::KorakNijeUspeo;
+    Kandidat uspeh = SaRegistrom(omaska, tacan, o.a, pre[o.a]);
+    uspeh.dozvoljeno[o.p] = {bitovi::SaNajnizim(pre[o.p], '1')};
+    kandidati.push_back(std::move(uspeh));
+    kandidati.push_back(SaRegistrom(Omaska::NijeVracen, tacan, o.a, pre[o.a]));
+}
+
+void UspehPK(const Okolina& o, std::vector<Kandidat>& kandidati) {
+    if (o.dvaRanije == nullptr) {
+        return;
+    }
+    // A restored as it was before the operation, P0 left 0.
+    const std::string& pom = (*o.dvaRanije)[o.a];
+    const Omaska omaska = Ishod(pom, (*o.prethodni)[o.a], true) == IshodKoraka::NulaIzNegativnog
+                              ? Omaska::KorakJeUspeoIzNegativnog
+                              : Omaska::KorakJeUspeo;
+    Kandidat vracen = SaRegistrom(omaska, *o.tacan, o.a, pom);
+    vracen.dozvoljeno[o.p] = {(*o.prethodni)[o.p]};
+    kandidati.push_back(std::move(vracen));
+}
+
+void Oduzimanje(const Okolina& o, std::vector<Kandidat>& kandidati) {
+    const Red& pre = *o.prethodni;
+    const Red& tacan = *o.tacan;
+    if (o.zapis == proracun::Zapis::ZnakIAp) {
+        // The success row's P is "*": the student may still write it.
+        const std::string bezJedinice = bitovi::Ulevo(pre[o.p], '0');
+        Kandidat neuspeh = SaRegistrom(Omaska::UspehKaoNeuspeh, tacan, o.a, pre[o.a]);
+        neuspeh.dozvoljeno[o.p] = {bezJedinice};
+        kandidati.push_back(std::move(neuspeh));
+        kandidati.push_back(SaRegistrom(Omaska::P0NijePostavljen, tacan, o.p, bezJedinice));
+    }
+    kandidati.push_back(SaRegistrom(Omaska::SabranoUmestoOduzimanja, tacan, o.a,
+                                    bitovi::Zbir(pre[o.a], tacan[o.m])));
+}
+
+void Sabiranje(const Okolina& o, std::vector<Kandidat>& kandidati) {
+    const Red& pre = *o.prethodni;
+    const Red& tacan = *o.tacan;
+    if (o.imaC) {
+        kandidati.push_back(Tacno(Omaska::NijeSabrano, pre));
+        kandidati.push_back(
+            SaRegistrom(Omaska::PrenosUC, tacan, o.c, bitovi::Komplement(tacan[o.c])));
+    }
+    Kandidat kandidat = SaRegistrom(Omaska::OduzetoUmestoSabiranja, tacan, o.a,
+                                    bitovi::Razlika(pre[o.a], tacan[o.m]));
+    if (o.imaC) {
+        // A subtraction may leave its borrow in C, or nothing.
+        kandidat.dozvoljeno[o.c] = {"0", "1"};
+    }
     kandidati.push_back(std::move(kandidat));
 }
 
-void ObrnutaOperacija(const Okolina& o, std::vector<Kandidat>& kandidati) {
+void BezAkcije(const Okolina& o, std::vector<Kandidat>& kandidati) {
     const Red& pre = *o.prethodni;
-    const std::string& m = (*o.tacan)[o.m];
-    if (o.vrsta == VrstaReda::Sabiranje) {
-        Kandidat kandidat = Tacno(Omaska::OduzetoUmestoSabiranja, *o.tacan);
-        kandidat.dozvoljeno[o.a] = {bitovi::Razlika(pre[o.a], m)};
-        if (o.imaC) {
-            // A subtraction may leave its borrow in C, or nothing.
-            kandidat.dozvoljeno[o.c].clear();
-        }
-        kandidati.push_back(std::move(kandidat));
-    } else {
-        Kandidat kandidat = Tacno(Omaska::SabranoUmestoOduzimanja, *o.tacan);
-        kandidat.dozvoljeno[o.a] = {bitovi::Zbir(pre[o.a], m)};
-        kandidati.push_back(std::move(kandidat));
-    }
+    const Red& tacan = *o.tacan;
+    // The sum over one bit more: its carry into C, or C left as it was.
+    const std::string zbir = bitovi::ZbirSPrenosom(pre[o.a], tacan[o.m]);
+    Kandidat sabrano = SaRegistrom(Omaska::SabranoBezPotrebe, tacan, o.a, zbir.substr(1));
+    sabrano.dozvoljeno[o.c] = Ili(zbir.substr(0, 1), pre[o.c]);
+    kandidati.push_back(std::move(sabrano));
+}
+
+void Znak(const Okolina& o, std::vector<Kandidat>& kandidati) {
+    const std::string& p = (*o.prethodni)[o.p];
+    const Red& tacan = *o.tacan;
+    kandidati.push_back(
+        SaRegistrom(Omaska::KomplementBezJedinice, tacan, o.p, bitovi::Komplement(p)));
+    kandidati.push_back(SaRegistrom(Omaska::PromenjenZnakovniBit, tacan, o.p,
+                                    bitovi::SaNajvisim(p, p.front() == '1' ? '0' : '1')));
+    kandidati.push_back(SaRegistrom(Omaska::NijeNegiran, tacan, o.p, p));
 }
 
 void PomeranjeUdesno(const Okolina& o, std::vector<Kandidat>& kandidati) {
     const Red& pre = *o.prethodni;
     const Red& tacan = *o.tacan;
-    const std::vector<std::size_t> sirine{1, pre[o.a].size(), pre[o.p].size()};
-    // The other way: C, A and P one place up as one register.
-    const Red levo = Podeli(bitovi::Ulevo(pre[o.c] + pre[o.a] + pre[o.p]), sirine);
-    Kandidat smer = Tacno(Omaska::PogresanSmer, tacan);
-    smer.dozvoljeno[o.c] = {levo[0]};
-    smer.dozvoljeno[o.a] = {levo[1]};
-    smer.dozvoljeno[o.p] = {levo[2]};
-    kandidati.push_back(std::move(smer));
-
     // C into A lost (C may then keep its bit), A into P lost, or both.
     const std::string bezC = bitovi::SaNajvisim(tacan[o.a], '0');
     const std::string bezA = bitovi::SaNajvisim(tacan[o.p], '0');
@@ -92,27 +156,26 @@ void PomeranjeUdesno(const Okolina& o, std::vector<Kandidat>& kandidati) {
     kandidati.push_back(std::move(prviIzgubljen));
     kandidati.push_back(std::move(drugiIzgubljen));
     kandidati.push_back(std::move(obaIzgubljena));
+    if (pre[o.c] == "1") {
+        kandidati.push_back(SaRegistrom(Omaska::CNijeObrisan, tacan, o.c, "1"));
+    }
+}
+
+// The other way: C, A and P one place up as one register.
+Kandidat UlevoUmestoUdesno(const Okolina& o) {
+    const Red& pre = *o.prethodni;
+    const std::vector<std::size_t> sirine{1, pre[o.a].size(), pre[o.p].size()};
+    const Red levo = Podeli(bitovi::Ulevo(pre[o.c] + pre[o.a] + pre[o.p]), sirine);
+    Kandidat smer = Tacno(Omaska::PogresanSmer, *o.tacan);
+    smer.dozvoljeno[o.c] = {levo[0]};
+    smer.dozvoljeno[o.a] = {levo[1]};
+    smer.dozvoljeno[o.p] = {levo[2]};
+    return smer;
 }
 
 void PomeranjeUlevo(const Okolina& o, std::vector<Kandidat>& kandidati) {
     const Red& pre = *o.prethodni;
     const Red& tacan = *o.tacan;
-    const std::string& a = pre[o.a];
-    const std::vector<std::size_t> sirine{a.size(), pre[o.p].size()};
-    // The other way: A and P one place toward bit 0 as one register, 0
-    // coming in (or, in two's complement, a copy of the sign bit).
-    const Red desno = Podeli(bitovi::Udesno(a + pre[o.p]), sirine);
-    Kandidat smer = Tacno(Omaska::PogresanSmer, tacan);
-    if (o.zapis == proracun::Zapis::ZnakIAp) {
-        // The row shows P before its shift: P as it was, or shifted too.
-        smer.dozvoljeno[o.a] = {desno[0]};
-        smer.dozvoljeno[o.p] = Ili(pre[o.p], desno[1]);
-    } else {
-        smer.dozvoljeno[o.a] = Ili(desno[0], bitovi::SaNajvisim(desno[0], a.front()));
-        smer.dozvoljeno[o.p] = {desno[1]};
-    }
-    kandidati.push_back(std::move(smer));
-
     // P's top bit did not come into A.
     Kandidat izgubljen = Tacno(Omaska::BitNijePrenet, tacan);
     izgubljen.dozvoljeno[o.a] = {bitovi::SaNajnizim(tacan[o.a], '0')};
@@ -123,6 +186,25 @@ void PomeranjeUlevo(const Okolina& o, std::vector<Kandidat>& kandidati) {
         prerano.dozvoljeno[o.p] = {bitovi::Ulevo(pre[o.p])};
         kandidati.push_back(std::move(prerano));
     }
+}
+
+// The other way: A and P one place toward bit 0 as one register, 0 coming
+// in (or, in two's complement, a copy of the sign bit).
+Kandidat UdesnoUmestoUlevo(const Okolina& o) {
+    const Red& pre = *o.prethodni;
+    const std::string& a = pre[o.a];
+    const std::vector<std::size_t> sirine{a.size(), pre[o.p].size()};
+    const Red desno = Podeli(bitovi::Udesno(a + pre[o.p]), sirine);
+    Kandidat smer = Tacno(Omaska::PogresanSmer, *o.tacan);
+    if (o.zapis == proracun::Zapis::ZnakIAp) {
+        // The row shows P before its shift: P as it was, or shifted too.
+        smer.dozvoljeno[o.a] = {desno[0]};
+        smer.dozvoljeno[o.p] = Ili(pre[o.p], desno[1]);
+    } else {
+        smer.dozvoljeno[o.a] = Ili(desno[0], bitovi::SaNajvisim(desno[0], a.front()));
+        smer.dozvoljeno[o.p] = {desno[1]};
+    }
+    return smer;
 }
 
 void Susedi(const Okolina& o, std::vector<Kandidat>& kandidati) {
@@ -148,12 +230,12 @@ void Susedi(const Okolina& o, std::vector<Kandidat>& kandidati) {
 
 bool Kandidat::Dozvoljava(const std::vector<std::string>& registri,
                           const std::vector<bool>& prikazuje) const {
+    static const std::string Prazan;
     for (std::size_t r = 0; r < dozvoljeno.size(); ++r) {
-        if (!prikazuje[r] || dozvoljeno[r].empty()) {
+        const std::string& tekst = r < registri.size() ? registri[r] : Prazan;
+        if (dozvoljeno[r].empty() || (!prikazuje[r] && (tekst.empty() || tekst == "*"))) {
             continue;
         }
-        static const std::string Prazan;
-        const std::string& tekst = r < registri.size() ? registri[r] : Prazan;
         if (std::find(dozvoljeno[r].begin(), dozvoljeno[r].end(), tekst) == dozvoljeno[r].end()) {
             return false;
         }
@@ -168,8 +250,13 @@ std::vector<Kandidat> Kandidati(const Okolina& okolina) {
             Povratak(okolina, kandidati);
             break;
         case VrstaReda::Sabiranje:
+            Sabiranje(okolina, kandidati);
+            break;
         case VrstaReda::Oduzimanje:
-            ObrnutaOperacija(okolina, kandidati);
+            Oduzimanje(okolina, kandidati);
+            break;
+        case VrstaReda::BezAkcije:
+            BezAkcije(okolina, kandidati);
             break;
         case VrstaReda::PomeranjeUdesno:
             PomeranjeUdesno(okolina, kandidati);
@@ -177,14 +264,24 @@ std::vector<Kandidat> Kandidati(const Okolina& okolina) {
         case VrstaReda::PomeranjeUlevo:
             PomeranjeUlevo(okolina, kandidati);
             break;
-        case VrstaReda::Pocetno:
-        case VrstaReda::BezAkcije:
         case VrstaReda::Uspeh:
+            UspehPK(okolina, kandidati);
+            break;
         case VrstaReda::Znak:
+            Znak(okolina, kandidati);
+            break;
+        case VrstaReda::Pocetno:
         case VrstaReda::Nepoznata:
             break;
     }
     Susedi(okolina, kandidati);
+    // A row shifted the wrong way may look like the previous row or the
+    // next one, or like a bit lost; those say what happened for certain.
+    if (okolina.vrsta == VrstaReda::PomeranjeUdesno) {
+        kandidati.push_back(UlevoUmestoUdesno(okolina));
+    } else if (okolina.vrsta == VrstaReda::PomeranjeUlevo) {
+        kandidati.push_back(UdesnoUmestoUlevo(okolina));
+    }
     return kandidati;
 }
 

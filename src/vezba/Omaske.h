@@ -16,6 +16,10 @@ struct Okolina {
     proracun::Zapis zapis = proracun::Zapis::ZnakIAp;
     VrstaReda vrsta = VrstaReda::Nepoznata;
     const std::vector<std::string>* prethodni = nullptr;
+    // The row before the previous one; null for row 1. In the two's
+    // complement division's success and failure rows it holds A as it was
+    // before the operation.
+    const std::vector<std::string>* dvaRanije = nullptr;
     const std::vector<std::string>* tacan = nullptr;
     // Null for the last row.
     const std::vector<std::string>* sledeci = nullptr;
@@ -35,12 +39,15 @@ struct Kandidat {
     Omaska omaska = Omaska::Nema;
     std::vector<std::vector<std::string>> dozvoljeno;
 
-    // Whether every register the row shows is one the slip allows.
+    // Whether every register holds a text the slip allows; a register the
+    // row shows as "*" left empty or as "*" says nothing either way.
     [[nodiscard]] bool Dozvoljava(const std::vector<std::string>& registri,
                                   const std::vector<bool>& prikazuje) const;
 };
 
-// The slips that can happen in the row, in the order they are tried.
+// The slips that can happen in the row, in the order they are tried: where
+// one row fits several, the first is the one whose message holds whatever
+// the student meant.
 [[nodiscard]] std::vector<Kandidat> Kandidati(const Okolina& okolina);
 
 }  // namespace vezba

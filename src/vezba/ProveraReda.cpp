@@ -18,6 +18,40 @@ std::string_view PorukaOmaske(Omaska omaska) {
             return "Bit koji prelazi iz jednog registra u drugi nije prenet.";
         case Omaska::PPomerenPrerano:
             return "U ovom redu P se još ne pomera; pomera se u sledećem redu.";
+        case Omaska::SabranoBezPotrebe:
+            return "P0 je 0, pa se u ovom koraku ne sabira.";
+        case Omaska::NijeSabrano:
+            return "P0 je 1, pa se u ovom koraku sabira: A = A+M.";
+        case Omaska::PrenosUC:
+            return "Prenos zbira A+M upisuje se u C.";
+        case Omaska::CNijeObrisan:
+            return "Posle pomeranja C je 0.";
+        case Omaska::NeuspehKaoUspeh:
+            return "A je manji od M, pa oduzimanje nije uspelo: A ostaje nepromenjen i P0 <- 0.";
+        case Omaska::UspehKaoNeuspeh:
+            return "A nije manji od M, pa je oduzimanje uspelo: A = A-M i P0 <- 1.";
+        case Omaska::P0NijePostavljen:
+            return "Posle uspešnog oduzimanja P0 <- 1.";
+        case Omaska::KorakJeUspeo:
+            return "Korak je uspeo: A posle operacije ima znak kao pre nje ili je 0, pa P0 <- 1 i "
+                   "A se ne vraća.";
+        case Omaska::KorakJeUspeoIzNegativnog:
+            return "Korak je uspeo: A je iz negativnog postao 0, a bitovi deljenika koji još "
+                   "ulaze u A su svi 0, pa P0 <- 1 i A se ne vraća.";
+        case Omaska::KorakNijeUspeoIzNegativnog:
+            return "Korak nije uspeo: A je iz negativnog postao 0, a u A ulaze još jedinice "
+                   "deljenika, pa se A vraća i P0 <- 0.";
+        case Omaska::KorakNijeUspeo:
+            return "Korak nije uspeo: A posle operacije ima drugi znak, pa se A vraća i P0 <- 0.";
+        case Omaska::KorakNijeUspeoOdNule:
+            return "Korak nije uspeo: A je pre operacije bio 0, pa se A vraća i P0 <- 0.";
+        case Omaska::KomplementBezJedinice:
+            return "-P je komplement plus 1: posle komplementa dodaje se 1.";
+        case Omaska::PromenjenZnakovniBit:
+            return "U potpunom komplementu -P se ne dobija promenom znakovnog bita, nego "
+                   "komplementom plus 1.";
+        case Omaska::NijeNegiran:
+            return "Znak deljenika i delioca nije isti, pa se P negira: P = -P.";
         case Omaska::PrethodniRed:
             return "Upisan je prethodni red; ovaj korak menja registre.";
         case Omaska::SledeciRed:

@@ -10,8 +10,8 @@ namespace vezba {
 // One row as the student filled it in: one text per register of the table,
 // in column order (M, C, A, P in multiplication; M, A, P in division), and
 // the chosen comment (empty for no choice). A register the row shows as "*"
-// is given, not asked: its text is not read, and it may be left out when no
-// later register follows it.
+// is right left empty, as "*", or with the value the step leaves in it; it
+// may be left out when no later register follows it.
 struct UnosReda {
     std::vector<std::string> registri;
     std::string komentar;
@@ -31,6 +31,32 @@ enum class Omaska {
     BitNijePrenet,
     // The sign-and-magnitude division's shift row with P shifted already.
     PPomerenPrerano,
+    // Sign-and-magnitude multiplication: the sum where P0 is 0, no sum
+    // where P0 is 1, the sum right with C wrong, C left 1 by the shift.
+    SabranoBezPotrebe,
+    NijeSabrano,
+    PrenosUC,
+    CNijeObrisan,
+    // Sign-and-magnitude division: a failed subtraction kept with P0 <- 1,
+    // a successful one taken back with P0 <- 0, P0 left 0 after a success.
+    NeuspehKaoUspeh,
+    UspehKaoNeuspeh,
+    P0NijePostavljen,
+    // Two's complement division: a successful step restored, where A kept
+    // its sign or became 0, or became 0 from a negative A with no 1 of the
+    // dividend left to come in; a failed step kept with P0 <- 1, where A
+    // changed its sign, became 0 from a negative A with a 1 of the
+    // dividend still to come in, or was 0 before the operation.
+    KorakJeUspeo,
+    KorakJeUspeoIzNegativnog,
+    KorakNijeUspeo,
+    KorakNijeUspeoIzNegativnog,
+    KorakNijeUspeoOdNule,
+    // Two's complement sign row: P as its complement, P with its sign bit
+    // changed, P not negated.
+    KomplementBezJedinice,
+    PromenjenZnakovniBit,
+    NijeNegiran,
     // The previous row's registers again, where the step changes them.
     PrethodniRed,
     // The next row's registers: a step skipped.
@@ -41,12 +67,18 @@ enum class Omaska {
 [[nodiscard]] std::string_view PorukaOmaske(Omaska omaska);
 
 // The check of one row. The registers are in column order, as in UnosReda.
+//
+// A text of bits shorter than its register is not compared: the row is
+// then not checked at all, kratki names every such register, and no mask
+// marks anything.
 struct ProveraReda {
-    // Empty where the row shows "*"; otherwise as long as the register, the
-    // most significant bit first, "1" at each wrong bit and "0" elsewhere.
-    // A text shorter than the register is wrong at the missing positions,
-    // a longer one at every bit.
+    // Empty where the row shows "*" and the text is empty or "*";
+    // otherwise as long as the register, the most significant bit first,
+    // "1" at each wrong bit and "0" elsewhere. A text longer than the
+    // register is wrong at every bit.
     std::vector<std::string> pogresniBitovi;
+    // The registers whose text is shorter than the register, not empty.
+    std::vector<std::size_t> kratki;
     bool komentarTacan = false;
     // The first slip the registers match; only when some register is wrong.
     Omaska omaska = Omaska::Nema;
@@ -55,7 +87,8 @@ struct ProveraReda {
 
     // The registers with a wrong bit, in column order.
     [[nodiscard]] std::vector<std::size_t> PogresniRegistri() const;
-    [[nodiscard]] bool RegistriTacni() const { return PogresniRegistri().empty(); }
+    [[nodiscard]] bool Potpun() const { return kratki.empty(); }
+    [[nodiscard]] bool RegistriTacni() const { return Potpun() && PogresniRegistri().empty(); }
     [[nodiscard]] bool Tacan() const { return komentarTacan && RegistriTacni(); }
 };
 

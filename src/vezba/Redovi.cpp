@@ -29,4 +29,18 @@ VrstaReda Vrsta(std::string_view komentar) {
     return VrstaReda::Nepoznata;
 }
 
+IshodKoraka Ishod(std::string_view pre, std::string_view posle, bool uspeh) {
+    const bool preNula = pre.find('1') == std::string_view::npos;
+    const bool posleNula = posle.find('1') == std::string_view::npos;
+    const bool preNegativan = !pre.empty() && pre.front() == '1';
+    if (uspeh) {
+        return preNegativan && posleNula ? IshodKoraka::NulaIzNegativnog
+                                         : IshodKoraka::IstiZnakIliNula;
+    }
+    if (preNula) {
+        return IshodKoraka::OdNule;
+    }
+    return posleNula ? IshodKoraka::NulaIzNegativnogSaJedinicama : IshodKoraka::DrugiZnak;
+}
+
 }  // namespace vezba

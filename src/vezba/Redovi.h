@@ -54,4 +54,18 @@ enum class VrstaReda {
 
 [[nodiscard]] VrstaReda Vrsta(std::string_view komentar);
 
+// Why a two's complement division's step succeeded or failed, from A
+// before the operation (pre) and after it (posle); uspeh is what the
+// procedure decided. A negative A that becomes 0 succeeds only with no 1
+// of the dividend left to come in, and an A of 0 before the operation
+// fails (unless the divisor and P are 0 too, where the result is 0 alike).
+enum class IshodKoraka {
+    IstiZnakIliNula,
+    NulaIzNegativnog,
+    DrugiZnak,
+    NulaIzNegativnogSaJedinicama,
+    OdNule,
+};
+[[nodiscard]] IshodKoraka Ishod(std::string_view pre, std::string_view posle, bool uspeh);
+
 }  // namespace vezba

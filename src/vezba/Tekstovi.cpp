@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <string>
 
 #include "vezba/ProveraReda.h"
 
@@ -9,21 +10,59 @@ namespace vezba {
 
 namespace {
 
-constexpr std::array<const char*, 10> Recenice{
-    tekstovi::RedPogresni,   tekstovi::RedPogresniIKomentar,
-    tekstovi::RedKomentar,   tekstovi::Bitovi,
-    tekstovi::Nedostaju,     tekstovi::Visak,
-    tekstovi::Tacno,         tekstovi::NijeUtf8,
-    tekstovi::KontrolniZnak, tekstovi::BezRedova,
+constexpr std::array<const char*, 28> Recenice{
+    tekstovi::RedPogresni,
+    tekstovi::RedPogresniIKomentar,
+    tekstovi::RedKomentar,
+    tekstovi::Bitovi,
+    tekstovi::Nedostaju,
+    tekstovi::Visak,
+    tekstovi::Tacno,
+    tekstovi::NijeUtf8,
+    tekstovi::KontrolniZnak,
+    tekstovi::BezRedova,
+    tekstovi::KratakBit,
+    tekstovi::KratakBita,
+    tekstovi::KratakBitova,
+    tekstovi::RazlogSabiranja,
+    tekstovi::RazlogBezAkcije,
+    tekstovi::RazlogUdesno,
+    tekstovi::RazlogUlevo,
+    tekstovi::RazlogUspesno,
+    tekstovi::RazlogNeuspesno,
+    tekstovi::RazlogIstiZnak,
+    tekstovi::RazlogNula,
+    tekstovi::RazlogRazlicitZnak,
+    tekstovi::RazlogUspeh,
+    tekstovi::RazlogNeuspeh,
+    tekstovi::RazlogNeuspehOdNule,
+    tekstovi::RazlogZnak,
+    tekstovi::RazlogUspehIzNegativnog,
+    tekstovi::RazlogNeuspehIzNegativnog,
 };
 
-constexpr std::array<Omaska, 8> Omaske{
+constexpr std::array<Omaska, 23> Omaske{
     Omaska::NijeVracen,
     Omaska::OduzetoUmestoSabiranja,
     Omaska::SabranoUmestoOduzimanja,
     Omaska::PogresanSmer,
     Omaska::BitNijePrenet,
     Omaska::PPomerenPrerano,
+    Omaska::SabranoBezPotrebe,
+    Omaska::NijeSabrano,
+    Omaska::PrenosUC,
+    Omaska::CNijeObrisan,
+    Omaska::NeuspehKaoUspeh,
+    Omaska::UspehKaoNeuspeh,
+    Omaska::P0NijePostavljen,
+    Omaska::KorakJeUspeo,
+    Omaska::KorakJeUspeoIzNegativnog,
+    Omaska::KorakNijeUspeo,
+    Omaska::KorakNijeUspeoIzNegativnog,
+    Omaska::KorakNijeUspeoOdNule,
+    Omaska::KomplementBezJedinice,
+    Omaska::PromenjenZnakovniBit,
+    Omaska::NijeNegiran,
     Omaska::PrethodniRed,
     Omaska::SledeciRed,
 };
@@ -55,6 +94,18 @@ std::string Popuni(std::string_view sablon, std::initializer_list<std::string_vi
         }
     }
     return tekst;
+}
+
+std::string PorukaKratkog(const Prevodilac& prevedi, std::string_view ime, std::size_t sirina,
+                          std::size_t kratak) {
+    // Serbian: 1, 21, 31 bit; 2 to 4, 22 to 24 bita; the rest bitova.
+    constexpr std::size_t Deset = 10;
+    const std::size_t jedinice = sirina % Deset;
+    const bool naste = (sirina / Deset) % Deset == 1;
+    const char* sablon = !naste && jedinice == 1                    ? tekstovi::KratakBit
+                         : !naste && jedinice >= 2 && jedinice <= 4 ? tekstovi::KratakBita
+                                                                    : tekstovi::KratakBitova;
+    return Popuni(prevedi(sablon), {ime, std::to_string(sirina), std::to_string(kratak)});
 }
 
 std::span<const char* const> Tekstovi() {

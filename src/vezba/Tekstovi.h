@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <functional>
 #include <initializer_list>
 #include <span>
@@ -37,6 +38,36 @@ inline constexpr const char* Tacno = "Tačno: %1 od %2 redova.";
 inline constexpr const char* NijeUtf8 = "tekst nije u kodu UTF-8 (red %1)";
 inline constexpr const char* KontrolniZnak = "kontrolni znak %1 u redu %2";
 inline constexpr const char* BezRedova = "nema nijednog reda";
+// A field shorter than its register, by the number's grammatical form.
+inline constexpr const char* KratakBit = "%1 ima %2 bit, upisano je %3.";
+inline constexpr const char* KratakBita = "%1 ima %2 bita, upisano je %3.";
+inline constexpr const char* KratakBitova = "%1 ima %2 bitova, upisano je %3.";
+// Why a row's step is the one it is (Vezba::Razlog).
+inline constexpr const char* RazlogSabiranja = "jer je P0 = 1.";
+inline constexpr const char* RazlogBezAkcije = "jer je P0 = 0.";
+inline constexpr const char* RazlogUdesno =
+    "jer se posle svakog bita množioca C, A i P pomeraju udesno.";
+inline constexpr const char* RazlogUlevo =
+    "jer svaki korak deljenja počinje pomeranjem A i P ulevo.";
+inline constexpr const char* RazlogUspesno = "jer A nije manji od M.";
+inline constexpr const char* RazlogNeuspesno = "jer je A manji od M.";
+inline constexpr const char* RazlogIstiZnak = "jer A i M imaju isti znak.";
+inline constexpr const char* RazlogNula = "jer je A ili M jednak 0.";
+inline constexpr const char* RazlogRazlicitZnak = "jer A i M imaju različit znak.";
+inline constexpr const char* RazlogUspeh = "jer A posle operacije ima znak kao pre nje ili je 0.";
+inline constexpr const char* RazlogNeuspeh = "jer A posle operacije ima drugi znak.";
+inline constexpr const char* RazlogNeuspehOdNule = "jer je A pre operacije bio 0.";
+inline constexpr const char* RazlogUspehIzNegativnog =
+    "jer je A iz negativnog postao 0, a bitovi deljenika koji još ulaze u A su svi 0.";
+inline constexpr const char* RazlogNeuspehIzNegativnog =
+    "jer je A iz negativnog postao 0, a u A ulaze još jedinice deljenika.";
+inline constexpr const char* RazlogZnak = "jer znak deljenika i delioca nije isti.";
 }  // namespace tekstovi
+
+// The message for a field of kratak bits where the register has sirina:
+// "A ima 7 bitova, upisano je 3.", the form of "bit" chosen for sirina;
+// the source text, through prevedi.
+[[nodiscard]] std::string PorukaKratkog(const Prevodilac& prevedi, std::string_view ime,
+                                        std::size_t sirina, std::size_t kratak);
 
 }  // namespace vezba

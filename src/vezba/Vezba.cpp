@@ -1,5 +1,6 @@
 #include "vezba/Vezba.h"
 
+#include <algorithm>
 #include <utility>
 
 #include "registers/Postupak.h"
@@ -8,6 +9,7 @@
 #include "vezba/Komentari.h"
 #include "vezba/Omaske.h"
 #include "vezba/Redovi.h"
+#include "vezba/Tekstovi.h"
 
 namespace vezba {
 
@@ -71,6 +73,70 @@ const std::string& Vezba::Celija(std::size_t red, std::size_t registar) const {
 
 const std::string& Vezba::Komentar(std::size_t red) const { return izvestaj_.redovi[red].back(); }
 
+const std::string& Vezba::Vrednost(std::size_t red, std::size_t registar) const {
+    return stanja_[red][registar];
+}
+
+std::size_t Vezba::Indeks(std::string_view ime) const {
+    for (std::size_t r = 0; r < BrojRegistara(); ++r) {
+        if (ImeRegistra(r) == ime) {
+            return r;
+        }
+    }
+    return 0;
+}
+
+std::string_view Vezba::Razlog(std::size_t red) const {
+    using namespace tekstovi;
+    if (red == 0) {
+        return {};
+    }
+    const std::size_t a = Indeks("A");
+    const std::string& m = Vrednost(0, Indeks("M"));
+    const std::string& pre = Vrednost(red - 1, a);
+    switch (Vrsta(Komentar(red))) {
+        case VrstaReda::Sabiranje:
+            if (zapis_ == proracun::Zapis::ZnakIAp) {
+                return RazlogSabiranja;
+            }
+            return RazlogRazlicitZnak;
+        case VrstaReda::BezAkcije:
+            return RazlogBezAkcije;
+        case VrstaReda::PomeranjeUdesno:
+            return RazlogUdesno;
+        case VrstaReda::PomeranjeUlevo:
+            return RazlogUlevo;
+        case VrstaReda::Oduzimanje:
+            if (zapis_ == proracun::Zapis::ZnakIAp) {
+                return RazlogUspesno;
+            }
+            // The signs are the same, or one of the two is 0.
+            return bitovi::Nula(pre) || bitovi::Nula(m) ? RazlogNula : RazlogIstiZnak;
+        case VrstaReda::Vracanje:
+            if (zapis_ == proracun::Zapis::ZnakIAp) {
+                return RazlogNeuspesno;
+            }
+            switch (Ishod(Vrednost(red - 2, a), pre, false)) {
+                case IshodKoraka::OdNule:
+                    return RazlogNeuspehOdNule;
+                case IshodKoraka::NulaIzNegativnogSaJedinicama:
+                    return RazlogNeuspehIzNegativnog;
+                default:
+                    return RazlogNeuspeh;
+            }
+        case VrstaReda::Uspeh:
+            return Ishod(Vrednost(red - 2, a), pre, true) == IshodKoraka::NulaIzNegativnog
+                       ? RazlogUspehIzNegativnog
+                       : RazlogUspeh;
+        case VrstaReda::Znak:
+            return RazlogZnak;
+        case VrstaReda::Pocetno:
+        case VrstaReda::Nepoznata:
+            break;
+    }
+    return {};
+}
+
 std::vector<std::size_t> Vezba::Menjaju(std::size_t red) const {
     std::vector<std::size_t> menjaju;
     if (red == 0) {
@@ -103,8 +169,23 @@ ProveraReda Vezba::Proveri(std::size_t red, const UnosReda& unos) const {
         prikazuje[r] = PrikazujeBitove(red, r);
     }
     ProveraReda provera;
-    provera.pogresniBitovi = PogresniBitovi(red, unos.registri);
     provera.komentarTacan = unos.komentar == Komentar(red);
+    for (std::size_t r = 0; r < polja; ++r) {
+        const std::string_view tekst =
+            r < unos.registri.size() ? std::string_view(unos.registri[r]) : std::string_view();
+        const bool zvezdica = !prikazuje[r] && (tekst.empty() || tekst == Zvezdica);
+        if (!tekst.empty() && !zvezdica && tekst.size() < Sirina(r)) {
+            provera.kratki.push_back(r);
+        }
+        // A "*" cell left as it is is right; written, it is read as bits.
+        provera.pogresniBitovi.push_back(zvezdica ? std::string() : Maska(tekst, Vrednost(red, r)));
+    }
+    if (!provera.kratki.empty()) {
+        for (std::string& maska : provera.pogresniBitovi) {
+            std::fill(maska.begin(), maska.end(), '0');
+        }
+        return provera;
+    }
     if (provera.RegistriTacni()) {
         return provera;
     }
@@ -113,6 +194,7 @@ ProveraReda Vezba::Proveri(std::size_t red, const UnosReda& unos) const {
     okolina.zapis = zapis_;
     okolina.vrsta = Vrsta(Komentar(red));
     okolina.prethodni = &stanja_[red - 1];
+    okolina.dvaRanije = red >= 2 ? &stanja_[red - 2] : nullptr;
     okolina.tacan = &stanja_[red];
     if (red + 1 < BrojRedova()) {
         okolina.sledeci = &stanja_[red + 1];
@@ -120,16 +202,21 @@ ProveraReda Vezba::Proveri(std::size_t red, const UnosReda& unos) const {
             okolina.sledeciPrikazuje.push_back(PrikazujeBitove(red + 1, r));
         }
     }
-    for (std::size_t r = 0; r < polja; ++r) {
-        const std::string& ime = ImeRegistra(r);
-        (ime == "M" ? okolina.m : ime == "C" ? okolina.c : ime == "A" ? okolina.a : okolina.p) = r;
-    }
+    okolina.m = Indeks("M");
+    okolina.c = Indeks("C");
+    okolina.a = Indeks("A");
+    okolina.p = Indeks("P");
     okolina.imaC = polja == static_cast<std::size_t>(postupak::PoljaMnozenja);
 
+    // A slip is named only where it gives each wrong register's text: a
+    // slip that leaves a register open, or whose row is the right one there,
+    // says nothing about a mistake in it.
+    const std::vector<std::size_t> pogresni = provera.PogresniRegistri();
     for (const Kandidat& kandidat : Kandidati(okolina)) {
-        // A slip is named only where its row is not the right row itself.
-        if (kandidat.Dozvoljava(unos.registri, prikazuje) &&
-            !kandidat.Dozvoljava(stanja_[red], prikazuje)) {
+        const bool objasnjava = std::all_of(pogresni.begin(), pogresni.end(), [&](std::size_t r) {
+            return !kandidat.dozvoljeno[r].empty();
+        });
+        if (objasnjava && kandidat.Dozvoljava(unos.registri, prikazuje)) {
             provera.omaska = kandidat.omaska;
             provera.poruka = PorukaOmaske(kandidat.omaska);
             break;

@@ -2,6 +2,7 @@
 
 #include <cstddef>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "proracun/Izvestaj.h"
@@ -21,7 +22,8 @@ namespace vezba {
 // A register a row shows as "*" keeps the value it had in the row before,
 // except where the step changes it unseen: the sign-and-magnitude
 // division's success row sets P0 <- 1 with P shown as "*". The check
-// follows what the procedure did, not what the cells show.
+// follows what the procedure did, not what the cells show: such a
+// register is right left empty, as "*" or with its value.
 class Vezba {
 public:
     Vezba(proracun::Zapis zapis, proracun::Operacija operacija, proracun::Izvestaj izvestaj);
@@ -45,6 +47,12 @@ public:
     // The row's cell for the register: its bits or "*".
     [[nodiscard]] const std::string& Celija(std::size_t red, std::size_t registar) const;
     [[nodiscard]] const std::string& Komentar(std::size_t red) const;
+    // The register's value after the row's step, also where the row shows
+    // "*".
+    [[nodiscard]] const std::string& Vrednost(std::size_t red, std::size_t registar) const;
+    // Why the row's step is the one it is, from the registers before it
+    // ("jer je P0 = 1."), as a source text of Tekstovi(); empty for row 0.
+    [[nodiscard]] std::string_view Razlog(std::size_t red) const;
     // The registers the row shows whose value differs from the one they
     // had before the row's step, in column order; none for row 0.
     [[nodiscard]] std::vector<std::size_t> Menjaju(std::size_t red) const;
@@ -57,6 +65,8 @@ public:
         std::size_t red, const std::vector<std::string>& registri) const;
 
 private:
+    [[nodiscard]] std::size_t Indeks(std::string_view ime) const;
+
     proracun::Zapis zapis_;
     proracun::Izvestaj izvestaj_;
     std::vector<std::string> komentari_;

@@ -44,14 +44,17 @@ inline constexpr Algoritam Algoritmi[] = {
     {"two's complement mod", proracun::Zapis::PotpuniKomplement, proracun::Operacija::Moduo},
 };
 
-// Calls proveri(a, b, vezba) for every pair of 4-bit operands the algorithm
-// runs on (sign and magnitude -7..7, two's complement -8..7).
+// Calls proveri(a, b, vezba) for every pair of operands of the word size
+// the algorithm runs on (at 4 bits: sign and magnitude -7..7, two's
+// complement -8..7).
 template <typename F>
-void SviParovi(const Algoritam& algoritam, F&& proveri) {
-    const std::int32_t najmanji = algoritam.zapis == proracun::Zapis::ZnakIAp ? -7 : -8;
-    for (std::int32_t a = najmanji; a <= 7; ++a) {
-        for (std::int32_t b = najmanji; b <= 7; ++b) {
-            if (auto izvestaj = Izvestaj(algoritam.zapis, algoritam.operacija, a, b)) {
+void SviParovi(const Algoritam& algoritam, F&& proveri, std::int32_t velicina = 4) {
+    const std::int32_t najveci = (1 << (velicina - 1)) - 1;
+    const std::int32_t najmanji =
+        algoritam.zapis == proracun::Zapis::ZnakIAp ? -najveci : -najveci - 1;
+    for (std::int32_t a = najmanji; a <= najveci; ++a) {
+        for (std::int32_t b = najmanji; b <= najveci; ++b) {
+            if (auto izvestaj = Izvestaj(algoritam.zapis, algoritam.operacija, a, b, velicina)) {
                 const vezba::Vezba vezba(algoritam.zapis, algoritam.operacija, *izvestaj);
                 proveri(a, b, vezba);
             }

@@ -10,6 +10,7 @@
 
 #include "Postupci.h"
 #include "vezba/Redovi.h"
+#include "vezba/Tekstovi.h"
 
 namespace {
 
@@ -88,15 +89,6 @@ const Slucaj Slucajevi[] = {
      Omaska::Nema,
      {"000", "0", "000", "000"},
      "Bez akcije"},
-    {"KratakTekstPogresanNaNedostajucim",
-     ZN,
-     X,
-     5,
-     3,
-     2,
-     {"101", "0", "01", "101"},
-     Omaska::Nema,
-     {"000", "0", "001", "000"}},
     {"DugTekstPogresanSav",
      ZN,
      X,
@@ -217,18 +209,112 @@ const Slucaj Slucajevi[] = {
     {"ZnDeljenjePPomerenPrerano", ZN, D, 7, 2, 3, {"010", "011", "100"}, Omaska::PPomerenPrerano},
     // 6. The previous row again.
     {"ZnMnozenjePrethodniRed", ZN, X, 5, 3, 2, {"101", "0", "101", "011"}, Omaska::PrethodniRed},
-    {"ZnDeljenjePrethodniUspesno", ZN, D, 7, 2, 4, {"*", "011", "*"}, Omaska::PrethodniRed},
+    {"ZnDeljenjePrethodniUspesno", ZN, D, 7, 2, 4, {"*", "011", "*"}, Omaska::UspehKaoNeuspeh},
     {"ZnDeljenjePrethodniNeuspesno", ZN, R, 7, 2, 2, {"010", "001", "111"}, Omaska::PrethodniRed},
     {"PkPrethodniP0", PK, D, 7, 2, 9, {"0010", "0001", "1000"}, Omaska::PrethodniRed},
-    {"PkPrethodniPromenaZnaka", PK, D, -7, 2, 13, {"0010", "1111", "0011"}, Omaska::PrethodniRed},
+    {"PkPrethodniPromenaZnaka", PK, D, -7, 2, 13, {"0010", "1111", "0011"}, Omaska::NijeNegiran},
     // 7. The next row: a step skipped.
     {"ZnMnozenjeSledeciRed", ZN, X, 5, 3, 1, {"101", "0", "010", "101"}, Omaska::SledeciRed},
     // After the shift row comes the success row, which shows A alone: P may
     // be written as this row shows it or as the step leaves it.
     {"ZnDeljenjeSledeciSaPPosleKoraka", ZN, D, 7, 2, 3, {"010", "001", "101"}, Omaska::SledeciRed},
     {"PkSledeciRed", PK, D, 7, 2, 1, {"0010", "1110", "1110"}, Omaska::SledeciRed},
-    // A slip's row that is the right row is no slip: with M 0 a
-    // subtraction gives the sum, so a wrong C alone names nothing.
+    // The decisions, each named with its rule.
+    {"ZnMnozenjeNijeSabrano", ZN, X, 5, 3, 1, {"101", "0", "000", "011"}, Omaska::NijeSabrano},
+    {"ZnMnozenjeSabranoBezPotrebe",
+     ZN,
+     X,
+     5,
+     3,
+     5,
+     {"101", "1", "000", "110"},
+     Omaska::SabranoBezPotrebe},
+    {"ZnMnozenjeSabranoBezPrenosa",
+     ZN,
+     X,
+     5,
+     3,
+     5,
+     {"101", "0", "000", "110"},
+     Omaska::SabranoBezPotrebe},
+    {"ZnMnozenjePrenosNijeUC", ZN, X, -7, 6, 5, {"111", "0", "010", "101"}, Omaska::PrenosUC},
+    {"ZnMnozenjeCNijeObrisan", ZN, X, -7, 6, 6, {"111", "1", "101", "010"}, Omaska::CNijeObrisan},
+    {"ZnDeljenjeNeuspehKaoUspeh", ZN, D, 7, 2, 2, {"010", "111", "111"}, Omaska::NeuspehKaoUspeh},
+    {"ZnDeljenjeUspehKaoNeuspeh", ZN, D, 7, 2, 4, {"010", "011", "100"}, Omaska::UspehKaoNeuspeh},
+    {"ZnDeljenjeP0NijePostavljen",
+     ZN,
+     D,
+     7,
+     2,
+     4,
+     {"010", "001", "100"},
+     Omaska::P0NijePostavljen,
+     {"000", "000", "001"}},
+    // The success row's "*" registers are right with their values too.
+    {"ZnDeljenjeUspehSaVrednostima",
+     ZN,
+     D,
+     7,
+     2,
+     4,
+     {"010", "001", "101"},
+     Omaska::Nema,
+     {"000", "000", "000"}},
+    {"ZnDeljenjeUspehSaZvezdicomIVrednoscu",
+     ZN,
+     R,
+     7,
+     2,
+     4,
+     {"*", "001", "101"},
+     Omaska::Nema,
+     {"", "000", "000"}},
+    {"PkKorakNijeUspeo", PK, D, 7, 2, 6, {"0010", "1111", "1101"}, Omaska::KorakNijeUspeo},
+    {"PkKorakOdNuleNijeUspeo",
+     PK,
+     D,
+     7,
+     2,
+     3,
+     {"0010", "1110", "1111"},
+     Omaska::KorakNijeUspeoOdNule},
+    {"PkKorakJeUspeo", PK, R, 7, 2, 9, {"0010", "0011", "1000"}, Omaska::KorakJeUspeo},
+    // A positive A that becomes 0 succeeds; a negative one only with no 1
+    // of the dividend left to come in.
+    {"PkNulaIzPozitivnogJeUspeh", PK, D, 6, 3, 9, {"0011", "0011", "0000"}, Omaska::KorakJeUspeo},
+    {"PkNulaIzNegativnogJeUspeh",
+     PK,
+     D,
+     -6,
+     2,
+     12,
+     {"0010", "1110", "0010"},
+     Omaska::KorakJeUspeoIzNegativnog},
+    {"PkNulaIzNegativnogNijeUspeh",
+     PK,
+     D,
+     -6,
+     2,
+     6,
+     {"0010", "0000", "1001"},
+     Omaska::KorakNijeUspeoIzNegativnog},
+    {"PkKomplementBezJedinice",
+     PK,
+     D,
+     -7,
+     2,
+     13,
+     {"0010", "1111", "1100"},
+     Omaska::KomplementBezJedinice},
+    {"PkPromenjenZnakovniBit",
+     PK,
+     D,
+     -7,
+     2,
+     13,
+     {"0010", "1111", "1011"},
+     Omaska::PromenjenZnakovniBit},
+    // With M 0 a subtraction gives the sum: a wrong C alone is the carry.
     {"ZnMnozenjeNulomPogresanSamoC",
      ZN,
      X,
@@ -236,7 +322,7 @@ const Slucaj Slucajevi[] = {
      3,
      1,
      {"000", "1", "000", "011"},
-     Omaska::Nema,
+     Omaska::PrenosUC,
      {"000", "1", "000", "000"}},
 };
 
@@ -285,6 +371,57 @@ TEST(Provera, PorukeOmaski) {
               "Upisan je prethodni red; ovaj korak menja registre.");
     EXPECT_EQ(vezba::PorukaOmaske(Omaska::SledeciRed),
               "Ovo je red posle ovog; preskočen je jedan korak.");
+}
+
+// A text shorter than its register stops the check: each such register is
+// named and nothing is compared, whatever else is wrong.
+TEST(Provera, KratakTekstSeNeProverava) {
+    const vezba::Vezba vezba = postupci::Vezba(ZN, D, 7, 2);
+    const vezba::ProveraReda provera = vezba.Proveri(1, {{"010", "1", "11"}, "Bez akcije"});
+    EXPECT_EQ(provera.kratki, (std::vector<std::size_t>{1, 2}));
+    EXPECT_EQ(provera.pogresniBitovi, (std::vector<std::string>{"000", "000", "000"}));
+    EXPECT_EQ(provera.omaska, Omaska::Nema);
+    EXPECT_FALSE(provera.RegistriTacni());
+    EXPECT_FALSE(provera.Tacan());
+    // Empty is not short: it is wrong at every bit, or right for "*".
+    EXPECT_TRUE(vezba.Proveri(1, {{"010", "", "111"}, ""}).kratki.empty());
+    EXPECT_TRUE(vezba.Proveri(4, {{"", "001", ""}, vezba.Komentar(4)}).Tacan());
+}
+
+TEST(Provera, PorukaKratkogBiraOblik) {
+    const auto poruka = [](std::size_t sirina) {
+        return vezba::PorukaKratkog(vezba::BezPrevoda, "A", sirina, 1);
+    };
+    EXPECT_EQ(poruka(7), "A ima 7 bitova, upisano je 1.");
+    EXPECT_EQ(poruka(3), "A ima 3 bita, upisano je 1.");
+    EXPECT_EQ(poruka(12), "A ima 12 bitova, upisano je 1.");
+    EXPECT_EQ(poruka(21), "A ima 21 bit, upisano je 1.");
+    EXPECT_EQ(poruka(32), "A ima 32 bita, upisano je 1.");
+}
+
+// The first hint's reason, from the registers before the step.
+TEST(Vezba, RazlogKoraka) {
+    const vezba::Vezba mnozenje = postupci::Vezba(ZN, X, 5, 3);
+    EXPECT_EQ(mnozenje.Razlog(0), "");
+    EXPECT_EQ(mnozenje.Razlog(1), "jer je P0 = 1.");
+    EXPECT_EQ(mnozenje.Razlog(5), "jer je P0 = 0.");
+    const vezba::Vezba zn = postupci::Vezba(ZN, D, 7, 2);
+    EXPECT_EQ(zn.Razlog(2), "jer je A manji od M.");
+    EXPECT_EQ(zn.Razlog(4), "jer A nije manji od M.");
+    const vezba::Vezba pk = postupci::Vezba(PK, D, 7, 2);
+    EXPECT_EQ(pk.Razlog(2), "jer je A ili M jednak 0.");
+    EXPECT_EQ(pk.Razlog(3), "jer je A pre operacije bio 0.");
+    EXPECT_EQ(pk.Razlog(5), "jer A i M imaju isti znak.");
+    EXPECT_EQ(pk.Razlog(6), "jer A posle operacije ima drugi znak.");
+    EXPECT_EQ(pk.Razlog(9), "jer A posle operacije ima znak kao pre nje ili je 0.");
+    const vezba::Vezba negativan = postupci::Vezba(PK, D, -7, 2);
+    EXPECT_EQ(negativan.Razlog(2), "jer A i M imaju različit znak.");
+    EXPECT_EQ(negativan.Razlog(13), "jer znak deljenika i delioca nije isti.");
+    const vezba::Vezba nula = postupci::Vezba(PK, D, -6, 2);
+    EXPECT_EQ(nula.Razlog(6),
+              "jer je A iz negativnog postao 0, a u A ulaze još jedinice deljenika.");
+    EXPECT_EQ(nula.Razlog(12),
+              "jer je A iz negativnog postao 0, a bitovi deljenika koji još ulaze u A su svi 0.");
 }
 
 // What the window asks of a row: its cells, widths and what it changes.

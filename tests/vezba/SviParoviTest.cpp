@@ -42,10 +42,15 @@ TEST_P(SviParovi, TacanRedJeTacanIBezOmaske) {
 
 // An entry for row red copied from the row drugi, for the registers
 // row red shows: each as the row drugi shows it, or where that row shows
-// "*", as the nearest earlier row does.
+// "*", as the nearest earlier row does. The registers row red shows as "*"
+// are left empty.
 vezba::UnosReda RedKaoNeki(const vezba::Vezba& v, std::size_t red, std::size_t drugi) {
     vezba::UnosReda unos;
     for (std::size_t r = 0; r < v.BrojRegistara(); ++r) {
+        if (!v.PrikazujeBitove(red, r)) {
+            unos.registri.emplace_back();
+            continue;
+        }
         std::size_t izvor = drugi;
         while (!v.PrikazujeBitove(izvor, r)) {
             --izvor;

@@ -109,12 +109,12 @@ TEST_F(VezbaTest, FieldsSitInTheirColumns) {
 TEST_F(VezbaTest, AWholeExerciseWithAWrongRowHintsAndShownRows) {
     OtvoriSedamKrozDva();
 
-    // Row 1 written as row 0 again, which a shift the other way also gives:
-    // A wrong, and the first slip that matches named.
+    // Row 1 written as row 0 again: the bit from P lost, which holds
+    // whatever was meant (a shift the other way gives the same row).
     Upisi({"010", "000", "111"}, "Pomeranje ulevo");
     Klik("Proveri");
-    EXPECT_EQ(Poruka(),
-              QString::fromUtf8("Netačno. Pogrešni su: A. Pomeranje je u pogrešnom smeru."));
+    EXPECT_EQ(Poruka(), QString::fromUtf8("Netačno. Pogrešni su: A. Bit koji prelazi iz jednog "
+                                          "registra u drugi nije prenet."));
     EXPECT_EQ(Unos("M")->property("pogresniBitovi").toString(), QStringLiteral("000"));
     EXPECT_EQ(Unos("A")->property("pogresniBitovi").toString(), QStringLiteral("001"));
     EXPECT_EQ(Unos("P")->property("pogresniBitovi").toString(), QStringLiteral("000"));

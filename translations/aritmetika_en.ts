@@ -109,6 +109,21 @@ the window, which also takes Qt&apos;s window options (-platform, -style, ...).<
     </message>
 </context>
 <context>
+    <name>DugmeOperacije</name>
+    <message>
+        <source>Izračunaj: množenje</source>
+        <translation>Calculate: multiplication</translation>
+    </message>
+    <message>
+        <source>Izračunaj: deljenje</source>
+        <translation>Calculate: division</translation>
+    </message>
+    <message>
+        <source>Izračunaj: ostatak</source>
+        <translation>Calculate: remainder</translation>
+    </message>
+</context>
+<context>
     <name>GlavniMeni</name>
     <message>
         <source>&amp;Fajl</source>
@@ -672,6 +687,34 @@ Do you want to replace it?</translation>
     <message>
         <source>Menjaju se: %1.</source>
         <translation>Changing: %1.</translation>
+    </message>
+    <message>
+        <source>%1 (bit %2)</source>
+        <translation>%1 (bit %2)</translation>
+    </message>
+    <message>
+        <source>%1 i %2</source>
+        <comment>the last two items of a list</comment>
+        <translation>%1 and %2</translation>
+    </message>
+    <message>
+        <source>%1 (bitovi %2)</source>
+        <translation>%1 (bits %2)</translation>
+    </message>
+    <message numerus="yes">
+        <source>Red %1, %2, %n bitova</source>
+        <translation>
+            <numerusform>Row %1, %2, %n bit</numerusform>
+            <numerusform>Row %1, %2, %n bits</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Red %1, komentar</source>
+        <translation>Row %1, comment</translation>
+    </message>
+    <message>
+        <source>Red %1: %2.</source>
+        <translation>Row %1: %2.</translation>
     </message>
 </context>
 <context>

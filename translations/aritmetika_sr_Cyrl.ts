@@ -109,6 +109,21 @@ koji prima i Qt-ove opcije prozora (-platform, -style, ...).</source>
     </message>
 </context>
 <context>
+    <name>DugmeOperacije</name>
+    <message>
+        <source>Izračunaj: množenje</source>
+        <translation>Израчунај: множење</translation>
+    </message>
+    <message>
+        <source>Izračunaj: deljenje</source>
+        <translation>Израчунај: дељење</translation>
+    </message>
+    <message>
+        <source>Izračunaj: ostatak</source>
+        <translation>Израчунај: остатак</translation>
+    </message>
+</context>
+<context>
     <name>GlavniMeni</name>
     <message>
         <source>&amp;Fajl</source>
@@ -672,6 +687,35 @@ Do you want to replace it?</source>
     <message>
         <source>Menjaju se: %1.</source>
         <translation>Мењају се: %1.</translation>
+    </message>
+    <message>
+        <source>%1 (bit %2)</source>
+        <translation>%1 (бит %2)</translation>
+    </message>
+    <message>
+        <source>%1 i %2</source>
+        <comment>the last two items of a list</comment>
+        <translation>%1 и %2</translation>
+    </message>
+    <message>
+        <source>%1 (bitovi %2)</source>
+        <translation>%1 (битови %2)</translation>
+    </message>
+    <message numerus="yes">
+        <source>Red %1, %2, %n bitova</source>
+        <translation>
+            <numerusform>Ред %1, %2, %n бит</numerusform>
+            <numerusform>Ред %1, %2, %n бита</numerusform>
+            <numerusform>Ред %1, %2, %n битова</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Red %1, komentar</source>
+        <translation>Ред %1, коментар</translation>
+    </message>
+    <message>
+        <source>Red %1: %2.</source>
+        <translation>Ред %1: %2.</translation>
     </message>
 </context>
 <context>

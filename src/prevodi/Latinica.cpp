@@ -41,7 +41,9 @@ bool Latinica::Ucitaj(const QString& cirilica) { return cirilicom.load(cirilica)
 
 QString Latinica::translate(const char* kontekst, const char* izvor, const char* razjasnjenje,
                             int n) const {
-    if (!prevodi::JeKontekstQta(kontekst)) {
+    // A text with a count (n) takes its Serbian plural forms from the
+    // Cyrillic translation, the source text having only one.
+    if (!prevodi::JeKontekstQta(kontekst) && n < 0) {
         return {};
     }
     return Preslovi(cirilicom.translate(kontekst, izvor, razjasnjenje, n));

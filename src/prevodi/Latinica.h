@@ -7,7 +7,9 @@
 // Qt's own texts in Serbian Latin script: the Cyrillic translation written
 // letter for letter in Latin, as Serbian writes the same words in both
 // scripts. Only Qt's contexts (prevodi::JeKontekstQta) are translated; the
-// program's own texts in Latin script are the source texts themselves.
+// program's own texts in Latin script are the source texts themselves, but
+// for those with a count (tr's n), whose forms for 1, 2 to 4 and 5 "bit",
+// "bita", "bitova" only the translation has.
 class Latinica : public QTranslator {
 public:
     using QTranslator::QTranslator;

@@ -26,6 +26,25 @@ proracun::Operacija DugmeOperacije::Operacija() const {
     return znak == u'm' ? proracun::Operacija::Moduo : proracun::Operacija::Deljenje;
 }
 
+void DugmeOperacije::Postavi(proracun::Operacija operacija) {
+    setText(Znak(operacija));
+    Prevedi();
+}
+
+void DugmeOperacije::Prevedi() {
+    switch (Operacija()) {
+        case proracun::Operacija::Mnozenje:
+            setAccessibleName(tr("Izračunaj: množenje"));
+            return;
+        case proracun::Operacija::Deljenje:
+            setAccessibleName(tr("Izračunaj: deljenje"));
+            return;
+        case proracun::Operacija::Moduo:
+            setAccessibleName(tr("Izračunaj: ostatak"));
+            return;
+    }
+}
+
 QRect DugmeOperacije::ProstorTeksta() const {
     QStyleOptionButton opcije;
     initStyleOption(&opcije);

@@ -17,7 +17,7 @@ Operandi::Operandi(const QFont& fiksniFont, QWidget* povrsina)
     : QObject(povrsina),
       aIme(new QLabel(tr("Broj A"), povrsina)),
       bIme(new QLabel(tr("Broj B"), povrsina)),
-      dugme(new DugmeOperacije(QStringLiteral("X"), povrsina)),
+      dugme(new DugmeOperacije(povrsina)),
       a(new QLineEdit(QStringLiteral("0"), povrsina)),
       b(new QLineEdit(QStringLiteral("0"), povrsina)) {
     aIme->setObjectName(QStringLiteral("AIme"));
@@ -30,6 +30,7 @@ Operandi::Operandi(const QFont& fiksniFont, QWidget* povrsina)
     bIme->adjustSize();
 
     dugme->setObjectName(QStringLiteral("IzvrsiOperaciju"));
+    dugme->Postavi(proracun::Operacija::Mnozenje);
     dugme->setGeometry(440, 50, 20, 20);
     connect(dugme, &QPushButton::clicked, this, &Operandi::Izvrsi);
 
@@ -37,6 +38,9 @@ Operandi::Operandi(const QFont& fiksniFont, QWidget* povrsina)
     a->setGeometry(310, 50, 120, 20);
     b->setObjectName(QStringLiteral("B"));
     b->setGeometry(470, 50, 120, 20);
+    // The captions name the fields for a screen reader.
+    aIme->setBuddy(a);
+    bIme->setBuddy(b);
     for (QLineEdit* polje : {a, b}) {
         connect(polje, &QLineEdit::textChanged, dugme, [this] { dugme->setEnabled(true); });
         // Enter in a field runs the operation, as the button would.
@@ -92,4 +96,5 @@ void Operandi::Postavi(std::int32_t vrednostA, std::int32_t vrednostB) {
 void Operandi::Prevedi() {
     aIme->setText(tr("Broj A"));
     bIme->setText(tr("Broj B"));
+    dugme->Prevedi();
 }

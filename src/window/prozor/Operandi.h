@@ -13,7 +13,9 @@ class Raspored;
 
 // The operands' fields "A" and "B" under their labels "Broj A" and "Broj B",
 // with the operation button between them, at their places on the window's
-// surface. Both fields start at "0", the button at "X" and enabled.
+// surface. Both fields start at "0", the button at "X" and enabled. The
+// labels are the fields' buddies, so that a screen reader names each field
+// by its caption.
 //
 // Izvrsi is emitted by the button and by Enter in either field while the
 // button is enabled; any change of a field's text enables the button, so
@@ -38,7 +40,8 @@ public:
     // Records the controls in the window's 100 % layout: the fields and the
     // button keep their rectangles, the labels fit their texts.
     void Zabelezi(Raspored& raspored) const;
-    // The captions "Broj A" and "Broj B" again, in the language in force.
+    // The captions "Broj A" and "Broj B" and the button's name again, in
+    // the language in force.
     void Prevedi();
 
     [[nodiscard]] QLineEdit* A() const noexcept { return a; }

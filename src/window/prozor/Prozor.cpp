@@ -29,6 +29,7 @@
 #include "window/dijalozi/OkvirTeksta.h"
 #include "window/prozor/Operandi.h"
 #include "window/prozor/Paneli.h"
+#include "window/prozor/Povrsina.h"
 #include "window/dijalozi/SacuvajPostupak.h"
 #include "window/vezba/SlucajanZadatak.h"
 #include "window/tabela/TabelaPostupka.h"
@@ -106,7 +107,7 @@ void Prozor::Init() {
     setWindowIcon(QIcon(QStringLiteral(":/aritmetika.svg")));
     uvecanje = new UvecanjeProzora(this, VelicinaProzora);
 
-    auto* povrsina = new QWidget(this);
+    auto* povrsina = new Povrsina(this);
     povrsina->setObjectName(QStringLiteral("Povrsina"));
     setCentralWidget(povrsina);
     fiksniFont = FiksniFont();
@@ -262,12 +263,11 @@ void Prozor::OdabranaOperacija_Clicked(proracun::Operacija operacija) {
     Prikaz->Zaustavi();
     // The button's text is the operation in force; the group has already
     // moved the check mark to the sender.
-    const QString tekst = DugmeOperacije::Znak(operacija);
-    if (tekst == IzvrsiOperaciju->text()) {
+    if (operacija == IzvrsiOperaciju->Operacija()) {
         return;
     }
     vezba->Zavrsi();
-    IzvrsiOperaciju->setText(tekst);
+    IzvrsiOperaciju->Postavi(operacija);
     IzvrsiOperaciju->setEnabled(true);
     DodajKolone();
     Prikaz->IspustiPostupak();
@@ -282,7 +282,7 @@ void Prozor::PromenaZapisa_Clicked(proracun::Zapis zapis) {
     vezba->Zavrsi();
     ZAp = znakIAp;
     if (!ZAp && meni->MnozenjeOznaceno()) {
-        IzvrsiOperaciju->setText(DugmeOperacije::Znak(proracun::Operacija::Deljenje));
+        IzvrsiOperaciju->Postavi(proracun::Operacija::Deljenje);
         meni->OznaciDeljenje();
     }
     meni->PostaviZapis(zapis);

@@ -46,6 +46,9 @@ QVariant RedPostupka::data(int kolona, int uloga) const {
         case Qt::UserRole:
             return kolona >= 0 && kolona < oznake.size() ? oznake.at(kolona) : QString();
         case Qt::ToolTipRole:
+        // A screen reader reads the cell's bits as its name and the value as
+        // its description.
+        case Qt::AccessibleDescriptionRole:
             // Only register cells carry marks; "*" cells carry none.
             if (kolona >= 0 && kolona < oznake.size() && !oznake.at(kolona).isEmpty()) {
                 const QString opis = OpisRegistra(text(kolona), potpuniKomplement);

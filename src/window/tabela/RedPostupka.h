@@ -18,8 +18,9 @@
 // header (Qt::TextAlignmentRole), the marks (Qt::UserRole: "1" at each
 // changed bit, "0" elsewhere, as long as the text; empty for "*" cells, the
 // row number and the comment) and, only when asked for, the register's value
-// (Qt::ToolTipRole). The marks must come from postupak::OznaciPromene for the
-// same cells; the row shows at most as many cells as the table has columns.
+// (Qt::ToolTipRole, and Qt::AccessibleDescriptionRole for a screen reader). The marks must come
+// from postupak::OznaciPromene for the same cells; the row shows at most as many cells as the table
+// has columns.
 class RedPostupka : public QTreeWidgetItem {
 public:
     RedPostupka(const postupak::Celije& celije, const postupak::Celije& oznake, const QFont& font,

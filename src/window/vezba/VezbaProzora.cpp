@@ -13,10 +13,12 @@
 #include <initializer_list>
 #include <string>
 #include <utility>
+#include <vector>
 
 #include "prevodi/TekstoviJezgra.h"
 #include "vezba/Vezba.h"
 #include "window/prozor/KoraciPostupka.h"
+#include "window/prozor/Obavestenje.h"
 #include "window/vezba/PoljeRegistra.h"
 #include "window/izgled/Raspored.h"
 #include "window/tabela/TabelaPostupka.h"
@@ -31,6 +33,25 @@ constexpr QRect MestoPoruke(5, 140, 500, 76);
 
 QString Tekst(const std::string& utf8) { return QString::fromStdString(utf8); }
 
+// A wrong register with its wrong bits, highest first: "A (bit 2)",
+// "A (bitovi 2 i 0)", "A (bitovi 6, 5 i 0)".
+QString PogresniBitovi(const QString& registar, const std::vector<std::size_t>& bitovi) {
+    if (bitovi.empty()) {
+        return registar;
+    }
+    if (bitovi.size() == 1) {
+        return VezbaProzora::tr("%1 (bit %2)").arg(registar).arg(bitovi.front());
+    }
+    QStringList pre;
+    for (std::size_t i = 0; i + 1 < bitovi.size(); ++i) {
+        pre << QString::number(bitovi[i]);
+    }
+    const QString spisak = VezbaProzora::tr("%1 i %2", "the last two items of a list")
+                               .arg(pre.join(QStringLiteral(", ")))
+                               .arg(bitovi.back());
+    return VezbaProzora::tr("%1 (bitovi %2)").arg(registar, spisak);
+}
+
 }  // namespace
 
 VezbaProzora::VezbaProzora(const QFont& fiksniFont, TabelaPostupka* tabela,
@@ -40,7 +61,7 @@ VezbaProzora::VezbaProzora(const QFont& fiksniFont, TabelaPostupka* tabela,
       proveri(new QPushButton(tr("Pro&veri"), povrsina)),
       savet(new QPushButton(tr("&Savet"), povrsina)),
       pokazi(new QPushButton(tr("Po&kaži red"), povrsina)),
-      poruka(new QLabel(povrsina)),
+      poruka(new Obavestenje(povrsina)),
       fiksniFont(fiksniFont) {
     int x = koraci.Sledeca()->x();
     const int y = koraci.Sledeca()->y();
@@ -75,7 +96,42 @@ void VezbaProzora::Zabelezi(Raspored& raspored) const {
 
 void VezbaProzora::PostaviPoruku(std::function<QString()> tekst) {
     tekstPoruke = std::move(tekst);
-    poruka->setText(tekstPoruke ? tekstPoruke() : QString());
+    poruka->Objavi(tekstPoruke ? tekstPoruke() : QString());
+}
+
+void VezbaProzora::ImenujUnos() {
+    const QString broj = unos->text(0);
+    for (std::size_t registar = 0; registar < polja.size(); ++registar) {
+        if (polja[registar] == nullptr) {
+            continue;
+        }
+        const QString ime =
+            tr("Red %1, %2, %n bitova", nullptr, static_cast<int>(vezba->Sirina(registar)))
+                .arg(broj, Tekst(vezba->ImeRegistra(registar)));
+        polja[registar]->setAccessibleName(ime);
+        unos->setData(static_cast<int>(registar) + 1, Qt::AccessibleTextRole, ime);
+    }
+    const QString ime = tr("Red %1, komentar").arg(broj);
+    komentar->setAccessibleName(ime);
+    unos->setData(static_cast<int>(polja.size()) + 1, Qt::AccessibleTextRole, ime);
+}
+
+QString VezbaProzora::OpisReda(std::size_t red) const {
+    QStringList delovi;
+    for (std::size_t registar = 0; registar < vezba->BrojRegistara(); ++registar) {
+        if (vezba->PrikazujeBitove(red, registar)) {
+            delovi << QStringLiteral("%1 %2").arg(Tekst(vezba->ImeRegistra(registar)),
+                                                  Tekst(vezba->Celija(red, registar)));
+        }
+    }
+    QString opis = prevodi::Prevedi(vezba->Komentar(red)).trimmed();
+    // The sentence ends with its own full stop.
+    if (opis.endsWith(QLatin1Char('.'))) {
+        opis.chop(1);
+    }
+    delovi << opis;
+    return tr("Red %1: %2.")
+        .arg(Tekst(vezba->izvestaj().redovi[red][0]), delovi.join(QStringLiteral(", ")));
 }
 
 void VezbaProzora::Prevedi() {
@@ -84,6 +140,7 @@ void VezbaProzora::Prevedi() {
     pokazi->setText(tr("Po&kaži red"));
     poruka->setText(tekstPoruke ? tekstPoruke() : QString());
     if (komentar != nullptr && unos != nullptr) {
+        ImenujUnos();
         for (int i = 0; i < komentar->count(); ++i) {
             komentar->setItemText(i,
                                   prevodi::Prevedi(komentar->itemData(i).toString().toStdString()));
@@ -167,6 +224,7 @@ void VezbaProzora::NapraviUnos() {
     komentar->setCurrentIndex(-1);
     komentar->installEventFilter(this);
     tabela->setItemWidget(unos, static_cast<int>(vezba->BrojRegistara()) + 1, komentar);
+    ImenujUnos();
     redosled.append(komentar);
     redosled.append(proveri);
     for (qsizetype i = 1; i < redosled.size(); ++i) {
@@ -251,14 +309,27 @@ void VezbaProzora::Proveri_Clicked() {
             polja[registar]->OznaciPogresne(Tekst(provera.pogresniBitovi[registar]));
         }
     }
-    QStringList pogresni;
+    // Each wrong register with the numbers of its wrong bits, bit 0 the
+    // least significant, as the marks show them.
+    std::vector<std::pair<QString, std::vector<std::size_t>>> pogresni;
     for (const std::size_t registar : provera.PogresniRegistri()) {
-        pogresni << Tekst(vezba->ImeRegistra(registar));
+        const std::string& maska = provera.pogresniBitovi[registar];
+        std::vector<std::size_t> bitovi;
+        for (std::size_t i = 0; i < maska.size(); ++i) {
+            if (maska[i] == '1') {
+                bitovi.push_back(maska.size() - 1 - i);
+            }
+        }
+        pogresni.emplace_back(Tekst(vezba->ImeRegistra(registar)), std::move(bitovi));
     }
     PostaviPoruku([pogresni, komentarTacan = provera.komentarTacan, slip = provera.poruka] {
         QStringList delovi{tr("Netačno.")};
-        if (!pogresni.isEmpty()) {
-            delovi << tr("Pogrešni su: %1.").arg(pogresni.join(QStringLiteral(", ")));
+        if (!pogresni.empty()) {
+            QStringList registri;
+            for (const auto& [ime, bitovi] : pogresni) {
+                registri << PogresniBitovi(ime, bitovi);
+            }
+            delovi << tr("Pogrešni su: %1.").arg(registri.join(QStringLiteral(", ")));
         }
         if (!komentarTacan) {
             delovi << tr("Komentar nije tačan.");
@@ -303,6 +374,9 @@ void VezbaProzora::Pokazi_Clicked() {
     }
     ++pokazanih;
     PostaviPoruku({});
+    // The row comes into the table without a word on the screen; a screen
+    // reader says it.
+    poruka->Izgovori(OpisReda(red));
     ZavrsiRed();
 }
 

@@ -12,6 +12,7 @@
 #include "proracun/Zadatak.h"
 
 class KoraciPostupka;
+class Obavestenje;
 class PoljeRegistra;
 class QComboBox;
 class QLabel;
@@ -45,6 +46,12 @@ class Vezba;
 // after the last one the summary stands in PorukaVezbe, the exercise is
 // closed and Gotova is emitted. Zavrsi closes it at any time, leaving the
 // rows done, and clears the message.
+//
+// For a screen reader: each field is named by its row, register and width
+// ("Red 3, A, 7 bitova"), the choice of comment by its row ("Red 3,
+// komentar"), and so is the cell each lies in; every new message is
+// announced (Obavestenje), the wrong bits named in words, and a row shown
+// (or the third hint) is read out, register by register.
 class VezbaProzora : public QObject {
     Q_OBJECT
 
@@ -73,7 +80,7 @@ public:
     [[nodiscard]] QPushButton* Proveri() const noexcept { return proveri; }
     [[nodiscard]] QPushButton* Savet() const noexcept { return savet; }
     [[nodiscard]] QPushButton* Pokazi() const noexcept { return pokazi; }
-    [[nodiscard]] QLabel* Poruka() const noexcept { return poruka; }
+    [[nodiscard]] Obavestenje* Poruka() const noexcept { return poruka; }
 
     // Sets the buttons, the message and the choice of comments again in the
     // language in force; the exercise's row, entries and counts stay.
@@ -95,14 +102,18 @@ private:
     void Savet_Clicked();
     void Pokazi_Clicked();
     void OmoguciDugmad();
-    // The message, made again in each language; empty for none.
+    // The message, made again in each language and announced; empty for none.
     void PostaviPoruku(std::function<QString()> tekst);
+    // The accessible names of the row's fields and of their cells.
+    void ImenujUnos();
+    // The row as a screen reader says it: its registers and its comment.
+    [[nodiscard]] QString OpisReda(std::size_t red) const;
 
     TabelaPostupka* tabela;
     QPushButton* proveri;
     QPushButton* savet;
     QPushButton* pokazi;
-    QLabel* poruka;
+    Obavestenje* poruka;
     std::function<QString()> tekstPoruke;
     QFont fiksniFont;
     int uvecanje = 100;

@@ -113,8 +113,8 @@ TEST_F(VezbaTest, AWholeExerciseWithAWrongRowHintsAndShownRows) {
     // whatever was meant (a shift the other way gives the same row).
     Upisi({"010", "000", "111"}, "Pomeranje ulevo");
     Klik("Proveri");
-    EXPECT_EQ(Poruka(), QString::fromUtf8("Netačno. Pogrešni su: A. Bit koji prelazi iz jednog "
-                                          "registra u drugi nije prenet."));
+    EXPECT_EQ(Poruka(), QString::fromUtf8("Netačno. Pogrešni su: A (bit 0). Bit koji prelazi iz "
+                                          "jednog registra u drugi nije prenet."));
     EXPECT_EQ(Unos("M")->property("pogresniBitovi").toString(), QStringLiteral("000"));
     EXPECT_EQ(Unos("A")->property("pogresniBitovi").toString(), QStringLiteral("001"));
     EXPECT_EQ(Unos("P")->property("pogresniBitovi").toString(), QStringLiteral("000"));
@@ -124,11 +124,13 @@ TEST_F(VezbaTest, AWholeExerciseWithAWrongRowHintsAndShownRows) {
     QTest::keyClick(Unos("A"), Qt::Key_Backspace);
     EXPECT_TRUE(Unos("A")->property("pogresniBitovi").toString().isEmpty());
     EXPECT_EQ(Unos("P")->property("pogresniBitovi").toString(), QStringLiteral("000"));
-    // Two registers and the comment wrong.
-    Upisi({"010", "011", "110"}, "Pomeranje ulevo");
+    // Two registers and the comment wrong, the bits named as they are marked.
+    Upisi({"010", "010", "110"}, "Pomeranje ulevo");
     Komentar()->setCurrentIndex(-1);
     Klik("Proveri");
-    EXPECT_EQ(Poruka(), QString::fromUtf8("Netačno. Pogrešni su: A, P. Komentar nije tačan."));
+    EXPECT_EQ(Poruka(), QString::fromUtf8("Netačno. Pogrešni su: A (bitovi 1 i 0), P (bit 0). "
+                                          "Komentar nije tačan."));
+    EXPECT_EQ(Unos("A")->property("pogresniBitovi").toString(), QStringLiteral("011"));
     // Right at last: an ordinary row, and the next one to fill in.
     Upisi({"010", "001", "111"}, "Pomeranje ulevo");
     QTest::keyClick(Unos("P"), Qt::Key_Return);

@@ -14,6 +14,7 @@ packages=(
   dpkg-dev desktop-file-utils appstream lintian
   texlive-latex-base texlive-latex-recommended lmodern poppler-utils
   texlive-lang-cyrillic cm-super-minimal
+  texlive-xetex texlive-luatex fonts-dejavu-extra
   libxlsxwriter-dev python3-openpyxl
   libzip-dev libreoffice-calc python3-uno
 )

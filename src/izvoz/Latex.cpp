@@ -60,24 +60,6 @@ void DodajRegistar(std::string& izlaz, std::string_view bitovi, std::string_view
     izlaz += '}';
 }
 
-// The sizes the table may be set in, largest first, with the width of a
-// typewriter character at each in hundredths of a point (in a 10 pt
-// document); the last is the smallest there is.
-struct Velicina {
-    std::string_view komanda;
-    std::size_t sirinaZnaka;
-};
-constexpr std::array<Velicina, 4> Velicine{{
-    {"", 525},
-    {"\\small", 473},
-    {"\\footnotesize", 425},
-    {"\\scriptsize", 372},
-}};
-
-// The registers may take half of the 484 pt text width, in hundredths of a
-// point; the comment column needs the rest.
-constexpr std::size_t SirinaRegistara = 24200;
-
 // The cell of the column with the most characters, the header left out.
 const std::string& NajduzaCelija(const proracun::Izvestaj& izvestaj, std::size_t kolona) {
     const std::string* najduza = &izvestaj.zaglavlja[kolona];
@@ -89,29 +71,56 @@ const std::string& NajduzaCelija(const proracun::Izvestaj& izvestaj, std::size_t
     return *najduza;
 }
 
-// The largest size at which the registers' bits fit their share of the line.
-const Velicina& VelicinaTabele(const proracun::Izvestaj& izvestaj) {
-    std::size_t znakova = 0;
-    for (std::size_t i = 1; i + 1 < izvestaj.zaglavlja.size(); ++i) {
-        znakova += NajduzaCelija(izvestaj, i).size();
-    }
-    for (const Velicina& velicina : Velicine) {
-        if (znakova * velicina.sirinaZnaka <= SirinaRegistara) {
-            return velicina;
+// A row the student fills in: a register cell left empty (the procedure's
+// own rows show bits or "*" in every register).
+bool ZaPopunjavanje(const std::vector<std::string>& celije, const proracun::Izvestaj& izvestaj) {
+    for (std::size_t i = 0; i < celije.size(); ++i) {
+        if (izvestaj.JeRegistar(i) && celije[i].empty()) {
+            return true;
         }
     }
-    return Velicine.back();
+    return false;
 }
 
-// TeX measures the columns before the comment: a tabular of the header and
-// a row of each column's longest cell, set in box 0, is as wide as they are
-// in the table. The comment column takes the rest of \linewidth, kept in
-// \aritmetikaKomentar (the fragment's group ends its life).
-void DodajSirinuKomentara(std::string& izlaz, const proracun::Izvestaj& izvestaj) {
+bool JeListic(const proracun::Izvestaj& izvestaj) {
+    return std::any_of(izvestaj.redovi.begin(), izvestaj.redovi.end(),
+                       [&izvestaj](const auto& red) { return ZaPopunjavanje(red, izvestaj); });
+}
+
+// Every word of the comment column once, the header's too: the column is
+// never narrower than the widest of them.
+std::vector<std::string> ReciKomentara(const proracun::Izvestaj& izvestaj) {
+    std::vector<std::string> reci;
+    const auto dodaj = [&reci](std::string_view tekst) {
+        std::size_t pocetak = 0;
+        while (pocetak < tekst.size()) {
+            const std::size_t kraj = std::min(tekst.find(' ', pocetak), tekst.size());
+            const std::string rec(tekst.substr(pocetak, kraj - pocetak));
+            if (!rec.empty() && std::find(reci.begin(), reci.end(), rec) == reci.end()) {
+                reci.push_back(rec);
+            }
+            pocetak = kraj + 1;
+        }
+    };
+    dodaj(izvestaj.zaglavlja.back());
+    for (const auto& red : izvestaj.redovi) {
+        dodaj(red.back());
+    }
+    return reci;
+}
+
+// \aritmetikaMeri sets, at the size in force, box 0 to the columns before
+// the comment (the header and each column's longest cell, at the width
+// they have in the table), box 2 to the comment's widest word, and \dimen0
+// to the narrowest table: the two with the space between and after them.
+void DodajMerenje(std::string& izlaz, const proracun::Izvestaj& izvestaj, bool listic) {
     const std::size_t kolona = izvestaj.zaglavlja.size() - 1;
-    izlaz += R"(\setbox0\hbox{\begin{tabular}{@{})";
-    izlaz.append(kolona, 'c');
-    izlaz += "@{}}";
+    izlaz += "\\def\\aritmetikaMeri{\\setlength{\\tabcolsep}{0.4em}%\n";
+    izlaz += listic ? "\\setbox0\\hbox{\\begin{tabular}{|" : "\\setbox0\\hbox{\\begin{tabular}{@{}";
+    for (std::size_t i = 0; i < kolona; ++i) {
+        izlaz += listic ? "c|" : "c";
+    }
+    izlaz += listic ? "}" : "@{}}";
     std::string najduze;
     for (std::size_t i = 0; i < kolona; ++i) {
         izlaz += i > 0 ? "&" : "";
@@ -123,22 +132,87 @@ void DodajSirinuKomentara(std::string& izlaz, const proracun::Izvestaj& izvestaj
             DodajIzbegnuto(najduze, NajduzaCelija(izvestaj, i));
         }
     }
-    izlaz += "\\\\" + najduze + "\\end{tabular}}%\n";
-    izlaz += "\\edef\\aritmetikaKomentar{\\the\\dimexpr\\linewidth-\\wd0-2\\tabcolsep\\relax}%\n";
+    izlaz += "\\\\" + najduze + "\\end{tabular}}%\n\\setbox2\\hbox{\\begin{tabular}{@{}l@{}}";
+    const std::vector<std::string> reci = ReciKomentara(izvestaj);
+    for (std::size_t i = 0; i < reci.size(); ++i) {
+        izlaz += i > 0 ? "\\\\" : "";
+        DodajIzbegnuto(izlaz, reci[i]);
+    }
+    izlaz += "\\end{tabular}}%\n";
+    izlaz += listic ? "\\dimen0=\\dimexpr\\wd0+\\wd2+2\\tabcolsep+\\arrayrulewidth\\relax}%\n"
+                    : "\\dimen0=\\dimexpr\\wd0+\\wd2+2\\tabcolsep\\relax}%\n";
+}
+
+// Decided when the document is compiled, with what TeX knows there:
+// \aritmetikaVelicina, the largest of the usual sizes, from the document's
+// own down to \scriptsize, at which the table fits \linewidth; and
+// \aritmetikaTabela, a longtable where the table can break across pages
+// (the main vertical list of one column), a tabular anywhere else (a box:
+// a minipage, a beamer frame; a column of two or of multicols). A table too
+// wide for its column of two is set across the page, between \onecolumn
+// and \twocolumn; one too wide at \scriptsize is scaled to the line: a
+// tabular by \resizebox, a longtable, which no box may hold, by setting
+// its font smaller until it fits. A tabular cannot break, so one taller
+// than the page (less the panel's lines) is scaled to that height too. \if@twocolumn and \col@number (above 1
+// in multicols, and in two columns, which are told apart first) are read
+// through \csname, so that no catcode of the document changes.
+constexpr std::string_view Odluka = R"(\let\aritmetikaVelicina\relax
+\def\aritmetikaProbaj#1{\ifx\aritmetikaVelicina\relax\begingroup#1\aritmetikaMeri
+\expandafter\endgroup\ifdim\dimen0>\linewidth\else\def\aritmetikaVelicina{#1}\fi\fi}%
+\def\aritmetikaVelicine{\aritmetikaProbaj\normalsize\aritmetikaProbaj\small
+\aritmetikaProbaj\footnotesize\aritmetikaProbaj\scriptsize}%
+\def\aritmetikaSmanji{\dimen4=\csname f@size\endcsname pt
+\loop\aritmetikaMeri\ifdim\dimen4<2pt \dimen0=0pt \fi
+\ifdim\dimen0>\linewidth\dimen4=.95\dimen4 \fontsize{\the\dimen4}{1.2\dimen4}\selectfont\repeat}%
+\let\ifaritmetikaLomi\iftrue
+\let\ifaritmetikaPreko\iffalse
+\def\aritmetikaNeLomi{\let\ifaritmetikaLomi\iffalse}%
+\def\aritmetikaPreko{\let\ifaritmetikaPreko\iftrue\onecolumn\aritmetikaVelicine}%
+\aritmetikaVelicine
+\ifinner\aritmetikaNeLomi\fi
+\csname if@twocolumn\endcsname\ifaritmetikaLomi
+\ifx\aritmetikaVelicina\relax\aritmetikaPreko\else\aritmetikaNeLomi\fi\fi
+\else\expandafter\ifx\csname col@number\endcsname\relax\else
+\ifnum\csname col@number\endcsname>1 \aritmetikaNeLomi\fi\fi\fi
+\def\aritmetikaKutija{\setbox4\hbox{\aritmetikaKratka}%
+\ifdim\wd4>\linewidth\setbox4\hbox{\resizebox{\linewidth}{!}{\box4}}\fi
+\dimen6=\dimexpr\textheight-5\baselineskip\relax
+\ifdim\dimexpr\ht4+\dp4\relax>\dimen6\setbox4\hbox{\resizebox*{!}{\dimen6}{\box4}}\fi
+\par\noindent\box4\par}%
+\def\aritmetikaTabela{\aritmetikaKutija}%
+\ifaritmetikaLomi\def\aritmetikaTabela{\aritmetikaDugacka}\fi
+\ifx\aritmetikaVelicina\relax
+\ifaritmetikaLomi\def\aritmetikaVelicina{\scriptsize\aritmetikaSmanji}%
+\else\def\aritmetikaVelicina{\scriptsize}\fi\fi
+)";
+
+// The comment column takes what the others leave of \linewidth, and never
+// less than its widest word; \aritmetikaKomentar keeps it (the fragment's
+// group ends its life).
+void DodajSirinuKomentara(std::string& izlaz, bool listic) {
+    izlaz += "\\aritmetikaVelicina\\aritmetikaMeri\n";
+    izlaz += listic ? "\\dimen0=\\dimexpr\\linewidth-\\wd0-2\\tabcolsep-\\arrayrulewidth\\relax\n"
+                    : "\\dimen0=\\dimexpr\\linewidth-\\wd0-2\\tabcolsep\\relax\n";
+    izlaz += "\\ifdim\\dimen0<\\wd2 \\dimen0=\\wd2 \\fi\n\\edef\\aritmetikaKomentar{\\the\\dimen0}%\n";
 }
 
 // The row number and the registers at their own width, the comment a
-// paragraph as wide as is left.
-std::string Kolone(const proracun::Izvestaj& izvestaj) {
-    std::string kolone = "@{}";
+// paragraph as wide as is left; a worksheet has rules between all of them.
+std::string Kolone(const proracun::Izvestaj& izvestaj, bool listic) {
+    std::string kolone = listic ? "|" : "@{}";
     for (std::size_t i = 0; i + 1 < izvestaj.zaglavlja.size(); ++i) {
         kolone += izvestaj.JeRegistar(i) ? 'c' : 'l';
+        kolone += listic ? "|" : "";
     }
-    return kolone + "p{\\aritmetikaKomentar}@{}";
+    return kolone + (listic ? "p{\\aritmetikaKomentar}|" : "p{\\aritmetikaKomentar}@{}");
 }
 
+// A row to be written in by hand is at least 7 mm high.
+constexpr std::string_view VisinaReda = "\\rule[-2.5mm]{0pt}{7mm}";
+
 void DodajRed(std::string& izlaz, const std::vector<std::string>& celije,
-              const std::vector<std::string>* oznake, const proracun::Izvestaj& izvestaj) {
+              const std::vector<std::string>* oznake, const proracun::Izvestaj& izvestaj,
+              bool listic) {
     for (std::size_t i = 0; i < celije.size(); ++i) {
         izlaz += i > 0 ? " & " : "";
         if (i + 1 == celije.size()) {
@@ -149,8 +223,45 @@ void DodajRed(std::string& izlaz, const std::vector<std::string>& celije,
         } else {
             DodajIzbegnuto(izlaz, celije[i]);
         }
+        if (i == 0 && listic && oznake != nullptr && ZaPopunjavanje(celije, izvestaj)) {
+            izlaz += VisinaReda;
+        }
     }
-    izlaz += "\\tabularnewline\n";
+    izlaz += listic && oznake != nullptr ? "\\tabularnewline\\hline\n" : "\\tabularnewline\n";
+}
+
+// The rows in \aritmetikaRedovi, then the table both ways: a longtable whose
+// header repeats on every page, and a tabular.
+void DodajTabelu(std::string& izlaz, const proracun::Izvestaj& izvestaj, bool listic) {
+    izlaz += "\\def\\aritmetikaRedovi{%\n";
+    for (std::size_t r = 0; r < izvestaj.redovi.size(); ++r) {
+        DodajRed(izlaz, izvestaj.redovi[r], &izvestaj.oznake[r], izvestaj, listic);
+    }
+    izlaz += "}%\n";
+    std::string zaglavlje = "\\hline\n";
+    DodajRed(zaglavlje, izvestaj.zaglavlja, nullptr, izvestaj, listic);
+    zaglavlje += "\\hline\n";
+    const std::string kraj = listic ? "" : "\\hline\n";
+    const std::string kolone = Kolone(izvestaj, listic);
+    izlaz += "\\def\\aritmetikaDugacka{\\begin{longtable}{" + kolone + "}\n" + zaglavlje +
+             "\\endhead\n" + kraj + "\\endfoot\n\\aritmetikaRedovi\\end{longtable}}%\n";
+    izlaz += "\\def\\aritmetikaKratka{\\begin{tabular}{" + kolone + "}\n" + zaglavlje +
+             "\\aritmetikaRedovi" + kraj + "\\end{tabular}}%\n";
+}
+
+// The panel's binary texts may break after every eighth bit where a narrow
+// line needs it.
+void DodajRedPanela(std::string& izlaz, std::string_view red) {
+    constexpr std::size_t Grupa = 8;
+    std::size_t bitova = 0;
+    for (const char znak : red) {
+        const bool bit = znak == '0' || znak == '1';
+        if (bit && bitova > 0 && bitova % Grupa == 0) {
+            izlaz += "\\allowbreak{}";
+        }
+        bitova = bit ? bitova + 1 : 0;
+        DodajIzbegnuto(izlaz, std::string_view(&znak, 1));
+    }
 }
 
 // The UTF-8 lead bytes of U+0400 to U+04FF, the Cyrillic letters.
@@ -158,7 +269,8 @@ constexpr unsigned char PrviBajtCirilice = 0xD0;
 constexpr unsigned char PoslednjiBajtCirilice = 0xD3;
 
 // Whether a text of the report is written in Cyrillic: pdflatex's default
-// encoding has no Cyrillic letters, so the fragment then asks for T2A.
+// encoding has no Cyrillic letters, so the fragment then asks for T2A, and
+// XeTeX's and LuaTeX's default font has none either.
 bool ImaCirilicu(const proracun::Izvestaj& izvestaj) {
     const auto cirilica = [](const std::string& tekst) {
         return std::any_of(tekst.begin(), tekst.end(), [](char znak) {
@@ -176,30 +288,35 @@ bool ImaCirilicu(const proracun::Izvestaj& izvestaj) {
            uRedovima(izvestaj.redovi);
 }
 
+// pdflatex takes T2A; xelatex and lualatex take DejaVu, which Debian ships
+// (fonts-dejavu-core) with Cyrillic letters and a fixed-width face.
+constexpr std::string_view Fontovi =
+    "% \\ifPDFTeX\\usepackage[T2A]{fontenc}\\else\\usepackage{fontspec}"
+    "\\setmainfont{DejaVu Serif}\\setsansfont{DejaVu Sans}"
+    "\\setmonofont{DejaVu Sans Mono}\\fi\n";
+
 }  // namespace
 
 std::string Latex(const proracun::Izvestaj& izvestaj) {
-    std::string izlaz = ImaCirilicu(izvestaj) ? "% \\usepackage[T2A]{fontenc}\n" : "";
-    izlaz += "% \\usepackage{longtable}\n{\\raggedright\\noindent\n";
-    for (std::size_t i = 0; i < izvestaj.panel.size(); ++i) {
-        DodajIzbegnuto(izlaz, izvestaj.panel[i]);
-        izlaz += i + 1 < izvestaj.panel.size() ? "\\\\\n" : "\\par}\n";
+    std::string izlaz = "% \\usepackage{graphicx}\n% \\usepackage{longtable}\n";
+    if (ImaCirilicu(izvestaj)) {
+        izlaz += "% \\usepackage{iftex}\n";
+        izlaz += Fontovi;
     }
-    const Velicina& velicina = VelicinaTabele(izvestaj);
+    const bool listic = JeListic(izvestaj);
     izlaz += "\\begingroup\n";
-    if (!velicina.komanda.empty()) {
-        izlaz += velicina.komanda;
-        izlaz += '\n';
+    DodajMerenje(izlaz, izvestaj, listic);
+    izlaz += Odluka;
+    // The panel's lines stay together and with the table's first rows.
+    izlaz += "{\\raggedright\\interlinepenalty=10000\\noindent\n";
+    for (std::size_t i = 0; i < izvestaj.panel.size(); ++i) {
+        DodajRedPanela(izlaz, izvestaj.panel[i]);
+        izlaz += i + 1 < izvestaj.panel.size() ? "\\\\*\n" : "\\par}\\nobreak\n";
     }
-    izlaz += "\\setlength{\\tabcolsep}{0.4em}\n";
-    DodajSirinuKomentara(izlaz, izvestaj);
-    izlaz += "\\begin{longtable}{" + Kolone(izvestaj) + "}\n\\hline\n";
-    DodajRed(izlaz, izvestaj.zaglavlja, nullptr, izvestaj);
-    izlaz += "\\hline\n\\endhead\n\\hline\n\\endfoot\n";
-    for (std::size_t r = 0; r < izvestaj.redovi.size(); ++r) {
-        DodajRed(izlaz, izvestaj.redovi[r], &izvestaj.oznake[r], izvestaj);
-    }
-    izlaz += "\\end{longtable}\n\\endgroup\n";
+    izlaz += "\\begingroup\n";
+    DodajSirinuKomentara(izlaz, listic);
+    DodajTabelu(izlaz, izvestaj, listic);
+    izlaz += "\\aritmetikaTabela\n\\endgroup\n\\ifaritmetikaPreko\\twocolumn\\fi\n\\endgroup\n";
     return izlaz;
 }
 

@@ -16,6 +16,7 @@
 #include "izvoz/Tekst.h"
 #include "izvoz/Tsv.h"
 #include "support/Izvestaji.h"
+#include "vezba/Listic.h"
 
 namespace {
 
@@ -188,22 +189,51 @@ const Slucaj slucajevi[] = {
      "<pre>A = 5 binarno 0 101\nB = -3 binarno 1 011\nRezultat = -15 binarno 1 001111</pre>\n" +
          TabelaProizvoda + "</body>\n</html>\n"},
     {"LatexOfTheProduct", izvoz::Latex, &Proizvod,
-     R"(% \usepackage{longtable}
-{\raggedright\noindent
-A = 5 binarno 0 101\\
-B = -3 binarno 1 011\\
-Rezultat = -15 binarno 1 001111\par}
+     R"(% \usepackage{graphicx}
+% \usepackage{longtable}
 \begingroup
-\setlength{\tabcolsep}{0.4em}
+\def\aritmetikaMeri{\setlength{\tabcolsep}{0.4em}%
 \setbox0\hbox{\begin{tabular}{@{}ccccc@{}}Br.&M&C&A&P\\0&\texttt{101}&\texttt{0}&\texttt{000}&\texttt{011}\end{tabular}}%
-\edef\aritmetikaKomentar{\the\dimexpr\linewidth-\wd0-2\tabcolsep\relax}%
-\begin{longtable}{@{}lccccp{\aritmetikaKomentar}@{}}
-\hline
-Br. & M & C & A & P & \raggedright Komentar\tabularnewline
-\hline
-\endhead
-\hline
-\endfoot
+\setbox2\hbox{\begin{tabular}{@{}l@{}}Komentar\\Pocetno\\stanje\\A\\=\\A+M\\Pomeranje\\udesno\\Bez\\akcije\end{tabular}}%
+\dimen0=\dimexpr\wd0+\wd2+2\tabcolsep\relax}%
+\let\aritmetikaVelicina\relax
+\def\aritmetikaProbaj#1{\ifx\aritmetikaVelicina\relax\begingroup#1\aritmetikaMeri
+\expandafter\endgroup\ifdim\dimen0>\linewidth\else\def\aritmetikaVelicina{#1}\fi\fi}%
+\def\aritmetikaVelicine{\aritmetikaProbaj\normalsize\aritmetikaProbaj\small
+\aritmetikaProbaj\footnotesize\aritmetikaProbaj\scriptsize}%
+\def\aritmetikaSmanji{\dimen4=\csname f@size\endcsname pt
+\loop\aritmetikaMeri\ifdim\dimen4<2pt \dimen0=0pt \fi
+\ifdim\dimen0>\linewidth\dimen4=.95\dimen4 \fontsize{\the\dimen4}{1.2\dimen4}\selectfont\repeat}%
+\let\ifaritmetikaLomi\iftrue
+\let\ifaritmetikaPreko\iffalse
+\def\aritmetikaNeLomi{\let\ifaritmetikaLomi\iffalse}%
+\def\aritmetikaPreko{\let\ifaritmetikaPreko\iftrue\onecolumn\aritmetikaVelicine}%
+\aritmetikaVelicine
+\ifinner\aritmetikaNeLomi\fi
+\csname if@twocolumn\endcsname\ifaritmetikaLomi
+\ifx\aritmetikaVelicina\relax\aritmetikaPreko\else\aritmetikaNeLomi\fi\fi
+\else\expandafter\ifx\csname col@number\endcsname\relax\else
+\ifnum\csname col@number\endcsname>1 \aritmetikaNeLomi\fi\fi\fi
+\def\aritmetikaKutija{\setbox4\hbox{\aritmetikaKratka}%
+\ifdim\wd4>\linewidth\setbox4\hbox{\resizebox{\linewidth}{!}{\box4}}\fi
+\dimen6=\dimexpr\textheight-5\baselineskip\relax
+\ifdim\dimexpr\ht4+\dp4\relax>\dimen6\setbox4\hbox{\resizebox*{!}{\dimen6}{\box4}}\fi
+\par\noindent\box4\par}%
+\def\aritmetikaTabela{\aritmetikaKutija}%
+\ifaritmetikaLomi\def\aritmetikaTabela{\aritmetikaDugacka}\fi
+\ifx\aritmetikaVelicina\relax
+\ifaritmetikaLomi\def\aritmetikaVelicina{\scriptsize\aritmetikaSmanji}%
+\else\def\aritmetikaVelicina{\scriptsize}\fi\fi
+{\raggedright\interlinepenalty=10000\noindent
+A = 5 binarno 0 101\\*
+B = -3 binarno 1 011\\*
+Rezultat = -15 binarno 1 001111\par}\nobreak
+\begingroup
+\aritmetikaVelicina\aritmetikaMeri
+\dimen0=\dimexpr\linewidth-\wd0-2\tabcolsep\relax
+\ifdim\dimen0<\wd2 \dimen0=\wd2 \fi
+\edef\aritmetikaKomentar{\the\dimen0}%
+\def\aritmetikaRedovi{%
 0 & \texttt{101} & \texttt{0} & \texttt{000} & \texttt{011} & \raggedright Pocetno stanje\tabularnewline
 1 & \texttt{101} & \texttt{0} & \texttt{\underline{1}0\underline{1}} & \texttt{011} & \raggedright A = A+M\tabularnewline
 2 & \texttt{101} & \texttt{0} & \texttt{\underline{010}} & \texttt{\underline{10}1} & \raggedright Pomeranje udesno\tabularnewline
@@ -211,26 +241,72 @@ Br. & M & C & A & P & \raggedright Komentar\tabularnewline
 4 & \texttt{101} & \texttt{0} & \texttt{\underline{0}11} & \texttt{1\underline{10}} & \raggedright Pomeranje udesno\tabularnewline
 5 & \texttt{101} & \texttt{0} & \texttt{011} & \texttt{110} & \raggedright Bez akcije\tabularnewline
 6 & \texttt{101} & \texttt{0} & \texttt{0\underline{0}1} & \texttt{11\underline{1}} & \raggedright Pomeranje udesno\tabularnewline
-\end{longtable}
-\endgroup
-)"},
-    {"LatexOfTheQuotient", izvoz::Latex, &Kolicnik,
-     R"(% \usepackage{longtable}
-{\raggedright\noindent
-A = 7 binarno 0 111\\
-B = 2 binarno 0 010\\
-Rezultat = 3 binarno 0 011\par}
-\begingroup
-\setlength{\tabcolsep}{0.4em}
-\setbox0\hbox{\begin{tabular}{@{}cccc@{}}Br.&M&A&P\\0&\texttt{010}&\texttt{000}&\texttt{111}\end{tabular}}%
-\edef\aritmetikaKomentar{\the\dimexpr\linewidth-\wd0-2\tabcolsep\relax}%
-\begin{longtable}{@{}lcccp{\aritmetikaKomentar}@{}}
+}%
+\def\aritmetikaDugacka{\begin{longtable}{@{}lccccp{\aritmetikaKomentar}@{}}
 \hline
-Br. & M & A & P & \raggedright Komentar\tabularnewline
+Br. & M & C & A & P & \raggedright Komentar\tabularnewline
 \hline
 \endhead
 \hline
 \endfoot
+\aritmetikaRedovi\end{longtable}}%
+\def\aritmetikaKratka{\begin{tabular}{@{}lccccp{\aritmetikaKomentar}@{}}
+\hline
+Br. & M & C & A & P & \raggedright Komentar\tabularnewline
+\hline
+\aritmetikaRedovi\hline
+\end{tabular}}%
+\aritmetikaTabela
+\endgroup
+\ifaritmetikaPreko\twocolumn\fi
+\endgroup
+)"},
+    {"LatexOfTheQuotient", izvoz::Latex, &Kolicnik,
+     R"(% \usepackage{graphicx}
+% \usepackage{longtable}
+\begingroup
+\def\aritmetikaMeri{\setlength{\tabcolsep}{0.4em}%
+\setbox0\hbox{\begin{tabular}{@{}cccc@{}}Br.&M&A&P\\0&\texttt{010}&\texttt{000}&\texttt{111}\end{tabular}}%
+\setbox2\hbox{\begin{tabular}{@{}l@{}}Komentar\\Pocetno\\stanje\\Pomeranje\\ulevo\\P0\textless{}-0\\Oduziomanje\\neuspesno.\\A\\ostaje\\nepromenjen.\\P0\textless{}-1\\Oduzimanje\\uspesno.\end{tabular}}%
+\dimen0=\dimexpr\wd0+\wd2+2\tabcolsep\relax}%
+\let\aritmetikaVelicina\relax
+\def\aritmetikaProbaj#1{\ifx\aritmetikaVelicina\relax\begingroup#1\aritmetikaMeri
+\expandafter\endgroup\ifdim\dimen0>\linewidth\else\def\aritmetikaVelicina{#1}\fi\fi}%
+\def\aritmetikaVelicine{\aritmetikaProbaj\normalsize\aritmetikaProbaj\small
+\aritmetikaProbaj\footnotesize\aritmetikaProbaj\scriptsize}%
+\def\aritmetikaSmanji{\dimen4=\csname f@size\endcsname pt
+\loop\aritmetikaMeri\ifdim\dimen4<2pt \dimen0=0pt \fi
+\ifdim\dimen0>\linewidth\dimen4=.95\dimen4 \fontsize{\the\dimen4}{1.2\dimen4}\selectfont\repeat}%
+\let\ifaritmetikaLomi\iftrue
+\let\ifaritmetikaPreko\iffalse
+\def\aritmetikaNeLomi{\let\ifaritmetikaLomi\iffalse}%
+\def\aritmetikaPreko{\let\ifaritmetikaPreko\iftrue\onecolumn\aritmetikaVelicine}%
+\aritmetikaVelicine
+\ifinner\aritmetikaNeLomi\fi
+\csname if@twocolumn\endcsname\ifaritmetikaLomi
+\ifx\aritmetikaVelicina\relax\aritmetikaPreko\else\aritmetikaNeLomi\fi\fi
+\else\expandafter\ifx\csname col@number\endcsname\relax\else
+\ifnum\csname col@number\endcsname>1 \aritmetikaNeLomi\fi\fi\fi
+\def\aritmetikaKutija{\setbox4\hbox{\aritmetikaKratka}%
+\ifdim\wd4>\linewidth\setbox4\hbox{\resizebox{\linewidth}{!}{\box4}}\fi
+\dimen6=\dimexpr\textheight-5\baselineskip\relax
+\ifdim\dimexpr\ht4+\dp4\relax>\dimen6\setbox4\hbox{\resizebox*{!}{\dimen6}{\box4}}\fi
+\par\noindent\box4\par}%
+\def\aritmetikaTabela{\aritmetikaKutija}%
+\ifaritmetikaLomi\def\aritmetikaTabela{\aritmetikaDugacka}\fi
+\ifx\aritmetikaVelicina\relax
+\ifaritmetikaLomi\def\aritmetikaVelicina{\scriptsize\aritmetikaSmanji}%
+\else\def\aritmetikaVelicina{\scriptsize}\fi\fi
+{\raggedright\interlinepenalty=10000\noindent
+A = 7 binarno 0 111\\*
+B = 2 binarno 0 010\\*
+Rezultat = 3 binarno 0 011\par}\nobreak
+\begingroup
+\aritmetikaVelicina\aritmetikaMeri
+\dimen0=\dimexpr\linewidth-\wd0-2\tabcolsep\relax
+\ifdim\dimen0<\wd2 \dimen0=\wd2 \fi
+\edef\aritmetikaKomentar{\the\dimen0}%
+\def\aritmetikaRedovi{%
 0 & \texttt{010} & \texttt{000} & \texttt{111} & \raggedright Pocetno stanje\tabularnewline
 1 & \texttt{010} & \texttt{00\underline{1}} & \texttt{111} & \raggedright Pomeranje ulevo\tabularnewline
 2 & \texttt{010} & \texttt{001} & \texttt{11\underline{0}} & \raggedright P0\textless{}-0 Oduziomanje neuspesno. A ostaje nepromenjen.\tabularnewline
@@ -238,7 +314,24 @@ Br. & M & A & P & \raggedright Komentar\tabularnewline
 4 & \texttt{*} & \texttt{0\underline{0}1} & \texttt{*} & \raggedright P0\textless{}-1 Oduzimanje uspesno.\tabularnewline
 5 & \texttt{010} & \texttt{0\underline{1}1} & \texttt{1\underline{01}} & \raggedright Pomeranje ulevo\tabularnewline
 6 & \texttt{*} & \texttt{0\underline{0}1} & \texttt{*} & \raggedright P0\textless{}-1 Oduzimanje uspesno.\tabularnewline
-\end{longtable}
+}%
+\def\aritmetikaDugacka{\begin{longtable}{@{}lcccp{\aritmetikaKomentar}@{}}
+\hline
+Br. & M & A & P & \raggedright Komentar\tabularnewline
+\hline
+\endhead
+\hline
+\endfoot
+\aritmetikaRedovi\end{longtable}}%
+\def\aritmetikaKratka{\begin{tabular}{@{}lcccp{\aritmetikaKomentar}@{}}
+\hline
+Br. & M & A & P & \raggedright Komentar\tabularnewline
+\hline
+\aritmetikaRedovi\hline
+\end{tabular}}%
+\aritmetikaTabela
+\endgroup
+\ifaritmetikaPreko\twocolumn\fi
 \endgroup
 )"},
 };
@@ -283,33 +376,53 @@ TEST(Latex, EscapesEveryReservedCharacter) {
         << latex;
 }
 
-// pdflatex's default encoding has no Cyrillic letters: a fragment with a
-// Cyrillic text names fontenc with T2A before longtable, one without does not.
+// Neither pdflatex's default encoding nor XeTeX's and LuaTeX's default font
+// has Cyrillic letters: a fragment with a Cyrillic text names iftex and the
+// fonts of each engine after graphicx and longtable, one without does not.
 TEST(Latex, AsksForCyrillicFontsOnlyWhenATextIsCyrillic) {
+    const std::string paketi = "% \\usepackage{graphicx}\n% \\usepackage{longtable}\n";
     const std::string cirilica = izvoz::Latex(SaKomentarom("Померање улево"));
-    EXPECT_EQ(cirilica.rfind("% \\usepackage[T2A]{fontenc}\n% \\usepackage{longtable}\n", 0), 0U)
+    EXPECT_EQ(cirilica.rfind(paketi + "% \\usepackage{iftex}\n"
+                                      "% \\ifPDFTeX\\usepackage[T2A]{fontenc}\\else"
+                                      "\\usepackage{fontspec}\\setmainfont{DejaVu Serif}"
+                                      "\\setsansfont{DejaVu Sans}\\setmonofont{DejaVu Sans Mono}"
+                                      "\\fi\n\\begingroup\n",
+                             0),
+              0U)
         << cirilica;
     const std::string latinica = izvoz::Latex(SaKomentarom("Pomeranje ulevo"));
-    EXPECT_EQ(latinica.rfind("% \\usepackage{longtable}\n{", 0), 0U) << latinica;
+    EXPECT_EQ(latinica.rfind(paketi + "\\begingroup\n", 0), 0U) << latinica;
 }
 
-// Registers that would crowd the comment out are set smaller, down to
-// \scriptsize at 32 bits and never below; pdflatex checks the page itself.
-TEST(Latex, SetsWideRegistersSmallerButNeverBelowScriptsize) {
-    const struct {
-        std::int32_t velicina;
-        const char* komanda;
-    } slucajevi[] = {{8, ""}, {16, "\\small\n"}, {32, "\\scriptsize\n"}};
-    for (const auto& slucaj : slucajevi) {
-        SCOPED_TRACE(slucaj.velicina);
-        const std::string latex = izvoz::Latex(std::get<Izvestaj>(
-            proracun::Izracunaj({proracun::Zapis::PotpuniKomplement, slucaj.velicina,
-                                 proracun::Operacija::Deljenje, -7, 2})));
-        EXPECT_NE(
-            latex.find(std::string("\\begingroup\n") + slucaj.komanda + "\\setlength{\\tabcolsep}"),
-            std::string::npos)
-            << latex;
-    }
+// A worksheet's rows are written in by hand: rules between all rows and
+// columns, its empty rows 7 mm high; the key has neither. The layouts
+// themselves are compiled by the engines.
+TEST(Latex, RulesAWorksheetAndMakesItsEmptyRowsTall) {
+    const Izvestaj kljuc = std::get<Izvestaj>(proracun::Izracunaj(
+        {proracun::Zapis::PotpuniKomplement, 8, proracun::Operacija::Deljenje, -100, 7}));
+    const std::string listic = izvoz::Latex(vezba::PrazanListic(kljuc));
+    EXPECT_NE(listic.find("\\begin{longtable}{|l|c|c|c|p{\\aritmetikaKomentar}|}"),
+              std::string::npos)
+        << listic;
+    EXPECT_NE(listic.find("\n0 & \\texttt{00000111} & "), std::string::npos) << listic;
+    EXPECT_NE(listic.find("\n25\\rule[-2.5mm]{0pt}{7mm} & \\texttt{} & \\texttt{} & \\texttt{} & "
+                          "\\raggedright \\tabularnewline\\hline\n"),
+              std::string::npos)
+        << listic;
+    const std::string tabela = izvoz::Latex(kljuc);
+    EXPECT_NE(tabela.find("\\begin{longtable}{@{}lcccp{\\aritmetikaKomentar}@{}}"),
+              std::string::npos);
+    EXPECT_EQ(tabela.find("\\rule["), std::string::npos);
+}
+
+// The panel's long binary texts may break between groups of eight bits.
+TEST(Latex, LetsALongBinaryTextBreakAfterEveryEighthBit) {
+    Izvestaj izvestaj = SaKomentarom("A = A+M");
+    izvestaj.panel.back() = "Rezultat = 1 binarno 0 00000000000000001";
+    EXPECT_NE(izvoz::Latex(izvestaj).find(
+                  "Rezultat = 1 binarno 0 00000000\\allowbreak{}00000000\\allowbreak{}1\\par}"),
+              std::string::npos)
+        << izvoz::Latex(izvestaj);
 }
 
 TEST(Html, EscapesMarkupInCellsAndPanel) {

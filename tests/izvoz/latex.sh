@@ -1,0 +1,92 @@
+#!/usr/bin/env bash
+# The program's LaTeX fragments put into one document of a given layout,
+# whose preamble holds exactly the lines the fragments' comments name (each
+# line once), and compiled by the given engine: it must compile without an
+# error and without an overfull box, and every row number of every
+# procedure must be in the PDF's text.
+# Arguments: the program, the engine (pdflatex, xelatex, lualatex), the
+# layout, then one argument per procedure: its options and operands.
+set -euo pipefail
+
+program=$1
+engine=$2
+layout=$3
+shift 3
+dir=${KEEP:-$(mktemp -d)}; mkdir -p "$dir"
+trap '[[ -n ${KEEP:-} ]] || rm -rf "$dir"' EXIT
+
+declare -a rows=()
+n=0
+for task in "$@"; do
+    # shellcheck disable=SC2086 # a task is its words
+    "$program" -f tex $task >"$dir/t$n.tex"
+    # shellcheck disable=SC2086
+    rows+=($(($("$program" -f tsv $task | wc -l) - 1)))
+    n=$((n + 1))
+done
+
+# How each layout holds a fragment: on the page, in a frame, in a minipage
+# of half the text width beside another.
+case $layout in
+    a4) class='[a4paper]{article}' preamble='\usepackage[margin=2cm]{geometry}' ;;
+    clanak) class='{article}' preamble='' ;;
+    11pt) class='[11pt]{article}' preamble='' ;;
+    12pt) class='[12pt]{article}' preamble='' ;;
+    dvekolone) class='[twocolumn]{article}' preamble='' ;;
+    beamer) class='{beamer}' preamble='' ;;
+    minipage) class='{article}' preamble='' ;;
+    polozeno) class='[a4paper]{article}' preamble='\usepackage[a4paper,landscape,margin=2cm]{geometry}' ;;
+    *) echo "unknown layout $layout" >&2; exit 2 ;;
+esac
+{
+    echo "\\documentclass$class"
+    echo "$preamble"
+    cat "$dir"/t*.tex | sed -n 's/^% \(\\.*\)$/\1/p' | awk '!seen[$0]++'
+    echo '\begin{document}'
+    for ((i = 0; i < n; ++i)); do
+        case $layout in
+            beamer) echo "\\begin{frame}\\input{t$i}\\end{frame}" ;;
+            minipage)
+                # Two procedures side by side, as a blank beside its key.
+                echo "\\noindent\\begin{minipage}[t]{0.5\\textwidth}\\input{t$i}\\end{minipage}%"
+                if ((i + 1 < n)); then
+                    i=$((i + 1))
+                    echo "\\begin{minipage}[t]{0.5\\textwidth}\\input{t$i}\\end{minipage}"
+                fi
+                echo '\par\bigskip' ;;
+            *) echo "\\input{t$i}"; echo '\bigskip' ;;
+        esac
+    done
+    echo '\end{document}'
+} >"$dir/dokument.tex"
+
+# longtable settles its column widths on the second run.
+for _ in 1 2; do
+    if ! (cd "$dir" && "$engine" -interaction=nonstopmode -halt-on-error dokument.tex \
+        >/dev/null 2>&1); then
+        grep -A5 '^!' "$dir/dokument.log" >&2 || cat "$dir/dokument.log" >&2
+        exit 1
+    fi
+done
+if grep -E -A2 'Overfull \\[hv]box|^!|Missing character' "$dir/dokument.log" >&2; then
+    exit 1
+fi
+
+# Every row number from 2 (a bit 0 or 1 looks like one) as a word of its own
+# followed by bits, "*" or a gap (a worksheet's empty cells), as often as
+# the procedures have that row: pdftotext may lay columns and minipages side
+# by side.
+pdftotext -layout "$dir/dokument.pdf" "$dir/dokument.txt"
+missing=0
+longest=0
+for r in "${rows[@]}"; do ((r > longest)) && longest=$r; done
+for ((row = 2; row < longest; ++row)); do
+    want=0
+    for r in "${rows[@]}"; do ((row < r)) && want=$((want + 1)); done
+    have=$(grep -oP "(?<!\\S)$row(?=\\s+[01*]|\\s{2,}|\\s*\$)" "$dir/dokument.txt" | wc -l)
+    if ((have < want)); then
+        echo "row $row is in the PDF $have times, not $want" >&2
+        missing=1
+    fi
+done
+exit $missing

@@ -107,6 +107,54 @@ the window, which also takes Qt&apos;s window options (-platform, -style, ...).<
         <source>Ocenjuje tabelu iz fajla (CSV, TSV, xlsx ili ods, kako ih program ili tabelarni program pišu) prema postupku A OP B.</source>
         <translation>Grades the table in the file (CSV, TSV, xlsx or ods, as the program or a spreadsheet writes them) against the procedure of A OP B.</translation>
     </message>
+    <message>
+        <source>Uz --prazan i -o upisuje i ključ, popunjen postupak, u fajl istog imena sa &quot;-kljuc&quot; pre nastavka (ispit.tex, ispit-kljuc.tex).</source>
+        <translation>With --prazan and -o, writes the key as well, the procedure filled in, to the file of the same name with &quot;-kljuc&quot; before the extension (ispit.tex, ispit-kljuc.tex).</translation>
+    </message>
+    <message>
+        <source>Umesto A OP B izvlači N zadataka (od 1 do 50) za zapis i veličinu -z i -b, svaki pod naslovom &quot;Zadatak k (...)&quot;.</source>
+        <translation>Instead of A OP B, draws N tasks (1 to 50) for the representation and size of -z and -b, each under the title &quot;Task k (...)&quot;.</translation>
+    </message>
+    <message>
+        <source>Seme izvlačenja uz --zadaci (broj indeksa, ime ispita): isto seme daje iste zadatke; bez njega seme se bira samo i ispisuje na standardnu grešku.</source>
+        <translation>The draw&apos;s seed with --zadaci (an index number, an exam&apos;s name): the same seed gives the same tasks; without it a seed is chosen and printed to standard error.</translation>
+    </message>
+    <message>
+        <source>Operacije zadataka redom, odvojene zarezom: x, / i mod (podrazumevano sve koje zapis ima).</source>
+        <translation>The tasks&apos; operations in turn, separated by commas: x, / and mod (by default every one the representation has).</translation>
+    </message>
+    <message>
+        <source>Uz --zadaci se ne navode operandi A OP B.</source>
+        <translation>With --zadaci no operands A OP B are given.</translation>
+    </message>
+    <message>
+        <source>Opcije --seme i --operacije važe samo uz --zadaci.</source>
+        <translation>The options --seme and --operacije apply only with --zadaci.</translation>
+    </message>
+    <message>
+        <source>Opcije --zadaci i --proveri ne idu zajedno.</source>
+        <translation>The options --zadaci and --proveri do not go together.</translation>
+    </message>
+    <message>
+        <source>Nepoznat broj zadataka &quot;%1&quot;; dozvoljeno je od 1 do 50.</source>
+        <translation>Unknown number of tasks &quot;%1&quot;; 1 to 50 are allowed.</translation>
+    </message>
+    <message>
+        <source>Nepoznata operacija &quot;%1&quot; u --operacije; dozvoljene su x, / i mod.</source>
+        <translation>Unknown operation &quot;%1&quot; in --operacije; x, / and mod are allowed.</translation>
+    </message>
+    <message>
+        <source>U potpunom komplementu nema množenja: uz -z pk --operacije sadrži samo / i mod.</source>
+        <translation>Two&apos;s complement has no multiplication: with -z pk, --operacije holds only / and mod.</translation>
+    </message>
+    <message>
+        <source>Opcija --kljuc ide uz --prazan: ključ se piše pored praznog lista.</source>
+        <translation>The option --kljuc goes with --prazan: the key is written beside the blank sheet.</translation>
+    </message>
+    <message>
+        <source>Uz --kljuc navedite -o FAJL: ključ se upisuje pored njega.</source>
+        <translation>With --kljuc give -o FILE: the key is written beside it.</translation>
+    </message>
 </context>
 <context>
     <name>DugmeOperacije</name>
@@ -260,6 +308,21 @@ the window, which also takes Qt&apos;s window options (-platform, -style, ...).<
     <message>
         <source>Promenljiva &amp;veličina prozora</source>
         <translation>&amp;Resizable window</translation>
+    </message>
+</context>
+<context>
+    <name>Ispit</name>
+    <message>
+        <source>Zadatak %1 (%2)</source>
+        <translation>Task %1 (%2)</translation>
+    </message>
+    <message>
+        <source>Zadatak %1</source>
+        <translation>Task %1</translation>
+    </message>
+    <message>
+        <source>Ime i prezime: ______  Indeks: ______</source>
+        <translation>Name and surname: ______  Index number: ______</translation>
     </message>
 </context>
 <context>
@@ -879,6 +942,10 @@ Do you want to replace it?</translation>
     <message>
         <source>Fajl &quot;%1&quot; nema tabelu postupka.</source>
         <translation>The file &quot;%1&quot; holds no procedure table.</translation>
+    </message>
+    <message>
+        <source>Seme: %1</source>
+        <translation>Seed: %1</translation>
     </message>
 </context>
 <context>

@@ -107,6 +107,54 @@ koji prima i Qt-ove opcije prozora (-platform, -style, ...).</source>
         <source>Ocenjuje tabelu iz fajla (CSV, TSV, xlsx ili ods, kako ih program ili tabelarni program pišu) prema postupku A OP B.</source>
         <translation>Оцењује табелу из фајла (CSV, TSV, xlsx или ods, како их програм или табеларни програм пишу) према поступку A OP B.</translation>
     </message>
+    <message>
+        <source>Uz --prazan i -o upisuje i ključ, popunjen postupak, u fajl istog imena sa &quot;-kljuc&quot; pre nastavka (ispit.tex, ispit-kljuc.tex).</source>
+        <translation>Уз --prazan и -o уписује и кључ, попуњен поступак, у фајл истог имена са &quot;-kljuc&quot; пре наставка (ispit.tex, ispit-kljuc.tex).</translation>
+    </message>
+    <message>
+        <source>Umesto A OP B izvlači N zadataka (od 1 do 50) za zapis i veličinu -z i -b, svaki pod naslovom &quot;Zadatak k (...)&quot;.</source>
+        <translation>Уместо A OP B извлачи N задатака (од 1 до 50) за запис и величину -z и -b, сваки под насловом &quot;Задатак k (...)&quot;.</translation>
+    </message>
+    <message>
+        <source>Seme izvlačenja uz --zadaci (broj indeksa, ime ispita): isto seme daje iste zadatke; bez njega seme se bira samo i ispisuje na standardnu grešku.</source>
+        <translation>Семе извлачења уз --zadaci (број индекса, име испита): исто семе даје исте задатке; без њега семе се бира само и исписује на стандардну грешку.</translation>
+    </message>
+    <message>
+        <source>Operacije zadataka redom, odvojene zarezom: x, / i mod (podrazumevano sve koje zapis ima).</source>
+        <translation>Операције задатака редом, одвојене зарезом: x, / и mod (подразумевано све које запис има).</translation>
+    </message>
+    <message>
+        <source>Uz --zadaci se ne navode operandi A OP B.</source>
+        <translation>Уз --zadaci се не наводе операнди A OP B.</translation>
+    </message>
+    <message>
+        <source>Opcije --seme i --operacije važe samo uz --zadaci.</source>
+        <translation>Опције --seme и --operacije важе само уз --zadaci.</translation>
+    </message>
+    <message>
+        <source>Opcije --zadaci i --proveri ne idu zajedno.</source>
+        <translation>Опције --zadaci и --proveri не иду заједно.</translation>
+    </message>
+    <message>
+        <source>Nepoznat broj zadataka &quot;%1&quot;; dozvoljeno je od 1 do 50.</source>
+        <translation>Непознат број задатака &quot;%1&quot;; дозвољено је од 1 до 50.</translation>
+    </message>
+    <message>
+        <source>Nepoznata operacija &quot;%1&quot; u --operacije; dozvoljene su x, / i mod.</source>
+        <translation>Непозната операција &quot;%1&quot; у --operacije; дозвољене су x, / и mod.</translation>
+    </message>
+    <message>
+        <source>U potpunom komplementu nema množenja: uz -z pk --operacije sadrži samo / i mod.</source>
+        <translation>У потпуном комплементу нема множења: уз -z pk --operacije садржи само / и mod.</translation>
+    </message>
+    <message>
+        <source>Opcija --kljuc ide uz --prazan: ključ se piše pored praznog lista.</source>
+        <translation>Опција --kljuc иде уз --prazan: кључ се пише поред празног листа.</translation>
+    </message>
+    <message>
+        <source>Uz --kljuc navedite -o FAJL: ključ se upisuje pored njega.</source>
+        <translation>Уз --kljuc наведите -o ФАЈЛ: кључ се уписује поред њега.</translation>
+    </message>
 </context>
 <context>
     <name>DugmeOperacije</name>
@@ -260,6 +308,21 @@ koji prima i Qt-ove opcije prozora (-platform, -style, ...).</source>
     <message>
         <source>Promenljiva &amp;veličina prozora</source>
         <translation>Променљива &amp;величина прозора</translation>
+    </message>
+</context>
+<context>
+    <name>Ispit</name>
+    <message>
+        <source>Zadatak %1 (%2)</source>
+        <translation>Задатак %1 (%2)</translation>
+    </message>
+    <message>
+        <source>Zadatak %1</source>
+        <translation>Задатак %1</translation>
+    </message>
+    <message>
+        <source>Ime i prezime: ______  Indeks: ______</source>
+        <translation>Име и презиме: ______  Индекс: ______</translation>
     </message>
 </context>
 <context>
@@ -880,6 +943,10 @@ Do you want to replace it?</source>
     <message>
         <source>Fajl &quot;%1&quot; nema tabelu postupka.</source>
         <translation>Фајл &quot;%1&quot; нема табелу поступка.</translation>
+    </message>
+    <message>
+        <source>Seme: %1</source>
+        <translation>Семе: %1</translation>
     </message>
 </context>
 <context>

@@ -71,12 +71,14 @@ std::string HtmlTabela(const proracun::Izvestaj& izvestaj) {
     return izlaz;
 }
 
-std::string HtmlDokument(const proracun::Izvestaj& izvestaj) {
-    std::string izlaz = "<!DOCTYPE html>\n<html lang=\"";
-    DodajIzbegnuto(izlaz, izvestaj.jezik);
-    izlaz += "\">\n<head>\n<meta charset=\"utf-8\">\n<title>";
-    DodajIzbegnuto(izlaz, izvestaj.naslov);
-    izlaz += "</title>\n</head>\n<body>\n<pre>";
+std::string HtmlIzbegnuto(std::string_view tekst) {
+    std::string izlaz;
+    DodajIzbegnuto(izlaz, tekst);
+    return izlaz;
+}
+
+std::string HtmlPanel(const proracun::Izvestaj& izvestaj) {
+    std::string izlaz = "<pre>";
     for (std::size_t i = 0; i < izvestaj.panel.size(); ++i) {
         if (i > 0) {
             izlaz += '\n';
@@ -84,9 +86,22 @@ std::string HtmlDokument(const proracun::Izvestaj& izvestaj) {
         DodajIzbegnuto(izlaz, izvestaj.panel[i]);
     }
     izlaz += "</pre>\n";
-    izlaz += HtmlTabela(izvestaj);
+    return izlaz;
+}
+
+std::string HtmlDokument(const proracun::Izvestaj& opis, std::string_view telo) {
+    std::string izlaz = "<!DOCTYPE html>\n<html lang=\"";
+    DodajIzbegnuto(izlaz, opis.jezik);
+    izlaz += "\">\n<head>\n<meta charset=\"utf-8\">\n<title>";
+    DodajIzbegnuto(izlaz, opis.naslov);
+    izlaz += "</title>\n</head>\n<body>\n";
+    izlaz += telo;
     izlaz += "</body>\n</html>\n";
     return izlaz;
+}
+
+std::string HtmlDokument(const proracun::Izvestaj& izvestaj) {
+    return HtmlDokument(izvestaj, HtmlPanel(izvestaj) + HtmlTabela(izvestaj));
 }
 
 }  // namespace izvoz

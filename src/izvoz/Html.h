@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 
 #include "proracun/Izvestaj.h"
 
@@ -14,8 +15,18 @@ namespace izvoz {
 // office suite), so that "0011" stays "0011". Cells are escaped.
 [[nodiscard]] std::string HtmlTabela(const proracun::Izvestaj& izvestaj);
 
-// A whole UTF-8 HTML document: the panel lines in a <pre>, then the table
-// as HtmlTabela writes it.
+// A whole UTF-8 HTML document: the panel lines in a <pre> (HtmlPanel), then
+// the table as HtmlTabela writes it.
 [[nodiscard]] std::string HtmlDokument(const proracun::Izvestaj& izvestaj);
+
+// The panel lines in a <pre>, escaped, with its line end.
+[[nodiscard]] std::string HtmlPanel(const proracun::Izvestaj& izvestaj);
+
+// The document around a body of HTML (taken as it is), with the title and
+// the language tag of the report opis.
+[[nodiscard]] std::string HtmlDokument(const proracun::Izvestaj& opis, std::string_view telo);
+
+// A text with &, <, > and " escaped, for an element or an attribute.
+[[nodiscard]] std::string HtmlIzbegnuto(std::string_view tekst);
 
 }  // namespace izvoz

@@ -5,9 +5,7 @@
 
 namespace izvoz {
 
-namespace {
-
-std::string Izbegni(std::string_view tekst) {
+std::string MarkdownIzbegnuto(std::string_view tekst) {
     std::string izlaz;
     izlaz.reserve(tekst.size());
     for (const char znak : tekst) {
@@ -19,17 +17,15 @@ std::string Izbegni(std::string_view tekst) {
     return izlaz;
 }
 
-}  // namespace
-
 std::string Markdown(const proracun::Izvestaj& izvestaj) {
     std::string izlaz;
     for (const std::string& linija : izvestaj.panel) {
-        izlaz += Izbegni(linija);
+        izlaz += MarkdownIzbegnuto(linija);
         izlaz += "  \n";
     }
     izlaz += "\n|";
     for (const std::string& naslov : izvestaj.zaglavlja) {
-        izlaz += ' ' + Izbegni(naslov) + " |";
+        izlaz += ' ' + MarkdownIzbegnuto(naslov) + " |";
     }
     izlaz += "\n|";
     for (std::size_t i = 0; i < izvestaj.zaglavlja.size(); ++i) {
@@ -41,7 +37,7 @@ std::string Markdown(const proracun::Izvestaj& izvestaj) {
         for (std::size_t i = 0; i < red.size(); ++i) {
             izlaz += ' ';
             izlaz +=
-                izvestaj.JeRegistar(i) && !red[i].empty() ? '`' + red[i] + '`' : Izbegni(red[i]);
+                izvestaj.JeRegistar(i) && !red[i].empty() ? '`' + red[i] + '`' : MarkdownIzbegnuto(red[i]);
             izlaz += " |";
         }
         izlaz += '\n';

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 
 #include "proracun/Izvestaj.h"
 
@@ -11,5 +12,8 @@ namespace izvoz {
 // header row and its "---" line. Register cells ("*" included) are code
 // spans; elsewhere the characters Markdown would read as markup are escaped.
 [[nodiscard]] std::string Markdown(const proracun::Izvestaj& izvestaj);
+
+// A text with the characters Markdown reads as markup (\\ ` * _ |) escaped.
+[[nodiscard]] std::string MarkdownIzbegnuto(std::string_view tekst);
 
 }  // namespace izvoz

@@ -27,8 +27,8 @@ constexpr const char* FontRegistara = "Courier New";
 // The font family of fixed-width fonts, for a spreadsheet without Courier New.
 constexpr std::uint8_t PorodicaFiksne = 3;
 constexpr lxw_row_t PrviRedPanela = 0;
-constexpr lxw_row_t RedZaglavlja = 4;
-constexpr lxw_row_t PrviRedTabele = 5;
+constexpr lxw_row_t RedZaglavljaBezNaslova = 4;
+constexpr lxw_row_t PrviRedTabeleBezNaslova = 5;
 // A column's width counts characters of the default font's digit width;
 // a Courier New character is 9 such pixels to the digit's 7.
 constexpr double SirinaZnakaRegistra = 9.0 / 7.0;
@@ -125,24 +125,32 @@ void NapisiBroj(lxw_worksheet* list, lxw_row_t red, lxw_col_t kolona, const std:
     }
 }
 
-void NapisiList(lxw_workbook* knjiga, const proracun::Izvestaj& izvestaj) {
-    lxw_worksheet* list = workbook_add_worksheet(knjiga, izvestaj.imeLista.c_str());
+// The sheet's lines above the panel push the panel and the table down.
+void NapisiList(lxw_workbook* knjiga, const ListKnjige& opis, const Formati& formati) {
+    const proracun::Izvestaj& izvestaj = opis.izvestaj;
+    lxw_worksheet* list = workbook_add_worksheet(knjiga, opis.ime.c_str());
     if (list == nullptr) {
         Odbij("nema lista");
     }
-    const Formati formati = DodajFormate(knjiga);
+    const auto iznad = static_cast<lxw_row_t>(opis.iznad.size());
+    const lxw_row_t redZaglavlja = iznad + RedZaglavljaBezNaslova;
+    const lxw_row_t prviRedTabele = iznad + PrviRedTabeleBezNaslova;
+    for (std::size_t i = 0; i < opis.iznad.size(); ++i) {
+        Proveri(worksheet_write_string(list, static_cast<lxw_row_t>(i), 0, opis.iznad[i].c_str(),
+                                       nullptr));
+    }
     for (std::size_t i = 0; i < izvestaj.panel.size(); ++i) {
-        Proveri(worksheet_write_string(list, PrviRedPanela + static_cast<lxw_row_t>(i), 0,
+        Proveri(worksheet_write_string(list, iznad + PrviRedPanela + static_cast<lxw_row_t>(i), 0,
                                        izvestaj.panel[i].c_str(), nullptr));
     }
     std::vector<std::size_t> sirine(izvestaj.zaglavlja.size());
     for (std::size_t k = 0; k < izvestaj.zaglavlja.size(); ++k) {
-        Proveri(worksheet_write_string(list, RedZaglavlja, static_cast<lxw_col_t>(k),
+        Proveri(worksheet_write_string(list, redZaglavlja, static_cast<lxw_col_t>(k),
                                        izvestaj.zaglavlja[k].c_str(), formati.zaglavlje));
         sirine[k] = izvestaj.zaglavlja[k].size();
     }
     for (std::size_t r = 0; r < izvestaj.redovi.size(); ++r) {
-        const auto red = PrviRedTabele + static_cast<lxw_row_t>(r);
+        const auto red = prviRedTabele + static_cast<lxw_row_t>(r);
         const auto& celije = izvestaj.redovi[r];
         const auto& oznake = izvestaj.oznake[r];
         for (std::size_t k = 0; k < celije.size(); ++k) {
@@ -163,12 +171,16 @@ void NapisiList(lxw_workbook* knjiga, const proracun::Izvestaj& izvestaj) {
         Proveri(worksheet_set_column(list, static_cast<lxw_col_t>(k), static_cast<lxw_col_t>(k),
                                      static_cast<double>(sirine[k]) * razmera + 1, nullptr));
     }
-    worksheet_freeze_panes(list, PrviRedTabele, 0);
+    worksheet_freeze_panes(list, prviRedTabele, 0);
 }
 
 }  // namespace
 
 std::string Xlsx(const proracun::Izvestaj& izvestaj, const std::filesystem::path& privremeni) {
+    return Xlsx(std::vector<ListKnjige>{{izvestaj.imeLista, {}, izvestaj}}, privremeni);
+}
+
+std::string Xlsx(const std::vector<ListKnjige>& listovi, const std::filesystem::path& privremeni) {
     const PrivremeniFajl fajl(privremeni);
     std::string folder = privremeni.string();
     lxw_workbook_options opcije{};
@@ -177,7 +189,10 @@ std::string Xlsx(const proracun::Izvestaj& izvestaj, const std::filesystem::path
     if (!knjiga) {
         Odbij(fajl.ime());
     }
-    NapisiList(knjiga.get(), izvestaj);
+    const Formati formati = DodajFormate(knjiga.get());
+    for (const ListKnjige& list : listovi) {
+        NapisiList(knjiga.get(), list, formati);
+    }
     Proveri(workbook_close(knjiga.release()));
 
     std::ifstream ulaz(fajl.ime(), std::ios::binary);

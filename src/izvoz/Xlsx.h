@@ -2,6 +2,7 @@
 
 #include <filesystem>
 #include <string>
+#include <vector>
 
 #include "proracun/Izvestaj.h"
 
@@ -20,6 +21,20 @@ namespace izvoz {
 // folder privremeni and read back, and the folder keeps nothing. Throws
 // Greska with the reason when it cannot.
 [[nodiscard]] std::string Xlsx(const proracun::Izvestaj& izvestaj,
+                               const std::filesystem::path& privremeni);
+
+// One sheet of a workbook of several (an exam's tasks): its name, the lines
+// written in column A above its panel (the task's title), and its procedure,
+// laid out below them as the one sheet of a procedure is.
+struct ListKnjige {
+    std::string ime;
+    std::vector<std::string> iznad;
+    proracun::Izvestaj izvestaj;
+};
+
+// A workbook of those sheets, in order; sheet names must be distinct and
+// valid in Excel (at most 31 characters, none of []:*?/\).
+[[nodiscard]] std::string Xlsx(const std::vector<ListKnjige>& listovi,
                                const std::filesystem::path& privremeni);
 
 // The folder for Xlsx: /dev/shm, held in memory, where it is a folder that

@@ -11,6 +11,11 @@ std::string Xlsx(const proracun::Izvestaj& /*izvestaj*/,
     throw Greska("Radna sveska (xlsx) se ovde ne pravi.");
 }
 
+std::string Xlsx(const std::vector<ListKnjige>& /*listovi*/,
+                 const std::filesystem::path& /*privremeni*/) {
+    throw Greska("Radna sveska (xlsx) se ovde ne pravi.");
+}
+
 std::filesystem::path PrivremeniFolder() { return {}; }
 
 }  // namespace izvoz

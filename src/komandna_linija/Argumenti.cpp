@@ -13,6 +13,7 @@
 #include <span>
 
 #include "opcije/KoraciUvecanja.h"
+#include "zadaci/Zreb.h"
 
 namespace komandna_linija {
 
@@ -192,6 +193,30 @@ QCommandLineOption OpcijaProvere() {
                           "ili tabelarni program pišu) prema postupku A OP B."),
             u"fajl"_s};
 }
+QCommandLineOption OpcijaKljuca() {
+    return {u"kljuc"_s,
+            Argumenti::tr("Uz --prazan i -o upisuje i ključ, popunjen postupak, u fajl istog "
+                          "imena sa \"-kljuc\" pre nastavka (ispit.tex, ispit-kljuc.tex).")};
+}
+QCommandLineOption OpcijaZadataka() {
+    return {u"zadaci"_s,
+            Argumenti::tr("Umesto A OP B izvlači N zadataka (od 1 do 50) za zapis i veličinu "
+                          "-z i -b, svaki pod naslovom \"Zadatak k (...)\"."),
+            u"N"_s};
+}
+QCommandLineOption OpcijaSemena() {
+    return {u"seme"_s,
+            Argumenti::tr("Seme izvlačenja uz --zadaci (broj indeksa, ime ispita): isto seme "
+                          "daje iste zadatke; bez njega seme se bira samo i ispisuje na "
+                          "standardnu grešku."),
+            u"seme"_s};
+}
+QCommandLineOption OpcijaOperacija() {
+    return {u"operacije"_s,
+            Argumenti::tr("Operacije zadataka redom, odvojene zarezom: x, / i mod "
+                          "(podrazumevano sve koje zapis ima)."),
+            u"spisak"_s};
+}
 QCommandLineOption OpcijaUvecanja() {
     return {u"uvecanje"_s,
             Argumenti::tr("Prozor uvećan na procenat: 100 (podrazumevano), 125, 150, 175 ili "
@@ -217,7 +242,11 @@ void DodajOpcije(QCommandLineParser& parser) {
     parser.addOption(OpcijaFormata());
     parser.addOption(OpcijaIzlaza());
     parser.addOption(OpcijaPraznog());
+    parser.addOption(OpcijaKljuca());
     parser.addOption(OpcijaProvere());
+    parser.addOption(OpcijaZadataka());
+    parser.addOption(OpcijaSemena());
+    parser.addOption(OpcijaOperacija());
     parser.addOption(OpcijaUvecanja());
     parser.addOption(OpcijaJezika());
     // Not addHelpOption: its --help-all would promise Qt's options, which
@@ -271,7 +300,8 @@ std::optional<QString> ProcitajJezik(const QCommandLineParser& parser, prevodi::
 // Whether an option of the run is given: then the operands are wanted too.
 bool ImaOpcijaRacuna(const QCommandLineParser& parser) {
     return std::ranges::any_of(
-        std::array{u"zapis"_s, u"bita"_s, u"format"_s, u"izlaz"_s, u"prazan"_s, u"proveri"_s},
+        std::array{u"zapis"_s, u"bita"_s, u"format"_s, u"izlaz"_s, u"prazan"_s, u"proveri"_s,
+                   u"kljuc"_s, u"zadaci"_s, u"seme"_s, u"operacije"_s},
         [&parser](const QString& ime) { return parser.isSet(ime); });
 }
 
@@ -308,6 +338,101 @@ std::optional<proracun::Operacija> OperacijaPoZnaku(const QString& upisan) {
     }
     if (znak == "mod"_L1 || znak == "%"_L1) {
         return proracun::Operacija::Moduo;
+    }
+    return std::nullopt;
+}
+
+// A OP B, or with --zadaci no operands at all.
+std::optional<QString> ProveriBrojOperanada(const QStringList& operandi, bool izvlacenje) {
+    if (izvlacenje && !operandi.isEmpty()) {
+        return Argumenti::tr("Uz --zadaci se ne navode operandi A OP B.");
+    }
+    if (!izvlacenje && operandi.size() != 3) {
+        return Argumenti::tr("Očekivana su tri argumenta, A OP B; dato je %1.")
+            .arg(operandi.size());
+    }
+    return std::nullopt;
+}
+
+// OP of A OP B; nothing to read without operands.
+std::optional<QString> ProcitajOperaciju(const QStringList& operandi,
+                                         proracun::Operacija& operacija) {
+    if (operandi.size() != 3) {
+        return std::nullopt;
+    }
+    const std::optional<proracun::Operacija> poznata = OperacijaPoZnaku(operandi.at(1));
+    if (!poznata) {
+        return Argumenti::tr(R"(Nepoznata operacija "%1"; dozvoljene su x, X, *, /, \, mod i %.)")
+            .arg(Skrati(operandi.at(1)));
+    }
+    operacija = *poznata;
+    return std::nullopt;
+}
+
+// The most tasks one call draws: a sheet a class can still print.
+constexpr int NajviseZadataka = 50;
+
+// The exam's options: how many tasks, the seed, the operations in turn
+// (checked against the representation), and the key beside the blank.
+struct OpcijeZadataka {
+    std::int32_t broj = 0;
+    std::optional<QString> seme;
+    std::vector<proracun::Operacija> operacije;
+};
+
+std::optional<QString> ProcitajZadatke(const QCommandLineParser& parser, proracun::Zapis zapis,
+                                       OpcijeZadataka& zadaci) {
+    if (!parser.isSet(u"zadaci"_s)) {
+        if (parser.isSet(u"seme"_s) || parser.isSet(u"operacije"_s)) {
+            return Argumenti::tr("Opcije --seme i --operacije važe samo uz --zadaci.");
+        }
+        return std::nullopt;
+    }
+    if (parser.isSet(u"proveri"_s)) {
+        return Argumenti::tr("Opcije --zadaci i --proveri ne idu zajedno.");
+    }
+    const QString broj = Otkrij(parser.value(u"zadaci"_s));
+    bool jeBroj = false;
+    zadaci.broj = broj.toInt(&jeBroj);
+    if (!jeBroj || zadaci.broj < 1 || zadaci.broj > NajviseZadataka ||
+        broj.trimmed() != broj || broj.startsWith(u'+')) {
+        return Argumenti::tr("Nepoznat broj zadataka \"%1\"; dozvoljeno je od 1 do 50.")
+            .arg(Skrati(broj));
+    }
+    if (parser.isSet(u"seme"_s)) {
+        zadaci.seme = Otkrij(parser.value(u"seme"_s));
+    }
+    if (!parser.isSet(u"operacije"_s)) {
+        zadaci.operacije = zadaci::SveOperacije(zapis);
+        return std::nullopt;
+    }
+    const QString spisak = Otkrij(parser.value(u"operacije"_s));
+    for (const QString& znak : spisak.split(u',')) {
+        const std::optional<proracun::Operacija> operacija = OperacijaPoZnaku(znak.trimmed());
+        if (!operacija) {
+            return Argumenti::tr(
+                       "Nepoznata operacija \"%1\" u --operacije; dozvoljene su x, / i mod.")
+                .arg(Skrati(znak));
+        }
+        if (zapis == proracun::Zapis::PotpuniKomplement &&
+            *operacija == proracun::Operacija::Mnozenje) {
+            return Argumenti::tr(
+                "U potpunom komplementu nema množenja: uz -z pk --operacije sadrži samo / i "
+                "mod.");
+        }
+        zadaci.operacije.push_back(*operacija);
+    }
+    return std::nullopt;
+}
+
+// The key is written beside the blank, so it needs both.
+std::optional<QString> ProcitajKljuc(const QCommandLineParser& parser, bool& kljuc) {
+    kljuc = parser.isSet(u"kljuc"_s);
+    if (kljuc && !parser.isSet(u"prazan"_s)) {
+        return Argumenti::tr("Opcija --kljuc ide uz --prazan: ključ se piše pored praznog lista.");
+    }
+    if (kljuc && Otkrij(parser.value(u"izlaz"_s)).isEmpty()) {
+        return Argumenti::tr("Uz --kljuc navedite -o FAJL: ključ se upisuje pored njega.");
     }
     return std::nullopt;
 }
@@ -356,8 +481,9 @@ Argumenti::Argumenti(const QStringList& argumenti, bool imaEkran) {
         greskaUpotrebe(tr("Opcija --uvecanje važi samo za prozor, bez operanada."));
         return;
     }
-    if (operandi.size() != 3) {
-        greskaUpotrebe(tr("Očekivana su tri argumenta, A OP B; dato je %1.").arg(operandi.size()));
+    const bool izvlacenje = parser.isSet(u"zadaci"_s);
+    if (const std::optional<QString> greska = ProveriBrojOperanada(operandi, izvlacenje)) {
+        greskaUpotrebe(*greska);
         return;
     }
 
@@ -392,20 +518,30 @@ Argumenti::Argumenti(const QStringList& argumenti, bool imaEkran) {
         greskaUpotrebe(tr("Format xlsx se upisuje u fajl: navedite -o FAJL."));
         return;
     }
-    if (const std::optional<proracun::Operacija> operacija = OperacijaPoZnaku(operandi.at(1))) {
-        operacija_ = *operacija;
-    } else {
-        greskaUpotrebe(tr(R"(Nepoznata operacija "%1"; dozvoljene su x, X, *, /, \, mod i %.)")
-                           .arg(Skrati(operandi.at(1))));
-        return;
-    }
-    if (const std::optional<QString> greska = ProcitajOpcijeProvere(parser, prazan_, proveri_)) {
+    // Drawn tasks name their own operations.
+    if (const std::optional<QString> greska = ProcitajOperaciju(operandi, operacija_)) {
         greskaUpotrebe(*greska);
         return;
     }
+    OpcijeZadataka zadaci;
+    std::optional<QString> greska = ProcitajOpcijeProvere(parser, prazan_, proveri_);
+    if (!greska) {
+        greska = ProcitajZadatke(parser, zapis_, zadaci);
+    }
+    if (!greska) {
+        greska = ProcitajKljuc(parser, kljuc_);
+    }
+    if (greska) {
+        greskaUpotrebe(*greska);
+        return;
+    }
+    zadaci_ = zadaci.broj;
+    seme_ = std::move(zadaci.seme);
+    operacije_ = std::move(zadaci.operacije);
     nacin_ = Nacin::Racun;
-    a_ = operandi.at(0);
-    b_ = operandi.at(2);
+    // Empty for drawn tasks.
+    a_ = operandi.value(0);
+    b_ = operandi.value(2);
 }
 
 Argumenti Argumenti::IzArgv(int argc, const char* const* argv) {

@@ -4,6 +4,8 @@
 #include <QString>
 #include <QStringList>
 #include <cstdint>
+#include <optional>
+#include <vector>
 
 #include "izvoz/Format.h"
 #include "komandna_linija/OpcijeProzora.h"
@@ -62,6 +64,19 @@ public:
     [[nodiscard]] bool prazan() const noexcept { return prazan_; }
     // --proveri: the file of the table to grade; empty when not asked.
     [[nodiscard]] const QString& proveri() const noexcept { return proveri_; }
+    // --kljuc: with --prazan and -o, the key written beside the blank too.
+    [[nodiscard]] bool kljuc() const noexcept { return kljuc_; }
+
+    // --zadaci: how many tasks to draw in place of A OP B (1 to 50), 0 when
+    // the operands are given.
+    [[nodiscard]] std::int32_t zadaci() const noexcept { return zadaci_; }
+    // --seme: the draw's seed text, nullopt for a fresh one.
+    [[nodiscard]] const std::optional<QString>& seme() const noexcept { return seme_; }
+    // --operacije: the tasks' operations in turn, every one the
+    // representation offers by default.
+    [[nodiscard]] const std::vector<proracun::Operacija>& operacije() const noexcept {
+        return operacije_;
+    }
 
     // The parser's standard help text, starting with the usage line. Needs
     // a QCoreApplication, which gives the program's name.
@@ -81,6 +96,10 @@ private:
     QString izlaz_;
     bool prazan_ = false;
     QString proveri_;
+    bool kljuc_ = false;
+    std::int32_t zadaci_ = 0;
+    std::optional<QString> seme_;
+    std::vector<proracun::Operacija> operacije_;
 };
 
 }  // namespace komandna_linija

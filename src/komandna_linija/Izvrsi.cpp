@@ -13,6 +13,8 @@
 #include <variant>
 
 #include "izvoz/Format.h"
+#include "izvoz/Ispit.h"
+#include "komandna_linija/Ispit.h"
 #include "komandna_linija/Provera.h"
 #include "komandna_linija/Racun.h"
 #include "komandna_linija/Status.h"
@@ -74,24 +76,70 @@ int Odbij(const proracun::Poruka& poruka) {
     return Neuspeh;
 }
 
+// What a call writes: the output, and with --kljuc the key.
+struct Sadrzaj {
+    std::string ispis;
+    std::string kljuc;
+};
+
+// The key beside the output is written first: a key that cannot be written
+// leaves the output unwritten as well.
+int Napisi(const Argumenti& argumenti, const Sadrzaj& sadrzaj) {
+    if (argumenti.izlaz().isEmpty()) {
+        return Ispisi(stdout, sadrzaj.ispis);
+    }
+    if (argumenti.kljuc()) {
+        if (const int status = Upisi(Ispit::ImeKljuca(argumenti.izlaz()), sadrzaj.kljuc);
+            status != Uspeh) {
+            return status;
+        }
+    }
+    return Upisi(argumenti.izlaz(), sadrzaj.ispis);
+}
+
 int Racunaj(const Argumenti& argumenti) {
     const proracun::Ishod ishod = Izracunaj(argumenti);
     if (const auto* poruka = std::get_if<proracun::Poruka>(&ishod)) {
         return Odbij(*poruka);
     }
     const auto& izvestaj = std::get<proracun::Izvestaj>(ishod);
-    std::string sadrzaj;
+    Sadrzaj sadrzaj;
     try {
         const proracun::Izvestaj prevod = prevodi::Prevedi(izvestaj);
-        sadrzaj = izvoz::Zapisi(argumenti.format(),
-                                argumenti.prazan() ? vezba::PrazanListic(prevod) : prevod);
+        sadrzaj.ispis = izvoz::Zapisi(argumenti.format(),
+                                      argumenti.prazan() ? vezba::PrazanListic(prevod) : prevod);
+        if (argumenti.kljuc()) {
+            sadrzaj.kljuc = izvoz::Zapisi(argumenti.format(), prevod);
+        }
     } catch (const Greska& greska) {
         return NijeUspeo(prevodi::Prevedi(greska.what()));
     }
-    if (argumenti.izlaz().isEmpty()) {
-        return Ispisi(stdout, sadrzaj);
+    return Napisi(argumenti, sadrzaj);
+}
+
+// Tasks drawn from the seed given, or from a fresh one that standard error
+// names, so that the same sheet can be made again.
+int NapraviIspit(const Argumenti& argumenti) {
+    QString seme;
+    if (argumenti.seme()) {
+        seme = *argumenti.seme();
+    } else {
+        seme = Ispit::SvezeSeme();
+        (void)Ispisi(stderr,
+                     QCoreApplication::translate("komandna_linija", "Seme: %1").arg(seme) + u'\n');
     }
-    return Upisi(argumenti.izlaz(), sadrzaj);
+    Sadrzaj sadrzaj;
+    try {
+        sadrzaj.ispis = izvoz::ZapisiIspit(argumenti.format(),
+                                           Ispit::Napravi(argumenti, seme, argumenti.prazan()));
+        if (argumenti.kljuc()) {
+            sadrzaj.kljuc =
+                izvoz::ZapisiIspit(argumenti.format(), Ispit::Napravi(argumenti, seme, false));
+        }
+    } catch (const Greska& greska) {
+        return NijeUspeo(prevodi::Prevedi(greska.what()));
+    }
+    return Napisi(argumenti, sadrzaj);
 }
 
 int Odgovori(const Odgovor& odgovor) {
@@ -109,6 +157,9 @@ int Odgovori(const Odgovor& odgovor) {
 int Izvrsi(const Argumenti& argumenti) {
     switch (argumenti.nacin()) {
         case Argumenti::Nacin::Racun:
+            if (argumenti.zadaci() > 0) {
+                return NapraviIspit(argumenti);
+            }
             return argumenti.proveri().isEmpty() ? Racunaj(argumenti)
                                                  : Odgovori(ProveriTabelu(argumenti));
         case Argumenti::Nacin::Pomoc:

@@ -9,6 +9,7 @@
 #include <QStringList>
 #include <QtGlobal>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -210,6 +211,70 @@ TEST(Argumenti, AUsageErrorNamesWhatWasWrong) {
     EXPECT_EQ(Procitaj({"5", "x"}).greska(),
               QString::fromUtf8("Očekivana su tri argumenta, A OP B; dato je 2."));
     EXPECT_EQ(Procitaj({"--bita"}).greska(), QStringLiteral("Missing value after '--bita'."));
+}
+
+TEST(Argumenti, ReadsTheTasksToDraw) {
+    const Argumenti zadaci =
+        Procitaj({"--zadaci", "50", "--seme", "2023/0123", "-z", "pk", "--operacije", "mod, /"});
+    ASSERT_EQ(zadaci.nacin(), Nacin::Racun) << zadaci.greska().toStdString();
+    EXPECT_EQ(zadaci.zadaci(), 50);
+    EXPECT_EQ(zadaci.seme(), QStringLiteral("2023/0123"));
+    EXPECT_EQ(zadaci.operacije(),
+              (std::vector{proracun::Operacija::Moduo, proracun::Operacija::Deljenje}));
+
+    // Every operation the representation has, in turn, and a fresh seed.
+    const Argumenti podrazumevano = Procitaj({"--zadaci", "1"});
+    ASSERT_EQ(podrazumevano.nacin(), Nacin::Racun);
+    EXPECT_FALSE(podrazumevano.seme().has_value());
+    EXPECT_EQ(podrazumevano.operacije(),
+              (std::vector{proracun::Operacija::Mnozenje, proracun::Operacija::Deljenje,
+                           proracun::Operacija::Moduo}));
+    EXPECT_EQ(Procitaj({"--zadaci", "1", "-z", "pk"}).operacije(),
+              (std::vector{proracun::Operacija::Deljenje, proracun::Operacija::Moduo}));
+    // An empty seed is a seed.
+    EXPECT_EQ(Procitaj({"--zadaci", "1", "--seme", ""}).seme(), QString());
+
+    const Argumenti kljuc = Procitaj({"--prazan", "--kljuc", "-o", "ispit.tex", "5", "/", "2"});
+    ASSERT_EQ(kljuc.nacin(), Nacin::Racun);
+    EXPECT_TRUE(kljuc.kljuc());
+    EXPECT_EQ(kljuc.zadaci(), 0);
+}
+
+TEST(Argumenti, TheTasksOptionsRefuseWhatDoesNotGoTogether) {
+    const struct {
+        const char* ime;
+        QStringList argumenti;
+        const char* greska;
+    } slucajevi[] = {
+        {"TasksAndOperands", {"--zadaci", "3", "5", "x", "3"},
+         "Uz --zadaci se ne navode operandi A OP B."},
+        {"NoTasks", {"--zadaci", "0"}, "Nepoznat broj zadataka \"0\"; dozvoljeno je od 1 do 50."},
+        {"TooManyTasks", {"--zadaci", "51"},
+         "Nepoznat broj zadataka \"51\"; dozvoljeno je od 1 do 50."},
+        {"TasksNoNumber", {"--zadaci", "tri"},
+         "Nepoznat broj zadataka \"tri\"; dozvoljeno je od 1 do 50."},
+        {"SeedWithoutTasks", {"--seme", "x", "5", "x", "3"},
+         "Opcije --seme i --operacije važe samo uz --zadaci."},
+        {"OperationsWithoutTasks", {"--operacije", "x", "5", "x", "3"},
+         "Opcije --seme i --operacije važe samo uz --zadaci."},
+        {"UnknownOperation", {"--zadaci", "2", "--operacije", "x,+"},
+         "Nepoznata operacija \"+\" u --operacije; dozvoljene su x, / i mod."},
+        {"EmptyOperation", {"--zadaci", "2", "--operacije", "x,,mod"},
+         "Nepoznata operacija \"\" u --operacije; dozvoljene su x, / i mod."},
+        {"TwosComplementProduct", {"--zadaci", "2", "-z", "pk", "--operacije", "/,x"},
+         "U potpunom komplementu nema množenja: uz -z pk --operacije sadrži samo / i mod."},
+        {"TasksAndGrading", {"--zadaci", "2", "--proveri", "t.csv"},
+         "Opcije --zadaci i --proveri ne idu zajedno."},
+        {"KeyWithoutBlank", {"--zadaci", "2", "--kljuc", "-o", "ispit.tex"},
+         "Opcija --kljuc ide uz --prazan: ključ se piše pored praznog lista."},
+        {"KeyWithoutFile", {"--zadaci", "2", "--prazan", "--kljuc"},
+         "Uz --kljuc navedite -o FAJL: ključ se upisuje pored njega."},
+    };
+    for (const auto& slucaj : slucajevi) {
+        const Argumenti argumenti = Procitaj(slucaj.argumenti);
+        EXPECT_EQ(argumenti.nacin(), Nacin::GreskaUpotrebe) << slucaj.ime;
+        EXPECT_EQ(argumenti.greska(), QString::fromUtf8(slucaj.greska)) << slucaj.ime;
+    }
 }
 
 }  // namespace

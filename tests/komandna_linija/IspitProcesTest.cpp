@@ -1,0 +1,154 @@
+// An exam sheet drawn from a seed, as a teacher makes it on the command
+// line: the same seed the same sheet, the seed named when none is given,
+// the blank with its key beside it.
+
+#include <gtest/gtest.h>
+
+#include <QFile>
+#include <QIODevice>
+#include <QString>
+#include <QStringList>
+#include <QTemporaryDir>
+#include <regex>
+#include <string>
+#include <variant>
+#include <vector>
+
+#include "Pokreni.h"
+#include "izvoz/Ispit.h"
+#include "proracun/Izracunaj.h"
+#include "vezba/Listic.h"
+#include "zadaci/Naslov.h"
+#include "zadaci/Zreb.h"
+
+namespace {
+
+std::string Procitaj(const QString& ime) {
+    QFile fajl(ime);
+    EXPECT_TRUE(fajl.open(QIODevice::ReadOnly)) << ime.toStdString();
+    return fajl.readAll().toStdString();
+}
+
+// The sheet the writers give for the tasks the shared draw gives, with the
+// program's Serbian Latin texts.
+std::string Ocekivan(izvoz::Format format, proracun::Zapis zapis, std::int32_t velicina,
+                     std::int32_t broj, const std::string& seme, bool prazan) {
+    const std::vector<proracun::Operacija> operacije = zadaci::SveOperacije(zapis);
+    izvoz::Ispit ispit;
+    if (prazan) {
+        ispit.linijaImena = "Ime i prezime: ______  Indeks: ______";
+    }
+    std::int32_t k = 0;
+    for (const proracun::Zadatak& zadatak :
+         zadaci::IzvuciZadatke(zapis, velicina, operacije, broj, seme)) {
+        ++k;
+        const auto izvestaj = std::get<proracun::Izvestaj>(proracun::Izracunaj(zadatak));
+        ispit.zadaci.push_back({zadaci::Naslov{k, zadatak}.Tekst("Zadatak"),
+                                "Zadatak " + std::to_string(k), zadatak,
+                                prazan ? vezba::PrazanListic(izvestaj) : izvestaj});
+    }
+    return izvoz::ZapisiIspit(format, ispit);
+}
+
+// Every text format, blank and key, is the writers' sheet of the drawn
+// tasks, and the same call gives it again.
+TEST(Ispit, EachFormatHoldsTheTasksOfTheSeed) {
+    for (const char* ime : {"tekst", "tsv", "csv", "md", "html", "tex"}) {
+        for (const bool prazan : {false, true}) {
+            SCOPED_TRACE(std::string(ime) + (prazan ? " blank" : " key"));
+            QStringList argumenti{"--zadaci", "3", "--seme", "2023/0123", "-f", ime};
+            if (prazan) {
+                argumenti << "--prazan";
+            }
+            const Ishod ishod = Pokreni(argumenti);
+            EXPECT_EQ(ishod.status, 0);
+            EXPECT_EQ(ishod.greske, "");
+            EXPECT_EQ(ishod.izlaz, Ocekivan(*izvoz::FormatPoImenu(ime), proracun::Zapis::ZnakIAp,
+                                            8, 3, "2023/0123", prazan));
+            EXPECT_EQ(Pokreni(argumenti).izlaz, ishod.izlaz);
+        }
+    }
+}
+
+TEST(Ispit, TheSheetStartsWithTheNameLineAndNamesEveryTask) {
+    const Ishod ishod =
+        Pokreni({"--zadaci", "4", "--seme", "Ispit", "-z", "pk", "-b", "4", "--prazan"});
+    ASSERT_EQ(ishod.status, 0) << ishod.greske;
+    EXPECT_TRUE(ishod.izlaz.starts_with("Ime i prezime: ______  Indeks: ______\n\nZadatak 1 (pk 4 "))
+        << ishod.izlaz;
+    const std::regex naslov(R"(^Zadatak (\d) \(pk 4 -?\d+ (/|mod) -?\d+\)$)");
+    std::vector<std::string> operacije;
+    std::string linija;
+    for (const char znak : ishod.izlaz) {
+        if (znak != '\n') {
+            linija += znak;
+            continue;
+        }
+        std::smatch delovi;
+        if (std::regex_match(linija, delovi, naslov)) {
+            EXPECT_EQ(delovi[1].str(), std::to_string(operacije.size() + 1));
+            operacije.push_back(delovi[2].str());
+        }
+        linija.clear();
+    }
+    EXPECT_EQ(operacije, (std::vector<std::string>{"/", "mod", "/", "mod"}));
+
+    const Ishod engleski = Pokreni({"--zadaci", "1", "--seme", "Ispit", "-z", "pk", "-b", "4",
+                                    "--prazan", "-j", "en"});
+    EXPECT_TRUE(engleski.izlaz.starts_with(
+        "Name and surname: ______  Index number: ______\n\nTask 1 (pk 4 "))
+        << engleski.izlaz;
+    const Ishod cirilica = Pokreni({"--zadaci", "1", "--seme", "Ispit", "-z", "pk", "-b", "4",
+                                    "--prazan", "-j", "sr-Cyrl"});
+    EXPECT_TRUE(cirilica.izlaz.starts_with(
+        "Име и презиме: ______  Индекс: ______\n\nЗадатак 1 (pk 4 "))
+        << cirilica.izlaz;
+}
+
+// Without --seme a seed is chosen and named on standard error; given back,
+// it makes the same sheet.
+TEST(Ispit, AFreshSeedIsNamedSoThatTheSheetCanBeMadeAgain) {
+    const Ishod prvi = Pokreni({"--zadaci", "5", "-b", "16"});
+    ASSERT_EQ(prvi.status, 0);
+    std::smatch seme;
+    ASSERT_TRUE(std::regex_match(prvi.greske, seme, std::regex("Seme: (\\d{9})\n"))) << prvi.greske;
+    const Ishod opet =
+        Pokreni({"--zadaci", "5", "-b", "16", "--seme", QString::fromStdString(seme[1].str())});
+    EXPECT_EQ(opet.greske, "");
+    EXPECT_EQ(opet.izlaz, prvi.izlaz);
+    EXPECT_NE(Pokreni({"--zadaci", "5", "-b", "16"}).izlaz, prvi.izlaz);
+}
+
+// --kljuc writes the key beside the blank, "-kljuc" before the extension,
+// for drawn tasks and for A OP B alike.
+TEST(Ispit, TheKeyIsWrittenBesideTheBlank) {
+    const QTemporaryDir folder;
+    ASSERT_TRUE(folder.isValid());
+    const QStringList zadaci{"--zadaci", "3", "--seme", "7", "-f", "tex", "-b", "4"};
+    const Ishod ishod = Pokreni(zadaci + QStringList{"--prazan", "--kljuc", "-o",
+                                                     folder.filePath("ispit.tex")});
+    ASSERT_EQ(ishod.status, 0) << ishod.greske;
+    EXPECT_EQ(ishod.izlaz, "");
+    EXPECT_EQ(Procitaj(folder.filePath("ispit.tex")), Pokreni(zadaci + QStringList{"--prazan"}).izlaz);
+    EXPECT_EQ(Procitaj(folder.filePath("ispit-kljuc.tex")), Pokreni(zadaci).izlaz);
+
+    const QStringList racun{"-b", "4", "-f", "csv", "7", "/", "2"};
+    const QString bezNastavka = folder.filePath("list");
+    ASSERT_EQ(Pokreni(racun + QStringList{"--prazan", "--kljuc", "-o", bezNastavka}).status, 0);
+    EXPECT_EQ(Procitaj(bezNastavka), Pokreni(racun + QStringList{"--prazan"}).izlaz);
+    EXPECT_EQ(Procitaj(bezNastavka + "-kljuc"), Pokreni(racun).izlaz);
+}
+
+// A workbook of several tasks: a sheet each, the title in A1.
+TEST(Ispit, AWorkbookHasASheetPerTask) {
+    const QTemporaryDir folder;
+    ASSERT_TRUE(folder.isValid());
+    const QString ime = folder.filePath("ispit.xlsx");
+    const Ishod ishod =
+        Pokreni({"--zadaci", "3", "--seme", "7", "-f", "xlsx", "--prazan", "--kljuc", "-o", ime});
+    ASSERT_EQ(ishod.status, 0) << ishod.greske;
+    EXPECT_TRUE(Procitaj(ime).starts_with("PK\x03\x04"));
+    EXPECT_TRUE(Procitaj(folder.filePath("ispit-kljuc.xlsx")).starts_with("PK\x03\x04"));
+}
+
+}  // namespace

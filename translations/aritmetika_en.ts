@@ -1158,18 +1158,6 @@ signs differ, the quotient is the value of register P negated.
         <translation>%1 (bits %2)</translation>
     </message>
     <message>
-        <source>Nedostaju redovi %1 do %2.</source>
-        <translation>Rows %1 to %2 are missing.</translation>
-    </message>
-    <message>
-        <source>Višak redova: %1 do %2.</source>
-        <translation>Rows in excess: %1 to %2.</translation>
-    </message>
-    <message>
-        <source>Tačno: %1 od %2 redova.</source>
-        <translation>Right: %1 of %2 rows.</translation>
-    </message>
-    <message>
         <source>tekst nije u kodu UTF-8 (red %1)</source>
         <translation>the text is not UTF-8 (line %1)</translation>
     </message>
@@ -1344,6 +1332,41 @@ signs differ, the quotient is the value of register P negated.
     <message>
         <source>Znak deljenika i delioca nije isti, pa se P negira: P = -P.</source>
         <translation>The dividend and the divisor differ in sign, so P is negated: P = -P.</translation>
+    </message>
+    <message>
+        <source>Red %1: %2 nije niz bitova (&quot;%3&quot;).</source>
+        <translation>Row %1: %2 is not a string of bits (&quot;%3&quot;).</translation>
+    </message>
+    <message>
+        <source>Nedostaje red %1.</source>
+        <translation>Row %1 is missing.</translation>
+    </message>
+    <message>
+        <source>Nedostaju redovi %1.</source>
+        <translation>Rows %1 are missing.</translation>
+    </message>
+    <message>
+        <source>Višak redova: %1.</source>
+        <translation>Rows in excess: %1.</translation>
+    </message>
+    <message>
+        <source>%1 i %2</source>
+        <translation>%1 and %2</translation>
+    </message>
+    <message>
+        <source>%1 do %2</source>
+        <translation>%1 to %2</translation>
+    </message>
+    <message numerus="yes">
+        <source>Tačno: %1 od %n redova.</source>
+        <translation>
+            <numerusform>Right: %1 of %n row.</numerusform>
+            <numerusform>Right: %1 of %n rows.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Kolone registara su verovatno otvorene kao brojevi; otvorite ih kao tekst.</source>
+        <translation>The register columns were probably opened as numbers; open them as text.</translation>
     </message>
 </context>
 </TS>

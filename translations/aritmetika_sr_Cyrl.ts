@@ -1159,18 +1159,6 @@ različitog znaka količnik je vrednost registra P sa promenom zanaka.
         <translation>%1 (битови %2)</translation>
     </message>
     <message>
-        <source>Nedostaju redovi %1 do %2.</source>
-        <translation>Недостају редови %1 до %2.</translation>
-    </message>
-    <message>
-        <source>Višak redova: %1 do %2.</source>
-        <translation>Вишак редова: %1 до %2.</translation>
-    </message>
-    <message>
-        <source>Tačno: %1 od %2 redova.</source>
-        <translation>Тачно: %1 од %2 редова.</translation>
-    </message>
-    <message>
         <source>tekst nije u kodu UTF-8 (red %1)</source>
         <translation>текст није у коду UTF-8 (ред %1)</translation>
     </message>
@@ -1345,6 +1333,42 @@ različitog znaka količnik je vrednost registra P sa promenom zanaka.
     <message>
         <source>Znak deljenika i delioca nije isti, pa se P negira: P = -P.</source>
         <translation>Знак дељеника и делиоца није исти, па се P негира: P = -P.</translation>
+    </message>
+    <message>
+        <source>Red %1: %2 nije niz bitova (&quot;%3&quot;).</source>
+        <translation>Ред %1: %2 није низ битова (&quot;%3&quot;).</translation>
+    </message>
+    <message>
+        <source>Nedostaje red %1.</source>
+        <translation>Недостаје ред %1.</translation>
+    </message>
+    <message>
+        <source>Nedostaju redovi %1.</source>
+        <translation>Недостају редови %1.</translation>
+    </message>
+    <message>
+        <source>Višak redova: %1.</source>
+        <translation>Вишак редова: %1.</translation>
+    </message>
+    <message>
+        <source>%1 i %2</source>
+        <translation>%1 и %2</translation>
+    </message>
+    <message>
+        <source>%1 do %2</source>
+        <translation>%1 до %2</translation>
+    </message>
+    <message numerus="yes">
+        <source>Tačno: %1 od %n redova.</source>
+        <translation>
+            <numerusform>Тачно: %1 од %n реда.</numerusform>
+            <numerusform>Тачно: %1 од %n реда.</numerusform>
+            <numerusform>Тачно: %1 од %n редова.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Kolone registara su verovatno otvorene kao brojevi; otvorite ih kao tekst.</source>
+        <translation>Колоне регистара су вероватно отворене као бројеви; отворите их као текст.</translation>
     </message>
 </context>
 </TS>

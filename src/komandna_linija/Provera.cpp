@@ -8,6 +8,7 @@
 #include "komandna_linija/FajlTabele.h"
 #include "komandna_linija/Racun.h"
 #include "komandna_linija/Status.h"
+#include "prevodi/SviJezici.h"
 #include "prevodi/TekstoviJezgra.h"
 #include "vezba/Ocena.h"
 #include "vezba/Vezba.h"
@@ -30,6 +31,20 @@ std::string PrevediVezbu(const char* izvor) {
     return QCoreApplication::translate("vezba", izvor).toStdString();
 }
 
+std::string PrevediVezbuBroja(const char* izvor, std::size_t n) {
+    return QCoreApplication::translate("vezba", izvor, nullptr, static_cast<int>(n)).toStdString();
+}
+
+// A row's comment is right in any language the program speaks, whatever
+// the one in force: a table written with another -j has its comments in it.
+std::vector<std::vector<std::string>> KomentariNaDrugimJezicima(const vezba::Vezba& vezba) {
+    std::vector<std::vector<std::string>> komentari;
+    for (std::size_t red = 0; red < vezba.BrojRedova(); ++red) {
+        komentari.push_back(prevodi::NaDrugimJezicima(vezba.Komentar(red)));
+    }
+    return komentari;
+}
+
 }  // namespace
 
 Odgovor ProveriTabelu(const Argumenti& argumenti) {
@@ -42,15 +57,12 @@ Odgovor ProveriTabelu(const Argumenti& argumenti) {
     if (const auto* poruka = std::get_if<proracun::Poruka>(&ishod)) {
         return {{}, prevodi::Prevedi(*poruka).tekst + '\n', Neuspeh};
     }
-    // A table written in another language has its comments in it.
     const vezba::Vezba vezba(argumenti.zapis(), argumenti.operacija(),
                              std::move(std::get<proracun::Izvestaj>(ishod)));
-    std::vector<std::string> prevedeni;
-    for (std::size_t red = 0; red < vezba.BrojRedova(); ++red) {
-        prevedeni.push_back(prevodi::Prevedi(vezba.Komentar(red)).toStdString());
-    }
-    const vezba::Ocena ocena = vezba::Oceni(vezba, tabela.redovi, prevedeni);
-    return {ocena.Tekst(vezba, PrevediVezbu), {}, ocena.SveTacno() ? Uspeh : Neuspeh};
+    const vezba::Ocena ocena =
+        vezba::Oceni(vezba, tabela.redovi, KomentariNaDrugimJezicima(vezba));
+    return {ocena.Tekst(vezba, PrevediVezbu, PrevediVezbuBroja), {},
+            ocena.SveTacno() ? Uspeh : Neuspeh};
 }
 
 }  // namespace komandna_linija

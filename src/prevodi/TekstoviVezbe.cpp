@@ -7,14 +7,20 @@ namespace prevodi {
 
 namespace {
 
-constexpr std::array<const char*, 51> Vezbe{
+constexpr std::array<const char*, 56> Vezbe{
     QT_TRANSLATE_NOOP("vezba", "Red %1: pogrešni %2"),
     QT_TRANSLATE_NOOP("vezba", "Red %1: pogrešni %2, pogrešan komentar"),
     QT_TRANSLATE_NOOP("vezba", "Red %1: pogrešan komentar"),
     QT_TRANSLATE_NOOP("vezba", "%1 (bitovi %2)"),
-    QT_TRANSLATE_NOOP("vezba", "Nedostaju redovi %1 do %2."),
-    QT_TRANSLATE_NOOP("vezba", "Višak redova: %1 do %2."),
-    QT_TRANSLATE_NOOP("vezba", "Tačno: %1 od %2 redova."),
+    QT_TRANSLATE_NOOP("vezba", "Red %1: %2 nije niz bitova (\"%3\")."),
+    QT_TRANSLATE_NOOP("vezba", "Nedostaje red %1."),
+    QT_TRANSLATE_NOOP("vezba", "Nedostaju redovi %1."),
+    QT_TRANSLATE_NOOP("vezba", "Višak redova: %1."),
+    QT_TRANSLATE_NOOP("vezba", "%1 i %2"),
+    QT_TRANSLATE_NOOP("vezba", "%1 do %2"),
+    QT_TRANSLATE_N_NOOP("vezba", "Tačno: %1 od %n redova."),
+    QT_TRANSLATE_NOOP("vezba",
+                      "Kolone registara su verovatno otvorene kao brojevi; otvorite ih kao tekst."),
     QT_TRANSLATE_NOOP("vezba", "tekst nije u kodu UTF-8 (red %1)"),
     QT_TRANSLATE_NOOP("vezba", "kontrolni znak %1 u redu %2"),
     QT_TRANSLATE_NOOP("vezba", "nema nijednog reda"),

@@ -1,29 +1,65 @@
 #include "vezba/Komentari.h"
 
-#include <algorithm>
-#include <cctype>
-
-#include "vezba/Razmaci.h"
 #include "vezba/Redovi.h"
+#include "vezba/Znakovi.h"
 
 namespace vezba {
 
 namespace {
 
-// Lower case (ASCII letters only: every comment of the procedure is ASCII,
-// so nothing else could ever match), with the misspelling mended.
-std::string Uporedivo(std::string_view tekst) {
-    std::string malim(BezRazmakaNaKrajevima(tekst));
-    std::transform(malim.begin(), malim.end(), malim.begin(), [](unsigned char znak) {
-        return znak < 0x80U ? static_cast<char>(std::tolower(znak)) : static_cast<char>(znak);
-    });
-    constexpr std::string_view Pogresno = "oduziomanje";
-    constexpr std::string_view Ispravno = "oduzimanje";
-    for (std::size_t mesto = malim.find(Pogresno); mesto != std::string::npos;
-         mesto = malim.find(Pogresno, mesto)) {
-        malim.replace(mesto, Pogresno.size(), Ispravno);
+bool Razmak(char32_t kod) {
+    constexpr char32_t Nedeljiv = 0xA0U;
+    constexpr char32_t UzakNedeljiv = 0x202FU;
+    return kod == ' ' || kod == '\t' || kod == '\r' || kod == '\n' || kod == Nedeljiv ||
+           kod == UzakNedeljiv;
+}
+
+// A small letter of Serbian Latin without its diacritic.
+char32_t BezKvacice(char32_t kod) {
+    switch (kod) {
+        case U'č':
+        case U'ć':
+            return 'c';
+        case U'š':
+            return 's';
+        case U'ž':
+            return 'z';
+        case U'đ':
+            return 'd';
+        default:
+            return kod;
     }
-    return malim;
+}
+
+void Zameni(std::string& tekst, std::string_view sta, std::string_view cime) {
+    for (std::size_t mesto = tekst.find(sta); mesto != std::string::npos;
+         mesto = tekst.find(sta, mesto + cime.size())) {
+        tekst.replace(mesto, sta.size(), cime);
+    }
+}
+
+// What is left of a comment when what does not count is set aside: case
+// (Cyrillic too), every blank, a final full stop, the diacritics of Serbian
+// Latin (č and ć are c, š s, ž z, đ and dj d), and the procedure's own
+// misspelling "Oduziomanje".
+std::string Uporedivo(std::string_view tekst) {
+    std::string sazet;
+    while (!tekst.empty()) {
+        const Znak znak = ProcitajZnak(tekst);
+        const std::size_t duzina = znak.duzina == 0 ? 1 : znak.duzina;
+        if (znak.duzina == 0) {
+            sazet += tekst.front();
+        } else if (!Razmak(znak.kod)) {
+            DodajZnak(sazet, BezKvacice(MaloSlovo(znak.kod)));
+        }
+        tekst.remove_prefix(duzina);
+    }
+    Zameni(sazet, "dj", "d");
+    if (sazet.ends_with('.')) {
+        sazet.pop_back();
+    }
+    Zameni(sazet, "oduziomanje", "oduzimanje");
+    return sazet;
 }
 
 }  // namespace

@@ -17,8 +17,10 @@ namespace vezba {
                                                  proracun::Operacija operacija);
 
 // Whether a comment someone typed is the row's comment: letters in either
-// case, blanks at either end, and the procedure's own misspelling
-// "Oduziomanje" for "Oduzimanje" are all let pass.
+// case (Cyrillic too), blanks anywhere ("A=A+M" is "A = A+M"), a final full
+// stop, Serbian Latin without its diacritics ("Pocetno" for "Početno", "dj"
+// or "d" for "đ") and the procedure's own misspelling "Oduziomanje" for
+// "Oduzimanje" are all let pass.
 [[nodiscard]] bool IstiKomentar(std::string_view upisan, std::string_view tacan);
 
 }  // namespace vezba

@@ -1,39 +1,92 @@
 #include "vezba/Ocena.h"
 
 #include <algorithm>
+#include <optional>
 #include <string_view>
 
 #include "vezba/Komentari.h"
 #include "vezba/Razmaci.h"
+#include "vezba/Znakovi.h"
 
 namespace vezba {
 
 namespace {
 
-// The cell as the register's text: leading zeros back on a short text of
-// bits.
-std::string KaoRegistar(std::string_view celija, std::size_t sirina) {
-    celija = BezRazmakaNaKrajevima(celija);
-    const bool bitovi = !celija.empty() && celija.find_first_not_of("01") == std::string_view::npos;
+// The cell without its blanks, wherever they are: a student groups bits
+// as "0000 0111", a spreadsheet pads them.
+std::string BezRazmaka(std::string_view celija) {
     std::string tekst;
-    if (bitovi && celija.size() < sirina) {
-        tekst.assign(sirina - celija.size(), '0');
+    for (const char znak : celija) {
+        if (znak != ' ' && znak != '\t') {
+            tekst += znak;
+        }
     }
-    tekst += celija;
+    constexpr std::string_view Nedeljiv = "\xC2\xA0";
+    for (std::size_t mesto = tekst.find(Nedeljiv); mesto != std::string::npos;
+         mesto = tekst.find(Nedeljiv, mesto)) {
+        tekst.erase(mesto, Nedeljiv.size());
+    }
     return tekst;
 }
 
+bool SamoBitovi(std::string_view tekst) {
+    return !tekst.empty() && tekst.find_first_not_of("01") == std::string_view::npos;
+}
+
+// The bits with their leading zeros back, when they are fewer.
+std::string KaoRegistar(std::string bitovi, std::size_t sirina) {
+    if (SamoBitovi(bitovi) && bitovi.size() < sirina) {
+        bitovi.insert(0, sirina - bitovi.size(), '0');
+    }
+    return bitovi;
+}
+
+// A number as a spreadsheet writes one it made of a long run of bits:
+// digits with a decimal point or comma, or with an exponent.
+bool KaoBrojTabelarnog(std::string_view tekst) {
+    constexpr auto Nema = std::string_view::npos;
+    const auto cifre = [](std::string_view deo) {
+        return !deo.empty() && deo.find_first_not_of("0123456789") == Nema;
+    };
+    const auto bezZnaka = [](std::string_view deo) {
+        if (!deo.empty() && (deo.front() == '-' || deo.front() == '+')) {
+            deo.remove_prefix(1);
+        }
+        return deo;
+    };
+    tekst = bezZnaka(tekst);
+    const std::size_t eksponent = tekst.find_first_of("eE");
+    if (eksponent != Nema && !cifre(bezZnaka(tekst.substr(eksponent + 1)))) {
+        return false;
+    }
+    const std::string_view osnova = tekst.substr(0, eksponent);
+    const std::size_t zarez = osnova.find_first_of(".,");
+    if (zarez == Nema) {
+        return eksponent != Nema && cifre(osnova);
+    }
+    return cifre(osnova.substr(0, zarez)) &&
+           (zarez + 1 == osnova.size() || cifre(osnova.substr(zarez + 1)));
+}
+
 Ocena::PogresanRed OceniRed(const Vezba& vezba, std::size_t red,
-                            const std::vector<std::string>& celije,
-                            const std::vector<std::string>& prevedeniKomentari) {
+                            const std::vector<std::string>& celije, bool& broj,
+                            const std::vector<std::string>& prevodi) {
     const std::size_t polja = vezba.BrojRegistara();
+    Ocena::PogresanRed ocena{red, {}, {}, false};
     std::vector<std::string> registri(polja);
     for (std::size_t r = 0; r < polja; ++r) {
-        if (r + 1 < celije.size()) {
-            registri[r] = KaoRegistar(celije[r + 1], vezba.Sirina(r));
+        const std::string_view celija =
+            r + 1 < celije.size() ? BezRazmakaNaKrajevima(celije[r + 1]) : std::string_view();
+        const std::string bitovi = BezRazmaka(celija);
+        if (!bitovi.empty() && !SamoBitovi(bitovi) && vezba.PrikazujeBitove(red, r)) {
+            // No bits to mark: the cell is reported as it is, and not twice.
+            ocena.nisuBitovi.push_back({r, std::string(celija)});
+            broj = broj || KaoBrojTabelarnog(bitovi);
+            registri[r] = vezba.Celija(red, r);
+        } else {
+            registri[r] = KaoRegistar(bitovi, vezba.Sirina(r));
         }
     }
-    Ocena::PogresanRed ocena{red, {}, false};
     const std::vector<std::string> maske = vezba.PogresniBitovi(red, registri);
     for (std::size_t r = 0; r < polja; ++r) {
         Ocena::PogresanRegistar registar{r, {}};
@@ -50,13 +103,57 @@ Ocena::PogresanRed OceniRed(const Vezba& vezba, std::size_t red,
         polja + 1 < celije.size() ? BezRazmakaNaKrajevima(celije[polja + 1]) : std::string_view();
     ocena.pogresanKomentar =
         !komentar.empty() && !IstiKomentar(komentar, vezba.Komentar(red)) &&
-        (red >= prevedeniKomentari.size() || !IstiKomentar(komentar, prevedeniKomentari[red]));
+        std::none_of(prevodi.begin(), prevodi.end(),
+                     [&](const std::string& prevod) { return IstiKomentar(komentar, prevod); });
     return ocena;
+}
+
+// The row's number as its first cell gives it: digits alone.
+std::optional<std::size_t> BrojReda(const std::vector<std::string>& celije) {
+    if (celije.empty()) {
+        return std::nullopt;
+    }
+    const std::string_view broj = BezRazmakaNaKrajevima(celije.front());
+    constexpr std::size_t NajviseCifara = 9;
+    if (broj.empty() || broj.size() > NajviseCifara ||
+        broj.find_first_not_of("0123456789") != std::string_view::npos) {
+        return std::nullopt;
+    }
+    return std::stoul(std::string(broj));
+}
+
+// "10, 11 i 14", three or more numbers in a row as "3 do 7".
+std::string Spisak(const std::vector<std::size_t>& brojevi, const Prevodilac& prevedi) {
+    std::vector<std::string> delovi;
+    for (std::size_t i = 0; i < brojevi.size();) {
+        std::size_t kraj = i;
+        while (kraj + 1 < brojevi.size() && brojevi[kraj + 1] == brojevi[kraj] + 1) {
+            ++kraj;
+        }
+        constexpr std::size_t NajkraciRaspon = 3;
+        if (kraj - i + 1 >= NajkraciRaspon) {
+            delovi.push_back(Popuni(prevedi(tekstovi::Raspon),
+                                    {std::to_string(brojevi[i]), std::to_string(brojevi[kraj])}));
+            i = kraj + 1;
+        } else {
+            delovi.push_back(std::to_string(brojevi[i]));
+            ++i;
+        }
+    }
+    std::string spisak;
+    for (std::size_t i = 0; i + 1 < delovi.size(); ++i) {
+        spisak += (i > 0 ? ", " : "") + delovi[i];
+    }
+    if (delovi.size() < 2) {
+        return delovi.empty() ? std::string() : delovi.front();
+    }
+    return Popuni(prevedi(tekstovi::IPoslednji), {spisak, delovi.back()});
 }
 
 }  // namespace
 
-std::vector<std::string> Ocena::Linije(const Vezba& vezba, const Prevodilac& prevedi) const {
+std::vector<std::string> Ocena::Linije(const Vezba& vezba, const Prevodilac& prevedi,
+                                       const PrevodilacBroja& prevediBroj) const {
     using namespace tekstovi;
     std::vector<std::string> linije;
     for (const PogresanRed& red : pogresni) {
@@ -70,28 +167,37 @@ std::vector<std::string> Ocena::Linije(const Vezba& vezba, const Prevodilac& pre
             registri += Popuni(prevedi(Bitovi), {vezba.ImeRegistra(registar.registar), bitovi});
         }
         const std::string broj = std::to_string(red.red);
-        if (registri.empty()) {
-            linije.push_back(Popuni(prevedi(RedKomentar), {broj}));
-        } else {
+        if (!registri.empty()) {
             linije.push_back(
                 Popuni(prevedi(red.pogresanKomentar ? RedPogresniIKomentar : RedPogresni),
                        {broj, registri}));
+        } else if (red.pogresanKomentar) {
+            linije.push_back(Popuni(prevedi(RedKomentar), {broj}));
+        }
+        for (const NisuBitovi& celija : red.nisuBitovi) {
+            linije.push_back(Popuni(prevedi(NijeNizBitova), {broj, vezba.ImeRegistra(celija.registar),
+                                                             Skraceno(celija.celija)}));
         }
     }
-    if (procitanih < redova) {
-        linije.push_back(
-            Popuni(prevedi(Nedostaju), {std::to_string(procitanih), std::to_string(redova - 1)}));
-    } else if (procitanih > redova) {
-        linije.push_back(
-            Popuni(prevedi(Visak), {std::to_string(redova), std::to_string(procitanih - 1)}));
+    if (nedostaju.size() == 1) {
+        linije.push_back(Popuni(prevedi(Nedostaje), {std::to_string(nedostaju.front())}));
+    } else if (!nedostaju.empty()) {
+        linije.push_back(Popuni(prevedi(Nedostaju), {Spisak(nedostaju, prevedi)}));
     }
-    linije.push_back(Popuni(prevedi(Tacno), {std::to_string(tacnih), std::to_string(redova)}));
+    if (!visak.empty()) {
+        linije.push_back(Popuni(prevedi(Visak), {Spisak(visak, prevedi)}));
+    }
+    linije.push_back(Popuni(prevediBroj(Tacno, redova), {std::to_string(tacnih)}));
+    if (brojUmestoBitova) {
+        linije.emplace_back(prevedi(KaoBrojevi));
+    }
     return linije;
 }
 
-std::string Ocena::Tekst(const Vezba& vezba, const Prevodilac& prevedi) const {
+std::string Ocena::Tekst(const Vezba& vezba, const Prevodilac& prevedi,
+                         const PrevodilacBroja& prevediBroj) const {
     std::string tekst;
-    for (const std::string& linija : Linije(vezba, prevedi)) {
+    for (const std::string& linija : Linije(vezba, prevedi, prevediBroj)) {
         tekst += linija;
         tekst += '\n';
     }
@@ -99,14 +205,36 @@ std::string Ocena::Tekst(const Vezba& vezba, const Prevodilac& prevedi) const {
 }
 
 Ocena Oceni(const Vezba& vezba, const std::vector<std::vector<std::string>>& redovi,
-            const std::vector<std::string>& prevedeniKomentari) {
+            const std::vector<std::vector<std::string>>& prevedeniKomentari) {
     Ocena ocena;
     ocena.redova = vezba.BrojRedova();
     ocena.procitanih = redovi.size();
-    const std::size_t uporedivih = std::min(redovi.size(), ocena.redova);
-    for (std::size_t red = 0; red < uporedivih; ++red) {
-        Ocena::PogresanRed pogresan = OceniRed(vezba, red, redovi[red], prevedeniKomentari);
-        if (pogresan.registri.empty() && !pogresan.pogresanKomentar) {
+    // For each row of the procedure, the table's row graded against it.
+    std::vector<const std::vector<std::string>*> uparen(ocena.redova, nullptr);
+    const bool poBroju = !redovi.empty() && std::all_of(redovi.begin(), redovi.end(), [](const auto& red) {
+        return BrojReda(red).has_value();
+    });
+    for (std::size_t i = 0; i < redovi.size(); ++i) {
+        const std::size_t broj = poBroju ? *BrojReda(redovi[i]) : i;
+        if (broj < ocena.redova && uparen[broj] == nullptr) {
+            uparen[broj] = &redovi[i];
+        } else {
+            ocena.visak.push_back(broj);
+        }
+    }
+    std::sort(ocena.visak.begin(), ocena.visak.end());
+    ocena.visak.erase(std::unique(ocena.visak.begin(), ocena.visak.end()), ocena.visak.end());
+    static const std::vector<std::string> Nijedan;
+    for (std::size_t red = 0; red < ocena.redova; ++red) {
+        if (uparen[red] == nullptr) {
+            ocena.nedostaju.push_back(red);
+            continue;
+        }
+        Ocena::PogresanRed pogresan =
+            OceniRed(vezba, red, *uparen[red], ocena.brojUmestoBitova,
+                     red < prevedeniKomentari.size() ? prevedeniKomentari[red] : Nijedan);
+        if (pogresan.registri.empty() && pogresan.nisuBitovi.empty() &&
+            !pogresan.pogresanKomentar) {
             ++ocena.tacnih;
         } else {
             ocena.pogresni.push_back(std::move(pogresan));

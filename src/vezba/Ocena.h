@@ -9,52 +9,79 @@
 
 namespace vezba {
 
-// The grading of a student's whole table against the procedure, row by row
-// by position (the row number cell is not graded).
+// The grading of a student's whole table against the procedure.
 //
-// A register cell is right when it equals the register, blanks at its ends
-// let pass; a non-empty cell of only "0" and "1" shorter than the register
-// gets its leading zeros back (spreadsheets drop them); an empty or missing
-// cell is wrong. A cell the procedure shows as "*" is not graded. A comment
-// is right when IstiKomentar says so against the row's comment or its
-// translation (prevedeniKomentari, one per row, where given); an empty one
-// is not graded.
+// Rows are matched by their number (cell 0) when every row of the table has
+// one: a number written again, or past the procedure's last row, is a row
+// too many, and a number no row has is a row missing. Otherwise by
+// position, the first row being row 0.
+//
+// A register cell is right when it equals the register, blanks anywhere in
+// it let pass ("0000 0111"); a non-empty cell of only "0" and "1" shorter
+// than the register gets its leading zeros back (spreadsheets drop them);
+// an empty or missing cell is wrong, and a cell of anything else is no
+// string of bits at all. A cell the procedure shows as "*" is not graded.
+// A comment is right when IstiKomentar says so against the row's comment or
+// one of its translations (prevedeniKomentari, a list per row, where
+// given); an empty one is not graded.
 struct Ocena {
     struct PogresanRegistar {
         std::size_t registar = 0;
         // Bit 0 the least significant, the highest first.
         std::vector<std::size_t> bitovi;
     };
+    // A register cell that is no string of bits: the cell as written,
+    // blanks at its ends left out.
+    struct NisuBitovi {
+        std::size_t registar = 0;
+        std::string celija;
+    };
     struct PogresanRed {
         std::size_t red = 0;
-        // In column order.
+        // In column order; neither holds a register of the other.
         std::vector<PogresanRegistar> registri;
+        std::vector<NisuBitovi> nisuBitovi;
         bool pogresanKomentar = false;
     };
 
+    // By row number.
     std::vector<PogresanRed> pogresni;
+    // The procedure's rows the table lacks, and the numbers of the table's
+    // rows too many (each once), both ascending.
+    std::vector<std::size_t> nedostaju;
+    std::vector<std::size_t> visak;
     std::size_t tacnih = 0;
     // Every row of the procedure, row 0 included.
     std::size_t redova = 0;
     // The rows of the table.
     std::size_t procitanih = 0;
+    // A cell that is no bits reads as a number a spreadsheet wrote
+    // ("1.11111111111111E+031"): it took the register's bits for one.
+    bool brojUmestoBitova = false;
 
     // Every row right, none missing or extra.
-    [[nodiscard]] bool SveTacno() const { return procitanih == redova && tacnih == redova; }
+    [[nodiscard]] bool SveTacno() const {
+        return nedostaju.empty() && visak.empty() && tacnih == redova;
+    }
 
     // One line per wrong row: "Red k: pogrešni A (bitovi 2, 0), P (bitovi
     // 3)" with ", pogrešan komentar" after it when the comment is wrong too,
-    // or "Red k: pogrešan komentar"; then "Nedostaju redovi i do j." or
-    // "Višak redova: i do j." where the counts differ; last "Tačno: k od N
-    // redova.". The register names come from the vezba graded.
-    [[nodiscard]] std::vector<std::string> Linije(const Vezba& vezba,
-                                                  const Prevodilac& prevedi = BezPrevoda) const;
+    // or "Red k: pogrešan komentar"; then "Red k: A nije niz bitova ("x")."
+    // for each such cell (cut at 40 characters); then "Nedostaje red i." or
+    // "Nedostaju redovi i, j i k." and "Višak redova: i." (three or more in a
+    // row as "i do k"); then "Tačno: k od N redova.", its noun in the form
+    // N asks for; last, after a number in place of bits, "Kolone registara su
+    // verovatno otvorene kao brojevi; otvorite ih kao tekst.". The register
+    // names come from the vezba graded.
+    [[nodiscard]] std::vector<std::string> Linije(
+        const Vezba& vezba, const Prevodilac& prevedi = BezPrevoda,
+        const PrevodilacBroja& prevediBroj = BezPrevodaBroja) const;
     // The lines, each ended by "\n".
-    [[nodiscard]] std::string Tekst(const Vezba& vezba,
-                                    const Prevodilac& prevedi = BezPrevoda) const;
+    [[nodiscard]] std::string Tekst(const Vezba& vezba, const Prevodilac& prevedi = BezPrevoda,
+                                    const PrevodilacBroja& prevediBroj = BezPrevodaBroja) const;
 };
 
 [[nodiscard]] Ocena Oceni(const Vezba& vezba, const std::vector<std::vector<std::string>>& redovi,
-                          const std::vector<std::string>& prevedeniKomentari = {});
+                          const std::vector<std::vector<std::string>>& prevedeniKomentari = {});
 
 }  // namespace vezba

@@ -10,14 +10,19 @@ namespace vezba {
 
 namespace {
 
-constexpr std::array<const char*, 28> Recenice{
+constexpr std::array<const char*, 33> Recenice{
     tekstovi::RedPogresni,
     tekstovi::RedPogresniIKomentar,
     tekstovi::RedKomentar,
     tekstovi::Bitovi,
+    tekstovi::NijeNizBitova,
+    tekstovi::Nedostaje,
     tekstovi::Nedostaju,
     tekstovi::Visak,
+    tekstovi::IPoslednji,
+    tekstovi::Raspon,
     tekstovi::Tacno,
+    tekstovi::KaoBrojevi,
     tekstovi::NijeUtf8,
     tekstovi::KontrolniZnak,
     tekstovi::BezRedova,
@@ -78,6 +83,16 @@ std::array<const char*, Recenice.size() + Omaske.size()> SviTekstovi() {
 }  // namespace
 
 std::string BezPrevoda(const char* izvor) { return izvor; }
+
+std::string BezPrevodaBroja(const char* izvor, std::size_t n) {
+    std::string tekst = izvor;
+    const std::string broj = std::to_string(n);
+    for (std::size_t mesto = tekst.find("%n"); mesto != std::string::npos;
+         mesto = tekst.find("%n", mesto + broj.size())) {
+        tekst.replace(mesto, 2, broj);
+    }
+    return tekst;
+}
 
 std::string Popuni(std::string_view sablon, std::initializer_list<std::string_view> vrednosti) {
     std::string tekst;

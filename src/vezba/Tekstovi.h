@@ -16,8 +16,14 @@ namespace vezba {
 
 using Prevodilac = std::function<std::string(const char* izvor)>;
 
+// A text whose words follow a count: the form for n in the language in
+// force, %n in it replaced by n.
+using PrevodilacBroja = std::function<std::string(const char* izvor, std::size_t n)>;
+
 // The source text itself.
 [[nodiscard]] std::string BezPrevoda(const char* izvor);
+// The source text with n for %n (its words in the one form it has).
+[[nodiscard]] std::string BezPrevodaBroja(const char* izvor, std::size_t n);
 
 // The template with %1 to %9 replaced by the values in order.
 [[nodiscard]] std::string Popuni(std::string_view sablon,
@@ -32,9 +38,17 @@ inline constexpr const char* RedPogresni = "Red %1: pogrešni %2";
 inline constexpr const char* RedPogresniIKomentar = "Red %1: pogrešni %2, pogrešan komentar";
 inline constexpr const char* RedKomentar = "Red %1: pogrešan komentar";
 inline constexpr const char* Bitovi = "%1 (bitovi %2)";
-inline constexpr const char* Nedostaju = "Nedostaju redovi %1 do %2.";
-inline constexpr const char* Visak = "Višak redova: %1 do %2.";
-inline constexpr const char* Tacno = "Tačno: %1 od %2 redova.";
+inline constexpr const char* NijeNizBitova = "Red %1: %2 nije niz bitova (\"%3\").";
+inline constexpr const char* Nedostaje = "Nedostaje red %1.";
+inline constexpr const char* Nedostaju = "Nedostaju redovi %1.";
+inline constexpr const char* Visak = "Višak redova: %1.";
+// Joins a list's last number, and a run of numbers.
+inline constexpr const char* IPoslednji = "%1 i %2";
+inline constexpr const char* Raspon = "%1 do %2";
+// Its noun follows %n, the procedure's rows.
+inline constexpr const char* Tacno = "Tačno: %1 od %n redova.";
+inline constexpr const char* KaoBrojevi =
+    "Kolone registara su verovatno otvorene kao brojevi; otvorite ih kao tekst.";
 inline constexpr const char* NijeUtf8 = "tekst nije u kodu UTF-8 (red %1)";
 inline constexpr const char* KontrolniZnak = "kontrolni znak %1 u redu %2";
 inline constexpr const char* BezRedova = "nema nijednog reda";

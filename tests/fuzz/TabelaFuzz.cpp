@@ -121,12 +121,16 @@ vezba::Vezba Postupak(proracun::Zapis zapis, proracun::Operacija operacija, std:
 
 void Oceni(const vezba::Vezba& vezba, const vezba::Tabela& tabela) {
     const vezba::Ocena ocena = vezba::Oceni(vezba, tabela.redovi);
-    if (ocena.tacnih > ocena.redova ||
-        ocena.pogresni.size() + ocena.tacnih != std::min(ocena.redova, tabela.redovi.size())) {
+    if (ocena.tacnih + ocena.pogresni.size() + ocena.nedostaju.size() != ocena.redova ||
+        ocena.visak.size() > tabela.redovi.size() ||
+        ocena.tacnih + ocena.pogresni.size() > tabela.redovi.size()) {
         Pogresno("the grading's counts do not add up");
     }
-    const std::size_t linija =
-        ocena.pogresni.size() + 1 + (tabela.redovi.size() != ocena.redova ? 1 : 0);
+    std::size_t linija = 1 + (ocena.nedostaju.empty() ? 0 : 1) + (ocena.visak.empty() ? 0 : 1) +
+                         (ocena.brojUmestoBitova ? 1 : 0);
+    for (const auto& red : ocena.pogresni) {
+        linija += red.nisuBitovi.size() + (red.registri.empty() && !red.pogresanKomentar ? 0 : 1);
+    }
     if (ocena.Linije(vezba).size() != linija) {
         Pogresno("the grading gave a line too many or too few");
     }

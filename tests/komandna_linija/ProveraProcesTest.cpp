@@ -100,13 +100,17 @@ TEST_F(Provera, NedostajuIViskRedova) {
     izvestaj.redovi.resize(11);
     const Ishod kratka = Proveri(Fajl("kratka.csv", izvoz::Csv(izvestaj)));
     EXPECT_EQ(kratka.status, 1);
-    EXPECT_EQ(kratka.izlaz, "Nedostaju redovi 11 do 12.\nTačno: 11 od 13 redova.\n");
+    EXPECT_EQ(kratka.izlaz, "Nedostaju redovi 11 i 12.\nTačno: 11 od 13 redova.\n");
 
+    // The last row written twice, and a row past the last.
     izvestaj = Izvestaj();
     izvestaj.redovi.push_back(izvestaj.redovi.back());
     const Ishod duga = Proveri(Fajl("duga.csv", izvoz::Csv(izvestaj)));
     EXPECT_EQ(duga.status, 1);
-    EXPECT_EQ(duga.izlaz, "Višak redova: 13 do 13.\nTačno: 13 od 13 redova.\n");
+    EXPECT_EQ(duga.izlaz, "Višak redova: 12.\nTačno: 13 od 13 redova.\n");
+    izvestaj.redovi.back()[0] = "13";
+    EXPECT_EQ(Proveri(Fajl("duga.csv", izvoz::Csv(izvestaj))).izlaz,
+              "Višak redova: 13.\nTačno: 13 od 13 redova.\n");
 }
 
 // As a spreadsheet saves it: no header, numbers without their leading
@@ -163,6 +167,35 @@ TEST_F(Provera, NaEngleskom) {
     EXPECT_EQ(Pokreni(QStringList{"-j", "en", "--proveri", folder_.filePath("nema")} + Zadatak)
                   .greske.rfind("The file \"", 0),
               0U);
+}
+
+// A table written in any of the program's languages is right whatever -j
+// says, and so is a comment a student wrote by hand; the noun of the count
+// follows the number.
+TEST_F(Provera, KomentariNaSvaTriJezikaIBrojRedova) {
+    const QStringList zadatak = {"-b", "16", "7", "/", "2"};
+    for (const char* jezik : {"sr-Latn", "sr-Cyrl", "en"}) {
+        const Ishod tabela = Pokreni(QStringList{"-j", jezik, "-f", "csv"} + zadatak);
+        ASSERT_EQ(tabela.status, 0);
+        const QString fajl = Fajl(QString::fromLatin1(jezik) + ".csv", tabela.izlaz);
+        for (const char* ocena : {"sr-Latn", "sr-Cyrl", "en"}) {
+            SCOPED_TRACE(std::string(jezik) + " graded in " + ocena);
+            const Ishod ishod = Pokreni(QStringList{"-j", ocena, "--proveri", fajl} + zadatak);
+            EXPECT_EQ(ishod.status, 0);
+            EXPECT_EQ(ishod.izlaz, std::string(ocena) == "en"        ? "Right: 31 of 31 rows.\n"
+                                   : std::string(ocena) == "sr-Cyrl" ? "Тачно: 31 од 31 реда.\n"
+                                                                     : "Tačno: 31 od 31 reda.\n");
+        }
+    }
+    proracun::Izvestaj izvestaj = Izvestaj();
+    izvestaj.redovi[0][4] = "Početno stanje.";
+    izvestaj.redovi[1][4] = "ПОМЕРАЊЕ УЛЕВО";
+    izvestaj.redovi[2][4] = "oduzimanje a=a-m";
+    izvestaj.redovi[3][4] = "P0<-0. Restore A";
+    izvestaj.redovi.erase(izvestaj.redovi.begin() + 5);
+    const Ishod ishod = Proveri(Fajl("rukom.csv", izvoz::Csv(izvestaj)));
+    EXPECT_EQ(ishod.status, 1);
+    EXPECT_EQ(ishod.izlaz, "Nedostaje red 5.\nTačno: 12 od 13 redova.\n");
 }
 
 TEST_F(Provera, FajlKojiNijeTabela) {

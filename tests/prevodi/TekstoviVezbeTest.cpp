@@ -38,4 +38,30 @@ TEST(TekstoviVezbe, EachIsTranslatedAndKeepsItsPlaceholders) {
     }
 }
 
+// The count's noun in the form its number asks for, Serbian's three in
+// either script.
+TEST(TekstoviVezbe, TheCountFollowsTheNumber) {
+    const struct {
+        prevodi::Jezik jezik;
+        int broj;
+        const char* tekst;
+    } slucajevi[] = {
+        {prevodi::Jezik::SrLatn, 1, "Tačno: %1 od 1 reda."},
+        {prevodi::Jezik::SrLatn, 31, "Tačno: %1 od 31 reda."},
+        {prevodi::Jezik::SrLatn, 32, "Tačno: %1 od 32 reda."},
+        {prevodi::Jezik::SrLatn, 35, "Tačno: %1 od 35 redova."},
+        {prevodi::Jezik::SrLatn, 11, "Tačno: %1 od 11 redova."},
+        {prevodi::Jezik::SrLatn, 13, "Tačno: %1 od 13 redova."},
+        {prevodi::Jezik::SrCyrl, 21, "Тачно: %1 од 21 реда."},
+        {prevodi::Jezik::SrCyrl, 12, "Тачно: %1 од 12 редова."},
+        {prevodi::Jezik::En, 1, "Right: %1 of 1 row."},
+        {prevodi::Jezik::En, 31, "Right: %1 of 31 rows."},
+    };
+    for (const auto& slucaj : slucajevi) {
+        const Prevodilac prevodilac(slucaj.jezik);
+        EXPECT_EQ(QCoreApplication::translate("vezba", vezba::tekstovi::Tacno, nullptr, slucaj.broj),
+                  QString::fromUtf8(slucaj.tekst));
+    }
+}
+
 }  // namespace

@@ -52,17 +52,42 @@ INSTANTIATE_TEST_SUITE_P(CetiriBita, Recnik, testing::ValuesIn(postupci::Algorit
                              return std::to_string(info.index);
                          });
 
-TEST(IstiKomentar, VelikaSlovaRazmaciIPogresnoSlovo) {
-    const std::string neuspesno = "P0<-0 Oduziomanje neuspesno. A ostaje nepromenjen.";
-    EXPECT_TRUE(vezba::IstiKomentar(neuspesno, neuspesno));
-    EXPECT_TRUE(
-        vezba::IstiKomentar("p0<-0 oduzimanje NEUSPESNO. a ostaje nepromenjen.", neuspesno));
-    EXPECT_TRUE(vezba::IstiKomentar("  \tBez akcije \t", "Bez akcije"));
-    EXPECT_FALSE(vezba::IstiKomentar("Bez  akcije", "Bez akcije"));
-    EXPECT_FALSE(vezba::IstiKomentar("Bez akcije.", "Bez akcije"));
-    EXPECT_FALSE(vezba::IstiKomentar("P0<-1", "P0<-0. Restauracija sadrzaja A"));
-    EXPECT_FALSE(vezba::IstiKomentar("", "P0<-1"));
-    EXPECT_FALSE(vezba::IstiKomentar("Pomeranje ulevó", "Pomeranje ulevo"));
+// What a student may write for the row's comment, and what stays wrong.
+TEST(IstiKomentar, StaSeNeRacuna) {
+    const struct {
+        const char* upisan;
+        const char* tacan;
+        bool isti;
+    } slucajevi[] = {
+        {"P0<-0 Oduziomanje neuspesno. A ostaje nepromenjen.",
+         "P0<-0 Oduziomanje neuspesno. A ostaje nepromenjen.", true},
+        // The table's own misspelling, mended or not, and the case.
+        {"p0<-0 oduzimanje NEUSPESNO. a ostaje nepromenjen.",
+         "P0<-0 Oduziomanje neuspesno. A ostaje nepromenjen.", true},
+        {"P0<-1 Oduzimanje uspešno.", "P0<-1 Oduzimanje uspesno.", true},
+        // Blanks at the ends and inside, a final full stop.
+        {"  \tBez akcije \t", "Bez akcije", true},
+        {"Bez  akcije", "Bez akcije", true},
+        {"A=A+M", "A = A+M", true},
+        {"Bez akcije.", "Bez akcije", true},
+        {"Oduzimanje A = A-M.", "Oduzimanje A = A-M", true},
+        // Serbian Latin's letters with or without their marks.
+        {"Početno stanje", "Pocetno stanje", true},
+        {"P0<-0. Restauracija sadržaja A", "P0<-0. Restauracija sadrzaja A", true},
+        {"ĐAK DJak dak", "đak đak đak", true},
+        // Cyrillic in either case.
+        {"ПОЧЕТНО СТАЊЕ", "Почетно стање", true},
+        {"ЂАК Љ Џ", "ђак љ џ", true},
+        {"P0<-1", "P0<-0. Restauracija sadrzaja A", false},
+        {"", "P0<-1", false},
+        {"Pomeranje ulevó", "Pomeranje ulevo", false},
+        {"Pomeranje ulevo..", "Pomeranje ulevo", false},
+        {"почетно стање", "Pocetno stanje", false},
+    };
+    for (const auto& slucaj : slucajevi) {
+        EXPECT_EQ(vezba::IstiKomentar(slucaj.upisan, slucaj.tacan), slucaj.isti)
+            << slucaj.upisan << " | " << slucaj.tacan;
+    }
 }
 
 }  // namespace

@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <initializer_list>
 #include <set>
 #include <string>
 #include <vector>
@@ -64,18 +66,92 @@ TEST(Ocena, StaSePrasta) {
 
 TEST(Ocena, StaJePogresno) {
     Redovi redovi = Deljenje().izvestaj().redovi;
-    redovi[1][2] = "";       // empty
-    redovi[3][2] = "00000";  // too long
-    redovi[4][2] = "1";      // leading zeros give 0001: right
-    redovi[6][2] = "0x01";   // not only bits: no zeros put back
-    redovi[8].resize(2);     // A missing
+    redovi[1][2] = "";         // empty
+    redovi[3][2] = "00000";    // too long
+    redovi[4][2] = "1";        // leading zeros give 0001: right
+    redovi[6][2] = "0 0 0 1";  // bits grouped: right
+    redovi[8].resize(2);       // A missing
     EXPECT_EQ(Linije(redovi), (std::vector<std::string>{
                                   "Red 1: pogrešni A (bitovi 3, 2, 1, 0)",
                                   "Red 3: pogrešni A (bitovi 3, 2, 1, 0)",
-                                  "Red 6: pogrešni A (bitovi 2)",
                                   "Red 8: pogrešni A (bitovi 3, 2, 1, 0)",
-                                  "Tačno: 9 od 13 redova.",
+                                  "Tačno: 10 od 13 redova.",
                               }));
+}
+
+// A cell that is no bits is said as it is, once, and not graded bit by bit;
+// a number a spreadsheet made of the bits brings the hint.
+TEST(Ocena, CelijaKojaNijeNizBitova) {
+    Redovi redovi = Deljenje().izvestaj().redovi;
+    redovi[6][2] = "0x01";
+    redovi[7][1] = "abc";
+    redovi[7][3] = "0000";  // P: a wrong bit beside it
+    redovi[9][2] = std::string(45, '2');
+    EXPECT_EQ(Linije(redovi), (std::vector<std::string>{
+                                  "Red 6: A nije niz bitova (\"0x01\").",
+                                  "Red 7: pogrešni P (bitovi 3)",
+                                  "Red 7: M nije niz bitova (\"abc\").",
+                                  "Red 9: A nije niz bitova (\"" + std::string(40, '2') + "…\").",
+                                  "Tačno: 10 od 13 redova.",
+                              }));
+    EXPECT_FALSE(vezba::Oceni(Deljenje(), redovi).brojUmestoBitova);
+    for (const char* broj : {"1.11111111111111E+031", "1,1E+3", "1.1", "-1E5"}) {
+        redovi = Deljenje().izvestaj().redovi;
+        redovi[3][3] = broj;
+        const vezba::Ocena ocena = vezba::Oceni(Deljenje(), redovi);
+        EXPECT_TRUE(ocena.brojUmestoBitova) << broj;
+        EXPECT_EQ(ocena.Linije(Deljenje()).back(),
+                  "Kolone registara su verovatno otvorene kao brojevi; otvorite ih kao tekst.");
+    }
+}
+
+// Rows are matched by their numbers: a row left out or written twice
+// costs no other row.
+TEST(Ocena, RedoviPoBrojevima) {
+    const Redovi& tacni = Deljenje().izvestaj().redovi;
+    const auto bez = [&](std::initializer_list<std::size_t> izostavljeni) {
+        Redovi redovi;
+        for (std::size_t red = 0; red < tacni.size(); ++red) {
+            if (std::find(izostavljeni.begin(), izostavljeni.end(), red) == izostavljeni.end()) {
+                redovi.push_back(tacni[red]);
+            }
+        }
+        return redovi;
+    };
+    Redovi dvaput = tacni;
+    dvaput.insert(dvaput.begin() + 8, tacni[7]);
+    dvaput[8][2] = "1111";
+    Redovi posleKraja = tacni;
+    for (const char* broj : {"13", "14", "15", "20"}) {
+        posleKraja.push_back({broj, "0010"});
+    }
+    Redovi ispreturani = tacni;
+    std::swap(ispreturani[2], ispreturani[11]);
+    // Without numbers, by position.
+    Redovi bezBrojeva = bez({12});
+    for (auto& red : bezBrojeva) {
+        red[0] = "";
+    }
+    const struct {
+        const char* ime;
+        Redovi redovi;
+        std::vector<std::string> linije;
+    } slucajevi[] = {
+        {"JedanIzostavljen", bez({10}), {"Nedostaje red 10.", "Tačno: 12 od 13 redova."}},
+        {"ViseIzostavljenih", bez({1, 2, 3, 4, 6, 7, 12}),
+         {"Nedostaju redovi 1 do 4, 6, 7 i 12.", "Tačno: 6 od 13 redova."}},
+        {"DvaIzostavljena", bez({3, 9}), {"Nedostaju redovi 3 i 9.", "Tačno: 11 od 13 redova."}},
+        {"DvaputNapisan", dvaput, {"Višak redova: 7.", "Tačno: 13 od 13 redova."}},
+        {"PosleKraja", posleKraja, {"Višak redova: 13 do 15 i 20.", "Tačno: 13 od 13 redova."}},
+        {"Ispreturani", ispreturani, {"Tačno: 13 od 13 redova."}},
+        {"BezBrojeva", bezBrojeva, {"Nedostaje red 12.", "Tačno: 12 od 13 redova."}},
+    };
+    for (const auto& slucaj : slucajevi) {
+        SCOPED_TRACE(slucaj.ime);
+        const vezba::Ocena ocena = vezba::Oceni(Deljenje(), slucaj.redovi);
+        EXPECT_EQ(ocena.Linije(Deljenje()), slucaj.linije);
+        EXPECT_EQ(ocena.SveTacno(), slucaj.linije.size() == 1);
+    }
 }
 
 TEST(Ocena, NedostajuIViskRedova) {
@@ -90,7 +166,7 @@ TEST(Ocena, NedostajuIViskRedova) {
     redovi.push_back({"14"});
     ocena = vezba::Oceni(Deljenje(), redovi);
     EXPECT_FALSE(ocena.SveTacno());
-    EXPECT_EQ(ocena.Tekst(Deljenje()), "Višak redova: 13 do 14.\nTačno: 13 od 13 redova.\n");
+    EXPECT_EQ(ocena.Tekst(Deljenje()), "Višak redova: 13 i 14.\nTačno: 13 od 13 redova.\n");
 
     EXPECT_EQ(vezba::Oceni(Deljenje(), {}).Tekst(Deljenje()),
               "Nedostaju redovi 0 do 12.\nTačno: 0 od 13 redova.\n");
@@ -119,16 +195,16 @@ TEST(Ocena, PrazanListicImaSamoRedNula) {
     EXPECT_EQ(linije.back(), "Tačno: 1 od 13 redova.");
 }
 
-// A translation gets the template and places the numbers itself; a
-// comment is right in the translation given too.
+// A translation gets the template and places the numbers itself, and the
+// count's form; a comment is right in the translations given too.
 TEST(Ocena, PrevodISablonima) {
     Redovi redovi = Deljenje().izvestaj().redovi;
     redovi[2][2] = "1111";
     redovi[1][4] = "Shift left";
     redovi[3][4] = "Wrong";
     redovi.resize(5);
-    std::vector<std::string> prevodi(13);
-    prevodi[1] = "Shift left";
+    std::vector<std::vector<std::string>> prevodi(13);
+    prevodi[1] = {"Померање улево", "Shift left"};
     const vezba::Prevodilac engleski = [](const char* izvor) -> std::string {
         const std::string tekst = izvor;
         if (tekst == "Red %1: pogrešni %2") {
@@ -140,15 +216,20 @@ TEST(Ocena, PrevodISablonima) {
         if (tekst == "%1 (bitovi %2)") {
             return "%1 (bits %2)";
         }
-        if (tekst == "Nedostaju redovi %1 do %2.") {
-            return "Rows %1 to %2 are missing.";
+        if (tekst == "Nedostaju redovi %1.") {
+            return "Rows %1 are missing.";
         }
-        if (tekst == "Tačno: %1 od %2 redova.") {
-            return "%2 rows, %1 right.";
+        if (tekst == "%1 do %2") {
+            return "%1 to %2";
         }
         return "?";
     };
-    EXPECT_EQ(vezba::Oceni(Deljenje(), redovi, prevodi).Linije(Deljenje(), engleski),
+    const vezba::PrevodilacBroja brojem = [](const char* izvor, std::size_t n) -> std::string {
+        return std::string(izvor) == "Tačno: %1 od %n redova."
+                   ? std::to_string(n) + (n == 1 ? " row" : " rows") + ", %1 right."
+                   : "?";
+    };
+    EXPECT_EQ(vezba::Oceni(Deljenje(), redovi, prevodi).Linije(Deljenje(), engleski, brojem),
               (std::vector<std::string>{"Row 2: wrong A (bits 0)", "Row 3: wrong comment",
                                         "Rows 5 to 12 are missing.", "13 rows, 3 right."}));
 }

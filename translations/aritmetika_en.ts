@@ -740,10 +740,6 @@ Do you want to replace it?</translation>
         <translation>The comment is wrong.</translation>
     </message>
     <message>
-        <source>Ovaj korak: %1</source>
-        <translation>This step: %1</translation>
-    </message>
-    <message>
         <source>Ne menja se nijedan registar.</source>
         <translation>No register changes.</translation>
     </message>
@@ -778,6 +774,18 @@ Do you want to replace it?</translation>
     <message>
         <source>Red %1: %2.</source>
         <translation>Row %1: %2.</translation>
+    </message>
+    <message>
+        <source>Pogrešno iz prvog pokušaja: red %1.</source>
+        <translation>Wrong at the first try: row %1.</translation>
+    </message>
+    <message>
+        <source>Pogrešno iz prvog pokušaja: redovi %1.</source>
+        <translation>Wrong at the first try: rows %1.</translation>
+    </message>
+    <message>
+        <source>Ovaj korak: %1, %2</source>
+        <translation>This step: %1, %2</translation>
     </message>
 </context>
 <context>

@@ -740,10 +740,6 @@ Do you want to replace it?</source>
         <translation>Коментар није тачан.</translation>
     </message>
     <message>
-        <source>Ovaj korak: %1</source>
-        <translation>Овај корак: %1</translation>
-    </message>
-    <message>
         <source>Ne menja se nijedan registar.</source>
         <translation>Не мења се ниједан регистар.</translation>
     </message>
@@ -779,6 +775,18 @@ Do you want to replace it?</source>
     <message>
         <source>Red %1: %2.</source>
         <translation>Ред %1: %2.</translation>
+    </message>
+    <message>
+        <source>Pogrešno iz prvog pokušaja: red %1.</source>
+        <translation>Погрешно из првог покушаја: ред %1.</translation>
+    </message>
+    <message>
+        <source>Pogrešno iz prvog pokušaja: redovi %1.</source>
+        <translation>Погрешно из првог покушаја: редови %1.</translation>
+    </message>
+    <message>
+        <source>Ovaj korak: %1, %2</source>
+        <translation>Овај корак: %1, %2</translation>
     </message>
 </context>
 <context>

@@ -4,9 +4,12 @@
 #include <QEvent>
 #include <QInputMethodEvent>
 #include <QList>
+#include <QPainter>
 #include <QPalette>
 #include <QRegularExpression>
 #include <QRegularExpressionValidator>
+#include <QStyle>
+#include <QStyleOptionFrame>
 #include <QTextCharFormat>
 #include <QVariant>
 #include <algorithm>
@@ -15,12 +18,16 @@ namespace {
 
 const char* const ImeMaske = "pogresniBitovi";
 
+// A line edit keeps this much room between its contents' edge and the text.
+constexpr int RubTeksta = 2;
+
 }  // namespace
 
 PoljeRegistra::PoljeRegistra(int sirina, QWidget* roditelj) : QLineEdit(roditelj) {
     setMaxLength(sirina);
+    setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
     setValidator(
-        new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[01]*")), this));
+        new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[01]*|\\*")), this));
     setProperty(ImeMaske, QString());
     PostaviPozadinu();
     connect(this, &QLineEdit::textEdited, this, [this] { OznaciPogresne(QString()); });
@@ -32,6 +39,42 @@ void PoljeRegistra::OznaciPogresne(const QString& maska) {
 }
 
 QString PoljeRegistra::Pogresni() const { return property(ImeMaske).toString(); }
+
+bool PoljeRegistra::Pun() const { return text().size() == maxLength() || text() == u'*'; }
+
+void PoljeRegistra::Poravnaj() {
+    QStyleOptionFrame opcije;
+    initStyleOption(&opcije);
+    const QRect sadrzaj = style()->subElementRect(QStyle::SE_LineEditContents, &opcije, this);
+    const int registar = fontMetrics().horizontalAdvance(QString(maxLength(), u'0'));
+    const int levo = std::max(0, (sadrzaj.width() - 2 * RubTeksta - registar) / 2);
+    if (textMargins().left() != levo) {
+        setTextMargins(levo, 0, 0, 0);
+    }
+}
+
+void PoljeRegistra::resizeEvent(QResizeEvent* dogadjaj) {
+    QLineEdit::resizeEvent(dogadjaj);
+    Poravnaj();
+}
+
+void PoljeRegistra::paintEvent(QPaintEvent* dogadjaj) {
+    QLineEdit::paintEvent(dogadjaj);
+    if (Pun()) {
+        return;
+    }
+    QStyleOptionFrame opcije;
+    initStyleOption(&opcije);
+    const QRect sadrzaj = style()
+                              ->subElementRect(QStyle::SE_LineEditContents, &opcije, this)
+                              .marginsRemoved(textMargins());
+    const QFontMetrics mere = fontMetrics();
+    const int x = sadrzaj.x() + RubTeksta + mere.horizontalAdvance(text());
+    const int y = sadrzaj.y() + (sadrzaj.height() - mere.height() + 1) / 2 + mere.ascent();
+    QPainter slikar(this);
+    slikar.setPen(palette().color(QPalette::PlaceholderText));
+    slikar.drawText(x, y, QString(maxLength() - text().size(), u'_'));
+}
 
 QColor PoljeRegistra::BojaGreske(const QPalette& paleta) {
     constexpr int SredinaSvetline = 128;
@@ -66,6 +109,9 @@ void PoljeRegistra::changeEvent(QEvent* dogadjaj) {
     }
     if (dogadjaj->type() == QEvent::PaletteChange || dogadjaj->type() == QEvent::StyleChange) {
         NacrtajOznake();
+    }
+    if (dogadjaj->type() == QEvent::FontChange || dogadjaj->type() == QEvent::StyleChange) {
+        Poravnaj();
     }
 }
 

@@ -8,7 +8,10 @@ class QEvent;
 class QPalette;
 
 // A field for one register's bits in the exercise's row: only "0" and "1",
-// at most as many as the register has, the most significant bit first.
+// at most as many as the register has, the most significant bit first, or
+// a lone "*" (the register as a row shows it when the step does not show
+// it). The places still empty show as "_" after the bits written, the bits
+// left-aligned where the whole register would stand centred.
 //
 // After a check the field carries the mask of its wrong bits as the dynamic
 // property "pogresniBitovi" ("1" at each wrong bit, as long as the register;
@@ -25,6 +28,8 @@ public:
 
     void OznaciPogresne(const QString& maska);
     [[nodiscard]] QString Pogresni() const;
+    // Every place written, or "*".
+    [[nodiscard]] bool Pun() const;
 
     // A red that reads on the palette's field colour: dark on a light
     // field, light on a dark one.
@@ -33,8 +38,12 @@ public:
 protected:
     bool event(QEvent* dogadjaj) override;
     void changeEvent(QEvent* dogadjaj) override;
+    void paintEvent(QPaintEvent* dogadjaj) override;
+    void resizeEvent(QResizeEvent* dogadjaj) override;
 
 private:
+    // The left margin that centres a text as wide as the register.
+    void Poravnaj();
     void NacrtajOznake();
     void PostaviPozadinu();
 };

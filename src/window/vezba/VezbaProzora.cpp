@@ -9,19 +9,22 @@
 #include <QStringList>
 #include <QTreeWidgetItem>
 #include <QWidget>
+#include <algorithm>
 #include <functional>
 #include <initializer_list>
 #include <string>
+#include <tuple>
 #include <utility>
 #include <vector>
 
 #include "prevodi/TekstoviJezgra.h"
+#include "vezba/Tekstovi.h"
 #include "vezba/Vezba.h"
+#include "window/izgled/Raspored.h"
 #include "window/prozor/KoraciPostupka.h"
 #include "window/prozor/Obavestenje.h"
-#include "window/vezba/PoljeRegistra.h"
-#include "window/izgled/Raspored.h"
 #include "window/tabela/TabelaPostupka.h"
+#include "window/vezba/PoljeRegistra.h"
 
 namespace {
 
@@ -75,6 +78,8 @@ VezbaProzora::VezbaProzora(const QFont& fiksniFont, TabelaPostupka* tabela,
         x = dugme->geometry().right() + 1 + RazmakDugmadi;
     }
     connect(proveri, &QPushButton::clicked, this, &VezbaProzora::Proveri_Clicked);
+    // A push button outside a dialog takes Space alone.
+    proveri->installEventFilter(this);
     connect(savet, &QPushButton::clicked, this, &VezbaProzora::Savet_Clicked);
     connect(pokazi, &QPushButton::clicked, this, &VezbaProzora::Pokazi_Clicked);
 
@@ -165,6 +170,7 @@ void VezbaProzora::Zapocni(proracun::Zapis zapis, proracun::Operacija operacija,
     vezba = std::make_unique<vezba::Vezba>(zapis, operacija, izvestaj);
     tabela->ZakljucajKopiranje(true);
     tacnihIzPrvog = pokusaja = saveta = pokazanih = 0;
+    pogresniIzPrvog.clear();
     red = 1;
     NapraviUnos();
     OmoguciDugmad();
@@ -202,15 +208,14 @@ void VezbaProzora::NapraviUnos() {
         const int kolona = static_cast<int>(registar) + 1;
         unos->setFont(kolona, font);
         unos->setTextAlignment(kolona, Qt::Alignment(tabela->headerItem()->textAlignment(kolona)));
-        if (!vezba->PrikazujeBitove(red, registar)) {
-            unos->setText(kolona, QStringLiteral("*"));
+        if (vezba->ImeRegistra(registar) == "M") {
+            unos->setText(kolona, Tekst(vezba->Vrednost(red, registar)));
             continue;
         }
         auto* polje = new PoljeRegistra(static_cast<int>(vezba->Sirina(registar)), nullptr);
         polje->setObjectName(QStringLiteral("Unos") + Tekst(vezba->ImeRegistra(registar)));
         polje->setFont(font);
-        polje->setAlignment(Qt::AlignCenter);
-        connect(polje, &QLineEdit::returnPressed, this, &VezbaProzora::Proveri_Clicked);
+        connect(polje, &QLineEdit::returnPressed, this, [this, polje] { Dalje(polje); });
         tabela->setItemWidget(unos, kolona, polje);
         polja[registar] = polje;
         redosled.append(polje);
@@ -265,14 +270,27 @@ void VezbaProzora::ZavrsiRed() {
         return;
     }
     PostaviPoruku([koraka = vezba->BrojRedova() - 1, tacnih = tacnihIzPrvog, pokusaja = pokusaja,
-                   saveta = saveta, pokazanih = pokazanih] {
-        return tr("Vežba je gotova: %1 koraka, tačnih iz prvog pokušaja %2, pokušaja %3, saveta "
-                  "%4, pokazanih redova %5.")
-            .arg(koraka)
-            .arg(tacnih)
-            .arg(pokusaja)
-            .arg(saveta)
-            .arg(pokazanih);
+                   saveta = saveta, pokazanih = pokazanih, pogresni = pogresniIzPrvog] {
+        QString tekst = tr("Vežba je gotova: %1 koraka, tačnih iz prvog pokušaja %2, pokušaja "
+                           "%3, saveta %4, pokazanih redova %5.")
+                            .arg(koraka)
+                            .arg(tacnih)
+                            .arg(pokusaja)
+                            .arg(saveta)
+                            .arg(pokazanih);
+        if (pogresni.size() == 1) {
+            tekst += QLatin1Char(' ') + tr("Pogrešno iz prvog pokušaja: red %1.").arg(pogresni[0]);
+        } else if (!pogresni.empty()) {
+            QStringList prvi;
+            for (std::size_t i = 0; i + 1 < pogresni.size(); ++i) {
+                prvi << QString::number(pogresni[i]);
+            }
+            tekst += QLatin1Char(' ') + tr("Pogrešno iz prvog pokušaja: redovi %1.")
+                                            .arg(tr("%1 i %2", "the last two items of a list")
+                                                     .arg(prvi.join(QStringLiteral(", ")))
+                                                     .arg(pogresni.back()));
+        }
+        return tekst;
     });
     vezba.reset();
     tabela->ZakljucajKopiranje(false);
@@ -285,16 +303,42 @@ void VezbaProzora::Proveri_Clicked() {
     if (!Otvorena()) {
         return;
     }
-    ++pokusaja;
     vezba::UnosReda upisan;
-    for (const PoljeRegistra* polje : polja) {
-        upisan.registri.push_back(polje == nullptr ? std::string() : polje->text().toStdString());
+    for (std::size_t registar = 0; registar < polja.size(); ++registar) {
+        // M is given: it stands in the row as its value.
+        upisan.registri.push_back(polja[registar] == nullptr
+                                      ? vezba->Vrednost(red, registar)
+                                      : polja[registar]->text().toStdString());
     }
     if (komentar->currentIndex() >= 0) {
         upisan.komentar = komentar->currentData().toString().toStdString();
     }
     const vezba::ProveraReda provera = vezba->Proveri(red, upisan);
-    const bool prvi = !provereno;
+    if (!provera.Potpun()) {
+        // Each short field: its register, its width and the bits written.
+        std::vector<std::tuple<std::string, std::size_t, std::size_t>> kratki;
+        for (const std::size_t registar : provera.kratki) {
+            polja[registar]->OznaciPogresne(QString());
+            kratki.emplace_back(vezba->ImeRegistra(registar), vezba->Sirina(registar),
+                                upisan.registri[registar].size());
+        }
+        PostaviPoruku([kratki] {
+            QStringList delovi;
+            for (const auto& [ime, sirina, upisano] : kratki) {
+                delovi << Tekst(vezba::PorukaKratkog(
+                    [](const char* izvor) { return prevodi::Prevedi(izvor).toStdString(); }, ime,
+                    sirina, upisano));
+            }
+            return delovi.join(QLatin1Char(' '));
+        });
+        return;
+    }
+    ++pokusaja;
+    // A row right after a hint, or at a later try, is not right at the first.
+    const bool prvi = !provereno && nivoSaveta == 0;
+    if (!provereno && !provera.Tacan()) {
+        pogresniIzPrvog.push_back(red);
+    }
     provereno = true;
     if (provera.Tacan()) {
         tacnihIzPrvog += prvi ? 1 : 0;
@@ -348,8 +392,9 @@ void VezbaProzora::Savet_Clicked() {
     ++saveta;
     ++nivoSaveta;
     if (nivoSaveta == 1) {
-        PostaviPoruku([korak = vezba->Komentar(red)] {
-            return tr("Ovaj korak: %1").arg(prevodi::Prevedi(korak).trimmed());
+        PostaviPoruku([korak = vezba->Komentar(red), razlog = std::string(vezba->Razlog(red))] {
+            return tr("Ovaj korak: %1, %2")
+                .arg(prevodi::Prevedi(korak).trimmed(), prevodi::Prevedi(razlog));
         });
         return;
     }
@@ -400,12 +445,31 @@ void VezbaProzora::PostaviUvecanje(int procenat) {
     }
 }
 
+void VezbaProzora::Dalje(const PoljeRegistra* polje) {
+    const auto mesto = std::find(polja.begin(), polja.end(), polje);
+    if (mesto == polja.end()) {
+        return;
+    }
+    const auto sledece = std::find_if(std::next(mesto), polja.end(), [](const PoljeRegistra* p) {
+        return p != nullptr && !p->Pun();
+    });
+    if (sledece != polja.end()) {
+        (*sledece)->setFocus(Qt::TabFocusReason);
+        return;
+    }
+    Proveri_Clicked();
+}
+
 bool VezbaProzora::eventFilter(QObject* objekat, QEvent* dogadjaj) {
-    if (objekat == komentar && dogadjaj->type() == QEvent::KeyPress) {
+    if ((objekat == komentar || objekat == proveri) && dogadjaj->type() == QEvent::KeyPress) {
         const auto* taster = dynamic_cast<const QKeyEvent*>(dogadjaj);
         if (taster != nullptr &&
             (taster->key() == Qt::Key_Return || taster->key() == Qt::Key_Enter)) {
-            Proveri_Clicked();
+            if (objekat == proveri) {
+                proveri->click();
+            } else {
+                Proveri_Clicked();
+            }
             return true;
         }
     }

@@ -37,13 +37,22 @@ class Vezba;
 //
 // An open exercise keeps the rows done as ordinary rows of the table (the
 // table's stored procedure, shown up to the row being filled) and below
-// them the row being filled: the row's number, "*" where the row shows "*",
-// a PoljeRegistra (UnosM, UnosC, UnosA, UnosP) in each register's own column
-// and the choice of comment (UnosKomentar, no choice at first) in the
-// comment's column, the focus in the first field. The table gives nothing
-// away meanwhile: it can be neither copied nor saved. A right row, a row
-// shown and the third hint make the row an ordinary one and open the next;
-// after the last one the summary stands in PorukaVezbe, the exercise is
+// them the row being filled: the row's number, M's bits as text (M never
+// changes), a PoljeRegistra (UnosC, UnosA, UnosP) in each other register's
+// own column whatever the row shows, so that the layout tells nothing of
+// the step, and the choice of comment (UnosKomentar, no choice at first) in
+// the comment's column, the focus in the first field. A register the row
+// shows as "*" is right left empty, as "*" or with its value. The table
+// gives nothing away meanwhile: it can be neither copied nor saved.
+//
+// Enter in a field moves to the next field of the row that is not full; in
+// the last one, or with every later field full, it checks, as Enter in the
+// choice of comment and Enter or Space on "Pro&veri" do. A field shorter
+// than its register stops the check: the message names each such field and
+// the check is no try. A right row, a row shown and the third hint make the
+// row an ordinary one and open the next; a row right after a hint or shown
+// is not right at the first try. After the last row the summary stands in
+// PorukaVezbe, with the rows whose first check was wrong, the exercise is
 // closed and Gotova is emitted. Zavrsi closes it at any time, leaving the
 // rows done, and clears the message.
 //
@@ -90,7 +99,7 @@ signals:
     void Gotova();
 
 protected:
-    // Enter in the choice of comment checks the row, as in its fields.
+    // Enter in the choice of comment or on "Pro&veri" checks the row.
     bool eventFilter(QObject* objekat, QEvent* dogadjaj) override;
 
 private:
@@ -99,6 +108,8 @@ private:
     // The row being filled becomes an ordinary row; the next one opens.
     void ZavrsiRed();
     void Proveri_Clicked();
+    // Enter in the field: on to the next field not full, or the check.
+    void Dalje(const PoljeRegistra* polje);
     void Savet_Clicked();
     void Pokazi_Clicked();
     void OmoguciDugmad();
@@ -120,7 +131,7 @@ private:
 
     std::unique_ptr<vezba::Vezba> vezba;
     // The row being filled (1 to the last row) and its controls, one field
-    // per register (null where the row shows "*").
+    // per register (null for M).
     std::size_t red = 0;
     QTreeWidgetItem* unos = nullptr;
     std::vector<PoljeRegistra*> polja;
@@ -130,6 +141,7 @@ private:
     int nivoSaveta = 0;
     // The summary's counts.
     int tacnihIzPrvog = 0;
+    std::vector<std::size_t> pogresniIzPrvog;
     int pokusaja = 0;
     int saveta = 0;
     int pokazanih = 0;

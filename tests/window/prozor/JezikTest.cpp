@@ -206,19 +206,18 @@ TEST_F(JezikTest, ASwitchInTheMiddleOfAnExerciseKeepsItsRowAndCounts) {
     };
     const auto komentar = [this] { return Nadji<QComboBox>(QStringLiteral("UnosKomentar")); };
     const auto poruka = [this] { return Natpis(QStringLiteral("PorukaVezbe"))->text(); };
-    upisi("M", "010");
     upisi("A", "001");
     upisi("P", "111");
     komentar()->setCurrentIndex(komentar()->findText(QStringLiteral("Pomeranje ulevo")));
     Dugme(QStringLiteral("Proveri"))->click();
     ASSERT_EQ(poruka(), QString::fromUtf8("Tačno."));
-    upisi("M", "010");
+    upisi("A", "001");
     const QString brojac = Natpis(QStringLiteral("BrojacKoraka"))->text();
 
     Jezik(Jezik::En);
     EXPECT_EQ(poruka(), QStringLiteral("Right."));
     EXPECT_EQ(Dugme(QStringLiteral("Proveri"))->text(), QStringLiteral("&Check"));
-    EXPECT_EQ(Nadji<QLineEdit>(QStringLiteral("UnosM"))->text(), QStringLiteral("010"));
+    EXPECT_EQ(Nadji<QLineEdit>(QStringLiteral("UnosA"))->text(), QStringLiteral("001"));
     EXPECT_EQ(Tabela()->topLevelItem(1)->text(4), QStringLiteral("Shift left"));
     EXPECT_NE(komentar()->findText(QStringLiteral("P0<-0 Subtraction failed: A unchanged.")), -1);
     EXPECT_EQ(komentar()->findText(QStringLiteral("Pomeranje ulevo")), -1);

@@ -32,8 +32,9 @@ protected:
     }
     QComboBox* Komentar() const { return Nadji<QComboBox>(QStringLiteral("UnosKomentar")); }
     Obavestenje* Poruka() const { return Nadji<Obavestenje>(QStringLiteral("PorukaVezbe")); }
+    // A and P; M stands as text.
     void Upisi(const QStringList& registri, const char* komentar) {
-        const char* imena[] = {"M", "A", "P"};
+        const char* imena[] = {"A", "P"};
         for (qsizetype i = 0; i < registri.size(); ++i) {
             Unos(imena[i])->setText(registri[i]);
         }
@@ -58,9 +59,9 @@ protected:
 
 TEST_F(PristupVezbiTest, TheFieldsAreNamedAndInTheTreeAfterTheTable) {
     OtvoriSedamKrozDva();
-    const std::vector<QWidget*> polja{Unos("M"), Unos("A"), Unos("P"), Komentar()};
-    const QStringList imena{"Red 1, M, 3 bita", "Red 1, A, 3 bita", "Red 1, P, 3 bita",
-                            "Red 1, komentar"};
+    // M stands as text, no field.
+    const std::vector<QWidget*> polja{Unos("A"), Unos("P"), Komentar()};
+    const QStringList imena{"Red 1, A, 3 bita", "Red 1, P, 3 bita", "Red 1, komentar"};
     QAccessibleInterface* povrsina =
         QAccessible::queryAccessibleInterface(Nadji<QWidget>(QStringLiteral("Povrsina")));
     const int tabela = povrsina->indexOfChild(QAccessible::queryAccessibleInterface(Tabela()));
@@ -68,7 +69,7 @@ TEST_F(PristupVezbiTest, TheFieldsAreNamedAndInTheTreeAfterTheTable) {
     for (std::size_t i = 0; i < polja.size(); ++i) {
         EXPECT_EQ(Ime(polja[i]), imena[static_cast<qsizetype>(i)]);
         // The cell under the field, which takes the focus first, says the same.
-        EXPECT_EQ(Tabela()->topLevelItem(1)->data(static_cast<int>(i) + 1, Qt::AccessibleTextRole),
+        EXPECT_EQ(Tabela()->topLevelItem(1)->data(static_cast<int>(i) + 2, Qt::AccessibleTextRole),
                   imena[static_cast<qsizetype>(i)]);
         QAccessibleInterface* pristup = QAccessible::queryAccessibleInterface(polja[i]);
         EXPECT_EQ(povrsina->child(tabela + 1 + static_cast<int>(i)), pristup) << i;
@@ -78,7 +79,7 @@ TEST_F(PristupVezbiTest, TheFieldsAreNamedAndInTheTreeAfterTheTable) {
     EXPECT_EQ(povrsina->child(povrsina->childCount()), nullptr);
 
     // The next row's fields, and only they, are in the tree.
-    Upisi({"010", "001", "111"}, "Pomeranje ulevo");
+    Upisi({"001", "111"}, "Pomeranje ulevo");
     Dugme(QStringLiteral("Proveri"))->click();
     EXPECT_EQ(Ime(Unos("A")), QStringLiteral("Red 2, A, 3 bita"));
     int polja2 = 0;
@@ -89,7 +90,7 @@ TEST_F(PristupVezbiTest, TheFieldsAreNamedAndInTheTreeAfterTheTable) {
                       ? 1
                       : 0;
     }
-    EXPECT_EQ(polja2, 3);
+    EXPECT_EQ(polja2, 2);
 
     prozor.PostaviJezik(prevodi::Jezik::En);
     EXPECT_EQ(Ime(Unos("A")), QStringLiteral("Row 2, A, 3 bits"));
@@ -141,7 +142,7 @@ TEST_F(PristupVezbiTest, EveryAnswerIsAnnouncedAsAnAlert) {
     OtvoriSedamKrozDva();
     najave.clear();
 
-    Upisi({"010", "000", "101"}, "Pomeranje ulevo");
+    Upisi({"000", "101"}, "Pomeranje ulevo");
     Dugme(QStringLiteral("Proveri"))->click();
     EXPECT_EQ(Poruka()->text(), QString::fromUtf8("Netačno. Pogrešni su: A (bit 0), P (bit 1)."));
     EXPECT_TRUE(Objavljeno(Poruka()->text()));
@@ -150,7 +151,7 @@ TEST_F(PristupVezbiTest, EveryAnswerIsAnnouncedAsAnAlert) {
     EXPECT_TRUE(Poruka()->text().startsWith(QStringLiteral("Ovaj korak: ")));
     EXPECT_TRUE(Objavljeno(Poruka()->text()));
 
-    Upisi({"010", "001", "111"}, "Pomeranje ulevo");
+    Upisi({"001", "111"}, "Pomeranje ulevo");
     QTest::keyClick(Unos("P"), Qt::Key_Return);
     EXPECT_TRUE(Objavljeno(QString::fromUtf8("Tačno.")));
 

@@ -42,16 +42,14 @@ protected:
     QString Poruka() const { return Natpis(QStringLiteral("PorukaVezbe"))->text(); }
     QString Brojac() const { return Natpis(QStringLiteral("BrojacKoraka"))->text(); }
 
-    // Types the registers shown (M, A, P in division; "" for a "*" cell)
-    // and chooses the comment.
+    // Types A and P (M stands as text), "" leaving a field empty, and
+    // chooses the comment.
     void Upisi(const QStringList& registri, const char* komentar) {
-        const char* imena[] = {"M", "A", "P"};
+        const char* imena[] = {"A", "P"};
         for (qsizetype i = 0; i < registri.size(); ++i) {
-            if (!registri[i].isEmpty()) {
-                PoljeRegistra* polje = Unos(imena[i]);
-                polje->clear();
-                QTest::keyClicks(polje, registri[i]);
-            }
+            PoljeRegistra* polje = Unos(imena[i]);
+            polje->clear();
+            QTest::keyClicks(polje, registri[i]);
         }
         Komentar()->setCurrentIndex(Komentar()->findText(QString::fromUtf8(komentar)));
     }
@@ -65,7 +63,10 @@ TEST_F(VezbaTest, OpensWithRowZeroTheFieldsOfRowOneAndNoResult) {
     EXPECT_EQ(Vrsta(0), (QStringList{"0", "010", "000", "111", "Pocetno stanje"}));
     EXPECT_EQ(Tabela()->topLevelItem(1)->text(0), QStringLiteral("1"));
     EXPECT_FALSE(ImaUnos("C"));
-    for (const char* registar : {"M", "A", "P"}) {
+    // M never changes: it stands as text, no field.
+    EXPECT_FALSE(ImaUnos("M"));
+    EXPECT_EQ(Tabela()->topLevelItem(1)->text(1), QStringLiteral("010"));
+    for (const char* registar : {"A", "P"}) {
         EXPECT_TRUE(Unos(registar)->text().isEmpty()) << registar;
         EXPECT_EQ(Unos(registar)->maxLength(), 3) << registar;
         EXPECT_TRUE(Unos(registar)->property("pogresniBitovi").toString().isEmpty());
@@ -95,7 +96,6 @@ TEST_F(VezbaTest, FieldsSitInTheirColumns) {
         return mesto.left() >= levo && mesto.right() < levo + zaglavlje->sectionSize(kolona) &&
                mesto.right() < Tabela()->viewport()->width();
     };
-    EXPECT_TRUE(uKoloni(Unos("M"), 1));
     EXPECT_TRUE(uKoloni(Unos("A"), 2));
     EXPECT_TRUE(uKoloni(Unos("P"), 3));
     EXPECT_TRUE(uKoloni(Komentar(), 4));
@@ -111,11 +111,10 @@ TEST_F(VezbaTest, AWholeExerciseWithAWrongRowHintsAndShownRows) {
 
     // Row 1 written as row 0 again: the bit from P lost, which holds
     // whatever was meant (a shift the other way gives the same row).
-    Upisi({"010", "000", "111"}, "Pomeranje ulevo");
+    Upisi({"000", "111"}, "Pomeranje ulevo");
     Klik("Proveri");
     EXPECT_EQ(Poruka(), QString::fromUtf8("Netačno. Pogrešni su: A (bit 0). Bit koji prelazi iz "
                                           "jednog registra u drugi nije prenet."));
-    EXPECT_EQ(Unos("M")->property("pogresniBitovi").toString(), QStringLiteral("000"));
     EXPECT_EQ(Unos("A")->property("pogresniBitovi").toString(), QStringLiteral("001"));
     EXPECT_EQ(Unos("P")->property("pogresniBitovi").toString(), QStringLiteral("000"));
     EXPECT_EQ(Unos("A")->text(), QStringLiteral("000"));
@@ -125,49 +124,53 @@ TEST_F(VezbaTest, AWholeExerciseWithAWrongRowHintsAndShownRows) {
     EXPECT_TRUE(Unos("A")->property("pogresniBitovi").toString().isEmpty());
     EXPECT_EQ(Unos("P")->property("pogresniBitovi").toString(), QStringLiteral("000"));
     // Two registers and the comment wrong, the bits named as they are marked.
-    Upisi({"010", "010", "110"}, "Pomeranje ulevo");
+    Upisi({"010", "110"}, "Pomeranje ulevo");
     Komentar()->setCurrentIndex(-1);
     Klik("Proveri");
     EXPECT_EQ(Poruka(), QString::fromUtf8("Netačno. Pogrešni su: A (bitovi 1 i 0), P (bit 0). "
                                           "Komentar nije tačan."));
     EXPECT_EQ(Unos("A")->property("pogresniBitovi").toString(), QStringLiteral("011"));
     // Right at last: an ordinary row, and the next one to fill in.
-    Upisi({"010", "001", "111"}, "Pomeranje ulevo");
+    Upisi({"001", "111"}, "Pomeranje ulevo");
     QTest::keyClick(Unos("P"), Qt::Key_Return);
     EXPECT_EQ(Poruka(), QString::fromUtf8("Tačno."));
     ASSERT_EQ(Tabela()->topLevelItemCount(), 3);
     EXPECT_EQ(Vrsta(1), (QStringList{"1", "010", "001", "111", "Pomeranje ulevo"}));
     EXPECT_EQ(Brojac(), QStringLiteral("Korak 2 od 6"));
 
-    // Row 2: the hints, then right at the first check.
+    // Row 2: the hints, the first with the step's reason, then right at
+    // the first check, which after a hint is not right at the first try.
     Klik("Savet");
     EXPECT_EQ(Poruka(), QString::fromUtf8("Ovaj korak: P0<-0 Oduziomanje neuspesno. A ostaje "
-                                          "nepromenjen."));
+                                          "nepromenjen., jer je A manji od M."));
     Klik("Savet");
     EXPECT_EQ(Poruka(), QStringLiteral("Menjaju se: P."));
-    Upisi({"010", "001", "110"}, "P0<-0 Oduziomanje neuspesno. A ostaje nepromenjen.");
+    Upisi({"001", "110"}, "P0<-0 Oduziomanje neuspesno. A ostaje nepromenjen.");
     Klik("Proveri");
     EXPECT_EQ(Poruka(), QString::fromUtf8("Tačno."));
 
     // Row 3 shown; row 4 (M and P "*") shown by the third hint.
     Klik("Pokazi");
     EXPECT_EQ(Vrsta(3), (QStringList{"3", "010", "011", "110", "Pomeranje ulevo"}));
+    // The row being filled tells nothing of its step: M as text, A and P
+    // fields, as in every row.
     EXPECT_FALSE(ImaUnos("M"));
-    EXPECT_FALSE(ImaUnos("P"));
-    EXPECT_EQ(Tabela()->topLevelItem(4)->text(1), QStringLiteral("*"));
-    EXPECT_EQ(Tabela()->topLevelItem(4)->text(3), QStringLiteral("*"));
+    EXPECT_TRUE(ImaUnos("P"));
+    EXPECT_EQ(Tabela()->topLevelItem(4)->text(1), QStringLiteral("010"));
+    EXPECT_TRUE(Tabela()->topLevelItem(4)->text(3).isEmpty());
     for (int i = 0; i < 3; ++i) {
         Klik("Savet");
     }
     EXPECT_EQ(Vrsta(4), (QStringList{"4", "*", "001", "*", "P0<-1 Oduzimanje uspesno."}));
 
-    Upisi({"010", "011", "101"}, "Pomeranje ulevo");
+    Upisi({"011", "101"}, "Pomeranje ulevo");
     Klik("Proveri");
-    Upisi({"", "001", ""}, "P0<-1 Oduzimanje uspesno.");
+    Upisi({"001", ""}, "P0<-1 Oduzimanje uspesno.");
     Klik("Proveri");
 
-    EXPECT_EQ(Poruka(), QString::fromUtf8("Vežba je gotova: 6 koraka, tačnih iz prvog pokušaja 3, "
-                                          "pokušaja 6, saveta 5, pokazanih redova 2."));
+    EXPECT_EQ(Poruka(), QString::fromUtf8("Vežba je gotova: 6 koraka, tačnih iz prvog pokušaja 2, "
+                                          "pokušaja 6, saveta 5, pokazanih redova 2. Pogrešno iz "
+                                          "prvog pokušaja: red 1."));
     EXPECT_EQ(Info(), QStringLiteral("A = 7 binarno 0 111\nB = 2 binarno 0 010\n"
                                      "Rezultat = 3 binarno 0 011\n"));
     EXPECT_EQ(Brojac(), QStringLiteral("Korak 6 od 6"));
@@ -210,7 +213,7 @@ TEST_F(VezbaTest, CopyingAndSavingWaitForTheEnd) {
 TEST_F(VezbaTest, ARunOrASettingEndsTheExercise) {
     for (const char* podesavanje : {"_8Bita", "Moduo", "PotKom", "Koraci", "Sve"}) {
         OtvoriSedamKrozDva();
-        Upisi({"010", "000", "111"}, "Pomeranje ulevo");
+        Upisi({"000", "111"}, "Pomeranje ulevo");
         Klik("Proveri");
         prozor.poruke.clear();
         Izaberi({podesavanje});
@@ -253,6 +256,94 @@ TEST_F(VezbaTest, ChoosingTheExerciseLeavesAStepRunsRowsBehind) {
     EXPECT_EQ(Tabela()->topLevelItemCount(), 2);
 }
 
+// A register the row shows as "*" is right left empty, as "*" or with the
+// value the step leaves in it (P with P0 <- 1); any other value is checked.
+TEST_F(VezbaTest, AStarRegistersFieldIsRightEmptyStarOrItsValue) {
+    OtvoriSedamKrozDva();
+    for (int i = 0; i < 3; ++i) {
+        Klik("Pokazi");
+    }
+    Upisi({"001", ""}, "P0<-1 Oduzimanje uspesno.");
+    Klik("Proveri");
+    EXPECT_EQ(Poruka(), QString::fromUtf8("Tačno."));
+    Klik("Pokazi");
+    Upisi({"001", "*"}, "P0<-1 Oduzimanje uspesno.");
+    Klik("Proveri");
+    EXPECT_TRUE(Poruka().startsWith(QString::fromUtf8("Vežba je gotova"))) << Poruka().toStdString();
+
+    Izaberi({"Moduo"});
+    Izvrsi(QStringLiteral("7"), QStringLiteral("2"));
+    for (int i = 0; i < 3; ++i) {
+        Klik("Pokazi");
+    }
+    Upisi({"001", "101"}, "P0<-1 Oduzimanje uspesno.");
+    Klik("Proveri");
+    EXPECT_EQ(Poruka(), QString::fromUtf8("Tačno."));
+    Klik("Pokazi");
+    Upisi({"001", "010"}, "P0<-1 Oduzimanje uspesno.");
+    Klik("Proveri");
+    EXPECT_EQ(Poruka(), QString::fromUtf8("Netačno. Pogrešni su: P (bit 0). Posle uspešnog "
+                                          "oduzimanja P0 <- 1."));
+    EXPECT_EQ(Unos("P")->property("pogresniBitovi").toString(), QStringLiteral("001"));
+}
+
+// A field shorter than its register is not compared: each is named, none
+// is marked, and the check is no try.
+TEST_F(VezbaTest, AShortFieldIsNamedAndSpendsNoTry) {
+    OtvoriSedamKrozDva();
+    Upisi({"1", "11"}, "Pomeranje ulevo");
+    Klik("Proveri");
+    EXPECT_EQ(Poruka(), QString::fromUtf8("A ima 3 bita, upisano je 1. P ima 3 bita, upisano je 2."));
+    EXPECT_TRUE(Unos("A")->property("pogresniBitovi").toString().isEmpty());
+    EXPECT_TRUE(Unos("P")->property("pogresniBitovi").toString().isEmpty());
+    Upisi({"001", "111"}, "Pomeranje ulevo");
+    Klik("Proveri");
+    for (int i = 0; i < 5; ++i) {
+        Klik("Pokazi");
+    }
+    EXPECT_TRUE(Poruka().contains(QString::fromUtf8("tačnih iz prvog pokušaja 1, pokušaja 1,")))
+        << Poruka().toStdString();
+}
+
+// Enter moves on to the next field not full, and checks in the last one;
+// Enter on the focused "Pro&veri" checks too.
+TEST_F(VezbaTest, EnterMovesToTheNextFieldThenChecks) {
+    prozor.show();
+    prozor.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&prozor));
+    OtvoriSedamKrozDva();
+    ASSERT_EQ(QApplication::focusWidget(), Unos("A"));
+    QTest::keyClicks(Unos("A"), QStringLiteral("001"));
+    QTest::keyClick(Unos("A"), Qt::Key_Return);
+    EXPECT_EQ(QApplication::focusWidget(), Unos("P"));
+    EXPECT_TRUE(Poruka().isEmpty());
+    QTest::keyClicks(Unos("P"), QStringLiteral("11"));
+    QTest::keyClick(Unos("P"), Qt::Key_Return);
+    EXPECT_EQ(Poruka(), QString::fromUtf8("P ima 3 bita, upisano je 2."));
+    // With the later fields full, Enter checks at once.
+    QTest::keyClicks(Unos("P"), QStringLiteral("0"));
+    QTest::keyClick(Unos("A"), Qt::Key_Return);
+    EXPECT_TRUE(Poruka().startsWith(QString::fromUtf8("Netačno."))) << Poruka().toStdString();
+    Dugme(QStringLiteral("Proveri"))->setFocus();
+    Natpis(QStringLiteral("PorukaVezbe"))->clear();
+    QTest::keyClick(Dugme(QStringLiteral("Proveri")), Qt::Key_Return);
+    EXPECT_TRUE(Poruka().startsWith(QString::fromUtf8("Netačno."))) << Poruka().toStdString();
+}
+
+// The summary names the rows whose first check was wrong.
+TEST_F(VezbaTest, TheSummaryListsTheRowsWrongAtTheFirstTry) {
+    OtvoriSedamKrozDva();
+    for (int red = 1; red <= 6; ++red) {
+        if (red % 2 == 1) {
+            Upisi({"000", "000"}, "Pomeranje ulevo");
+            Klik("Proveri");
+        }
+        Klik("Pokazi");
+    }
+    EXPECT_TRUE(Poruka().endsWith(QString::fromUtf8("Pogrešno iz prvog pokušaja: redovi 1, 3 i 5.")))
+        << Poruka().toStdString();
+}
+
 TEST_F(VezbaTest, TheExercisesButtonsTakeTheStepButtonsPlace) {
     Izaberi({"Vezba"});
     prozor.show();
@@ -284,12 +375,11 @@ TEST_F(VezbaTest, TabGoesThroughTheFieldsInColumnOrderThenToTheComment) {
     ASSERT_TRUE(QTest::qWaitForWindowActive(&prozor));
     Izvrsi(QStringLiteral("5"), QStringLiteral("3"));
     QStringList redosled;
-    for (int i = 0; i < 6; ++i) {
+    for (int i = 0; i < 5; ++i) {
         redosled << QApplication::focusWidget()->objectName();
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
     }
-    EXPECT_EQ(redosled,
-              (QStringList{"UnosM", "UnosC", "UnosA", "UnosP", "UnosKomentar", "Proveri"}));
+    EXPECT_EQ(redosled, (QStringList{"UnosC", "UnosA", "UnosP", "UnosKomentar", "Proveri"}));
 }
 
 TEST_F(VezbaTest, ZoomReachesTheRowBeingFilled) {
@@ -326,7 +416,7 @@ TEST_F(VezbaTest, TheMarksReadOnTheLightAndTheDarkPalette) {
 // middle of a row, marks and all.
 TEST_F(VezbaTest, FieldsFollowTheTheme) {
     OtvoriSedamKrozDva();
-    Upisi({"010", "000", "111"}, "Pomeranje ulevo");
+    Upisi({"000", "111"}, "Pomeranje ulevo");
     Klik("Proveri");
     for (const bool tamna : {true, false}) {
         Stavka(QStringLiteral("TamnaTema"))->setChecked(tamna);

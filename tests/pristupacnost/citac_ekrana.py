@@ -240,6 +240,16 @@ def citaj(citac):
     for ime in ("Red 1, A, 7 bitova", "Red 1, P, 7 bitova"):
         proveri(ime in imena, "no field named '%s' in the tree" % ime)
 
+    # The step counter and the operands panel read as text, as a screen
+    # reader goes through them.
+    for pocetak_teksta in ("Korak 1 od ", "A = 0 binarno "):
+        natpis = cekaj(lambda: svi(citac.app, lambda o: uloga(o) == "label"
+                                   and o.name.startswith(pocetak_teksta)),
+                       "label '%s...'" % pocetak_teksta)[0]
+        tekst = natpis.queryText().getText(0, -1)
+        print("read as text: %r" % tekst)
+        proveri(tekst == natpis.name, "the label reads otherwise as text: %r" % tekst)
+
     cekaj(lambda: polja[0].getState().contains(pyatspi.STATE_FOCUSED), "focus in the first field")
     red = [("text", imena[0])]
     for _ in range(len(imena) + 1):
@@ -262,6 +272,13 @@ def citaj(citac):
         return [o for o in citac.obavestenja[pocetak:] if ocekivano in o[2]]
     objava = cekaj(objavljeno, "announcement of the wrong check")[0]
     print("announced after the wrong check: %s from %s: '%s'" % objava)
+
+    # The row shown comes into the table without words; it is said.
+    pocetak = len(citac.obavestenja)
+    citac.pritisni("push button", "Pokaži red")
+    objava = cekaj(lambda: [o for o in citac.obavestenja[pocetak:] if o[2].startswith("Red 1: ")],
+                   "announcement of the row shown")[0]
+    print("announced after 'Pokaži red': %s from %s: '%s'" % objava)
 
     # A run's error: a box that takes the focus, its text a label in it.
     citac.nadji("text", "Broj A").queryEditableText().setTextContents("x")

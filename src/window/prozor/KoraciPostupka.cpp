@@ -11,6 +11,7 @@
 #include <cstdint>
 
 #include "window/izgled/Raspored.h"
+#include "window/prozor/CitljivNatpis.h"
 #include "window/tabela/TabelaPostupka.h"
 
 namespace {
@@ -29,7 +30,7 @@ KoraciPostupka::KoraciPostupka(const QFont& fiksniFont, QWidget* povrsina)
       sledeca(new QPushButton(tr("&Sledeca"), povrsina)),
       prethodna(new QPushButton(tr("&Prethodna"), povrsina)),
       pusti(new QPushButton(tr("&Zaustavi"), povrsina)),
-      brojac(new QLabel(povrsina)) {
+      brojac(new CitljivNatpis(povrsina)) {
     sledeca->setObjectName(QStringLiteral("Sledeca"));
     sledeca->move(SledecaX, RedKorakaY);
     sledeca->adjustSize();

@@ -14,7 +14,8 @@ class TabelaPostupka;
 
 // The step controls on one line under the operands: "&Sledeca", "&Prethodna",
 // "P&usti" (which reads "&Zaustavi" while the steps play) and the step
-// counter, made on the window's surface and driving the procedure table.
+// counter (read as text by a screen reader: CitljivNatpis), made on the
+// window's surface and driving the procedure table.
 //
 // In step mode "&Prethodna" is enabled exactly when more than one row is
 // shown, "P&usti" exactly when stored rows remain or the steps play, and the

@@ -1,7 +1,8 @@
 #pragma once
 
-#include <QLabel>
 #include <QSize>
+
+#include "window/prozor/CitljivNatpis.h"
 
 class QPaintEvent;
 
@@ -12,12 +13,13 @@ class QPaintEvent;
 // information panel into the table and the two panels into each other.
 // A line wider than the label's maximum width is drawn condensed to fit
 // rather than cut off. The label is tall enough for the last line's
-// descenders. text() is the plain text as set.
-class Natpis : public QLabel {
+// descenders. text() is the plain text as set, which a screen reader reads
+// as text (CitljivNatpis).
+class Natpis : public CitljivNatpis {
     Q_OBJECT
 
 public:
-    using QLabel::QLabel;
+    using CitljivNatpis::CitljivNatpis;
 
     [[nodiscard]] QSize sizeHint() const override;
     [[nodiscard]] QSize minimumSizeHint() const override { return sizeHint(); }

@@ -1,23 +1,23 @@
 #include "window/prozor/Obavestenje.h"
 
 #include <QAccessible>
-#include <QAccessibleWidget>
 #include <QLatin1StringView>
 #include <QtGlobal>
 
+#include "window/prozor/PristupNatpisu.h"
+
 namespace {
 
-// The label to assistive technology: an alert whose name is its text.
-class PristupObavestenju : public QAccessibleWidget {
+// The label to assistive technology: an alert that reads as what it
+// announced last.
+class PristupObavestenju : public PristupNatpisu {
 public:
     explicit PristupObavestenju(QWidget* obavestenje)
-        : QAccessibleWidget(obavestenje, QAccessible::AlertMessage) {}
+        : PristupNatpisu(obavestenje, QAccessible::AlertMessage) {}
 
-    [[nodiscard]] QString text(QAccessible::Text vrsta) const override {
-        if (vrsta == QAccessible::Name && widget()->accessibleName().isEmpty()) {
-            return static_cast<const Obavestenje*>(widget())->Ime();
-        }
-        return QAccessibleWidget::text(vrsta);
+protected:
+    [[nodiscard]] QString Tekst() const override {
+        return static_cast<const Obavestenje*>(widget())->Ime();
     }
 };
 
@@ -31,7 +31,7 @@ QAccessibleInterface* Pristup(const QString& klasa, QObject* objekat) {
 
 }  // namespace
 
-Obavestenje::Obavestenje(QWidget* roditelj) : QLabel(roditelj) {
+Obavestenje::Obavestenje(QWidget* roditelj) : CitljivNatpis(roditelj) {
     static const bool postavljen = [] {
         QAccessible::installFactory(&Pristup);
         return true;

@@ -1,11 +1,13 @@
 #pragma once
 
-#include <QLabel>
 #include <QString>
+
+#include "window/prozor/CitljivNatpis.h"
 
 // A label whose new text a screen reader reads out at once: the exercise's
 // message under the operands panel. It draws as a QLabel; to assistive
-// technology it is an alert (QAccessible::AlertMessage) named by its text.
+// technology it is an alert (QAccessible::AlertMessage) named and read as
+// text (PristupNatpisu) by what it announced last.
 //
 // Objavi sets the text and announces it: with Qt 6.8 or later as an
 // announcement, before that with the Alert event and the label shown anew,
@@ -13,7 +15,7 @@
 // An empty text is set without a word.
 // A QAccessible factory, installed with the first Obavestenje, gives the
 // label its accessible interface.
-class Obavestenje : public QLabel {
+class Obavestenje : public CitljivNatpis {
     Q_OBJECT
 
 public:

@@ -85,7 +85,21 @@ TEST_F(ProzorTest, ThePanelsAndTheCounterReadAsTheirText) {
         EXPECT_FALSE(natpis->text().isEmpty()) << ime;
         EXPECT_EQ(Ime(natpis), natpis->text()) << ime;
         EXPECT_EQ(Pristup(natpis)->role(), QAccessible::StaticText) << ime;
+        // Readable as text, character by character.
+        QAccessibleTextInterface* tekst = Pristup(natpis)->textInterface();
+        ASSERT_NE(tekst, nullptr) << ime;
+        EXPECT_EQ(tekst->characterCount(), natpis->text().size()) << ime;
+        EXPECT_EQ(tekst->text(0, tekst->characterCount()), natpis->text()) << ime;
+        EXPECT_EQ(tekst->text(2, 5), natpis->text().mid(2, 3)) << ime;
     }
+    int pocetak = -1;
+    int kraj = -1;
+    QAccessibleTextInterface* info = Pristup(Natpis(QStringLiteral("Info")))->textInterface();
+    // The second line of "A = 5 ...\nB = 3 ...\n...".
+    const QString drugi =
+        info->textAtOffset(static_cast<int>(Info().indexOf(QLatin1Char('\n'))) + 1,
+                           QAccessible::LineBoundary, &pocetak, &kraj);
+    EXPECT_TRUE(drugi.startsWith(QStringLiteral("B = 3"))) << drugi.toStdString();
     EXPECT_TRUE(
         Natpis(QStringLiteral("BrojacKoraka"))->text().startsWith(QStringLiteral("Korak ")));
 }

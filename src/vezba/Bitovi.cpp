@@ -48,8 +48,7 @@ std::string Komplement(std::string_view tekst) {
 }
 
 std::string ZbirSPrenosom(std::string_view a, std::string_view b) {
-    const std::string sira = "0" + std::string(a);
-    return KaoUzor(Vrednost(a) + Vrednost(b), sira);
+    return KaoUzor(Vrednost(a) + Vrednost(b), std::string(a.size() + 1, '0'));
 }
 
 bool Nula(std::string_view tekst) { return tekst.find('1') == std::string_view::npos; }

@@ -23,7 +23,7 @@ STRANICA=build/web/index.html
 CHROMIUM=${CHROMIUM:-/usr/bin/chromium}
 export ARITMETIKA MERENJE_RACUNA STRANICA CHROMIUM
 
-node --test web/tests/jezgro.test.mjs web/tests/stranica.test.mjs
+node --test web/tests/*.test.mjs
 # Alone, so that no test shares the machine while it is timed; it prints the
 # ratio and asserts nothing.
 node web/bench/brzina.mjs

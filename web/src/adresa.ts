@@ -1,7 +1,8 @@
 // The task in the page's address: ?zapis=zn|pk&bita=4|8|16|32&a=..&op=x|/|mod
 // &b=..&ispis=ceo|koraci|vezba. The values are outside input: a setting is
-// taken only when the form offers it, an operand only as the field's text,
-// to be read by the same reader as typed text.
+// read as the command line reads its option (an operation by any of its
+// signs, names in either case) and refused with its message, an operand
+// taken only as the field's text, to be read by the same reader as typed text.
 
 interface IzAdrese {
     zapis?: string;
@@ -24,6 +25,57 @@ function ProcitajAdresu(pretraga: string): IzAdrese {
         }
     }
     return izAdrese;
+}
+
+// A value echoed in a message, cut after so many characters (code points,
+// so that none is split), as the command line cuts it.
+const NajduzaVrednost = 40;
+
+function Skrati(vrednost: string): string {
+    const znakovi = Array.from(vrednost);
+    return znakovi.length > NajduzaVrednost ? `${znakovi.slice(0, NajduzaVrednost).join("")}…` : vrednost;
+}
+
+// The command line's signs of the operations, in lower case, and the form's
+// value for each.
+const OperacijaPoZnaku = new Map([
+    ["x", "x"], ["*", "x"], ["/", "/"], ["\\", "/"], ["mod", "mod"], ["%", "mod"],
+]);
+
+// The settings in the form's own values, or the message for the first one
+// refused, in the command line's order.
+function ProveriAdresu(izAdrese: IzAdrese): { izAdrese: IzAdrese; greska: string | null } {
+    const procitano: IzAdrese = { a: izAdrese.a, b: izAdrese.b };
+    const odbij = (tekst: string, vrednost: string) => ({ izAdrese: procitano,
+        greska: Popuni(tekst, Skrati(vrednost)) });
+    if (izAdrese.zapis !== undefined) {
+        const zapis = izAdrese.zapis.toLowerCase();
+        if (zapis !== "zn" && zapis !== "pk") {
+            return odbij(Tekstovi.nepoznatZapis, izAdrese.zapis);
+        }
+        procitano.zapis = zapis;
+    }
+    if (izAdrese.bita !== undefined) {
+        if (!["4", "8", "16", "32"].includes(izAdrese.bita)) {
+            return odbij(Tekstovi.nepoznataVelicina, izAdrese.bita);
+        }
+        procitano.bita = izAdrese.bita;
+    }
+    if (izAdrese.op !== undefined) {
+        const op = OperacijaPoZnaku.get(izAdrese.op.toLowerCase());
+        if (op === undefined) {
+            return odbij(Tekstovi.nepoznataOperacija, izAdrese.op);
+        }
+        procitano.op = op;
+    }
+    if (izAdrese.ispis !== undefined) {
+        const ispis = izAdrese.ispis.toLowerCase();
+        if (!["ceo", "koraci", "vezba"].includes(ispis)) {
+            return odbij(Tekstovi.nepoznatIspis, izAdrese.ispis);
+        }
+        procitano.ispis = ispis;
+    }
+    return { izAdrese: procitano, greska: null };
 }
 
 // Whether the select offers the value (and it may be chosen).

@@ -14,13 +14,41 @@ async function Kopiraj(jezgro: Jezgro, zadatak: Zadatak, redova: number): Promis
                 "text/plain": new Blob([tsv.tekst], { type: "text/plain" }),
                 "text/html": new Blob([html.tekst], { type: "text/html" }),
             })]);
-        } else {
-            await navigator.clipboard.writeText(tsv.tekst);
+            return Tekstovi.kopirano;
         }
-    } catch (greska) {
-        return `Kopiranje nije uspelo: ${greska instanceof Error ? greska.message : String(greska)}`;
+        if (navigator.clipboard?.writeText) {
+            await navigator.clipboard.writeText(tsv.tekst);
+            return Tekstovi.kopirano;
+        }
+    } catch {
+        // Refused (no permission, or the page not in front): the old way may still work.
     }
-    return "Kopirano.";
+    // A site on plain http has no Clipboard API; the selection of a text
+    // area can still be copied, as the text alone.
+    return KopirajIzbor(tsv.tekst) ? Tekstovi.kopirano : Tekstovi.kopiranjeNijeUspelo;
+}
+
+function KopirajIzbor(tekst: string): boolean {
+    const polje = document.createElement("textarea");
+    polje.value = tekst;
+    polje.readOnly = true;
+    polje.setAttribute("aria-hidden", "true");
+    polje.tabIndex = -1;
+    polje.className = "za-kopiranje";
+    const fokus = document.activeElement;
+    document.body.append(polje);
+    polje.select();
+    let kopirano = false;
+    try {
+        kopirano = document.execCommand("copy");
+    } catch {
+        kopirano = false;
+    }
+    polje.remove();
+    if (fokus instanceof HTMLElement) {
+        fokus.focus();
+    }
+    return kopirano;
 }
 
 function Preuzmi(jezgro: Jezgro, zadatak: Zadatak, dugme: HTMLButtonElement): string {

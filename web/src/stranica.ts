@@ -14,6 +14,7 @@ class Stranica {
     private readonly porukaRacuna = PoId("PorukaRacuna");
     private readonly obavestenje = PoId("Obavestenje");
     private readonly dugme = PoId<HTMLButtonElement>("IzvrsiOperaciju");
+    private readonly omot = PoId("OmotTabele");
     private readonly info = PoId("Info");
     private readonly osnovne = PoId("OsnovnaInformacije");
     private readonly koraci = PoId("Koraci");
@@ -38,7 +39,7 @@ class Stranica {
     private zadatak: Zadatak | null = null;
 
     constructor(private readonly jezgro: Jezgro) {
-        this.tabela = new TabelaPostupka(PoId("Prikaz"), PoId("OmotTabele"),
+        this.tabela = new TabelaPostupka(PoId("Prikaz"), this.omot,
             () => this.PostaviKorake(), () => {
                 this.poslednjiKorak.textContent = this.jezgro.poruke().poslednjiKorak.tekst;
             });
@@ -49,12 +50,19 @@ class Stranica {
     }
 
     Pocni(): void {
-        const trazeno = this.PopuniIzAdrese(ProcitajAdresu(location.search));
+        // A value the form does not offer runs nothing and leaves the
+        // address as it came, for the one who wrote it to mend.
+        const { izAdrese, greska } = ProveriAdresu(ProcitajAdresu(location.search));
+        const trazeno = this.PopuniIzAdrese(izAdrese);
         this.PostaviPodesavanja();
         this.PraznaTabela();
         this.Povezi();
+        if (greska !== null) {
+            this.porukaRacuna.textContent = greska;
+            return;
+        }
         if (trazeno) {
-            this.Izvrsi();
+            this.Izvrsi(false);
             // How long a task in the address takes to show, from the page's opening.
             performance.mark("zadatak-iz-adrese");
         }
@@ -88,7 +96,7 @@ class Stranica {
     private Povezi(): void {
         this.forma.addEventListener("submit", (dogadjaj) => {
             dogadjaj.preventDefault();
-            this.Izvrsi();
+            this.Izvrsi(true);
         });
         for (const ime of ["A", "B"] as const) {
             this.polja[ime].addEventListener("input", () => {
@@ -161,11 +169,13 @@ class Stranica {
         this.obavestenje.textContent = potpuni
             ? this.jezgro.poruke().mnozenjeUPotpunomKomplementu.tekst : "";
         this.dugme.textContent = ZnakOperacije[this.operacija.value];
+        this.dugme.setAttribute("aria-label", Tekstovi.imeOperacije[this.operacija.value]);
         this.osnovne.textContent = this.jezgro.informacije(this.zapis.value, this.velicina.value).join("\n");
     }
 
     private PraznaTabela(): void {
         const mnozenje = this.operacija.value === "x";
+        this.omot.dataset.bita = this.velicina.value;
         this.zadatak = null;
         this.poslednjiKorak.textContent = "";
         this.vezba.Zavrsi();
@@ -183,7 +193,9 @@ class Stranica {
         };
     }
 
-    private Izvrsi(): void {
+    // naDugme: the student asked for it, and the focus leaves the button,
+    // which disables itself, for what the run gave.
+    private Izvrsi(naDugme: boolean): void {
         this.tabela.Zaustavi();
         this.OcistiPoruku("A");
         this.OcistiPoruku("B");
@@ -205,6 +217,7 @@ class Stranica {
         }
         this.zadatak = zadatak;
         this.panel = ishod.panel;
+        this.omot.dataset.bita = zadatak.bita;
         this.poslednjiKorak.textContent = "";
         if (this.ispis.value === "vezba") {
             this.info.textContent = ishod.panel.slice(0, 2).join("\n");
@@ -215,6 +228,9 @@ class Stranica {
             this.tabela.Prikazi(ishod, this.ispis.value === "ceo");
         }
         this.PostaviKorake();
+        if (naDugme && this.ispis.value !== "vezba") {
+            this.omot.focus();
+        }
         this.dugme.disabled = true;
     }
 
@@ -271,10 +287,48 @@ function Podvuceno(slovo: string): HTMLElement {
     return u;
 }
 
-NapraviJezgro().then((jezgro) => {
-    const stranica = new Stranica(jezgro);
-    stranica.Pocni();
-    document.documentElement.dataset.spremno = "da";
-}, (greska: unknown) => {
-    PoId("PorukaRacuna").textContent = `Program nije učitan: ${String(greska)}`;
-});
+// Why the core did not start, in the student's words where it is known.
+function RazlogNeucitavanja(greska: unknown, zabranjeno: boolean): string {
+    if (typeof WebAssembly !== "object") {
+        return Tekstovi.bezWebAssemblyja;
+    }
+    if (typeof NapraviJezgro !== "function") {
+        return Tekstovi.nemaJezgra;
+    }
+    const poruka = greska instanceof Error ? greska.message : String(greska);
+    const politika = zabranjeno || /Content.Security.Policy|unsafe-eval/i.test(poruka);
+    return politika ? Tekstovi.zabranjenWebAssembly : poruka;
+}
+
+// The core, or the reason it cannot start.
+function UcitajJezgro(): Promise<Jezgro> {
+    if (typeof WebAssembly !== "object" || typeof NapraviJezgro !== "function") {
+        return Promise.reject(new Error("no core"));
+    }
+    try {
+        return NapraviJezgro();
+    } catch (greska) {
+        return Promise.reject(greska);
+    }
+}
+
+{
+    // The form never reloads the page, not even before the core is there.
+    const forma = PoId<HTMLFormElement>("Forma");
+    forma.addEventListener("submit", (dogadjaj) => dogadjaj.preventDefault());
+    let zabranjeno = false;
+    document.addEventListener("securitypolicyviolation", () => { zabranjeno = true; });
+    UcitajJezgro().then((jezgro) => {
+        const stranica = new Stranica(jezgro);
+        stranica.Pocni();
+        document.documentElement.dataset.spremno = "da";
+    }, (greska: unknown) => {
+        // Said where the form is, and the form, which cannot run, off.
+        for (const kontrola of Array.from(forma.elements)) {
+            (kontrola as HTMLInputElement).disabled = true;
+        }
+        PoId("PorukaRacuna").textContent =
+            Popuni(Tekstovi.nijeUcitan, RazlogNeucitavanja(greska, zabranjeno));
+        document.documentElement.dataset.spremno = "ne";
+    });
+}

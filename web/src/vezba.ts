@@ -82,6 +82,8 @@ class Vezba {
         this.polja = opis.imena.map((ime, registar) => {
             const celija = document.createElement("td");
             celija.className = "registar";
+            // The column's name, shown beside the field where the row stacks.
+            celija.dataset.ime = ime;
             red.append(celija);
             if (!opis.prikazuje[this.red][registar]) {
                 celija.textContent = "*";
@@ -107,6 +109,7 @@ class Vezba {
             return polje;
         });
         const celija = document.createElement("td");
+        celija.dataset.ime = izvestaj.zaglavlja[izvestaj.zaglavlja.length - 1];
         const komentar = document.createElement("select");
         komentar.id = "UnosKomentar";
         komentar.className = "komentar";
@@ -188,7 +191,7 @@ class Vezba {
         });
         const delovi = ["Netačno."];
         if (provera.pogresni.length > 0) {
-            delovi.push(`Pogrešni su: ${provera.pogresni.join(", ")}.`);
+            delovi.push(PogresniURecima(provera.pogresni, this.opis!.imena, provera.pogresniBitovi));
         }
         if (!provera.komentarTacan) {
             delovi.push("Komentar nije tačan.");
@@ -235,15 +238,23 @@ class Vezba {
 
     // Under the field, what was written with the wrong bits marked by a
     // wavy underline as well as by colour; places left empty show as "_".
+    // A screen reader gets the wrong bits in words, as the field's description.
     private OznaciPogresne(celija: HTMLElement, polje: HTMLInputElement, maska: string): void {
-        celija.querySelector(".provera")?.remove();
+        celija.querySelectorAll(".provera, .opis-provere").forEach((staro) => staro.remove());
         polje.removeAttribute("aria-invalid");
+        polje.removeAttribute("aria-describedby");
         if (!maska.includes("1")) {
             return;
         }
         polje.setAttribute("aria-invalid", "true");
+        const opis = document.createElement("div");
+        opis.id = `${polje.id}Opis`;
+        opis.className = "opis-provere samo-citac";
+        opis.textContent = PogresniBitoviURecima(maska);
+        polje.setAttribute("aria-describedby", opis.id);
         const provera = document.createElement("div");
         provera.className = "provera";
+        provera.setAttribute("aria-hidden", "true");
         const upisano = polje.value.length > maska.length ? polje.value
             : polje.value.padEnd(maska.length, "_");
         for (let i = 0; i < upisano.length; ++i) {
@@ -254,6 +265,7 @@ class Vezba {
             }
             provera.append(znak);
         }
-        celija.append(provera);
+        celija.append(provera, opis);
     }
 }
+

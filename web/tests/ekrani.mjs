@@ -1,6 +1,8 @@
 // Screenshots of the page for looking at it as a person would: a task from
 // the address, stepped to row 20, at a desktop's width and at a phone's,
-// in the light and the dark scheme. Run under a display (xvfb-run) to see
+// in the light and the dark scheme; the 8-bit exercise on the phone, in
+// both schemes; and a 32-bit division printed to PDF (postupak-32.pdf; see
+// its pages with pdftoppm -png). Run under a display (xvfb-run) to see
 // the browser's own window, or headless without one:
 //   node web/tests/ekrani.mjs build/web/index.html OUT_DIR
 import { mkdirSync } from "node:fs";
@@ -42,4 +44,22 @@ for (const { ime, viewport } of ekrani) {
         await strana.close();
     }
 }
+for (const sema of ["light", "dark"]) {
+    const strana = await pregledac.newPage();
+    await strana.setViewport(ekrani[1].viewport);
+    await strana.emulateMediaFeatures([{ name: "prefers-color-scheme", value: sema }]);
+    await strana.goto(`${pathToFileURL(path.resolve(stranica)).href}?zapis=zn&bita=8&a=-100&op=x&b=7&ispis=vezba`);
+    await strana.waitForFunction(() => document.documentElement.dataset.spremno === "da");
+    await strana.$eval("#OmotTabele", (omot) => omot.scrollIntoView());
+    const datoteka = path.join(izlaz, `vezba-telefon-${sema}.png`);
+    await strana.screenshot({ path: datoteka });
+    console.log(datoteka);
+    await strana.close();
+}
+const strana = await pregledac.newPage();
+await strana.goto(`${pathToFileURL(path.resolve(stranica)).href}` +
+    "?zapis=pk&bita=32&a=-2000000000&op=/&b=12345&ispis=ceo");
+await strana.waitForFunction(() => document.documentElement.dataset.spremno === "da");
+await strana.pdf({ path: path.join(izlaz, "postupak-32.pdf"), preferCSSPageSize: true });
+console.log(path.join(izlaz, "postupak-32.pdf"));
 await pregledac.close();

@@ -3,58 +3,14 @@
 // each against the command line.
 import assert from "node:assert/strict";
 import { readdirSync, readFileSync, statSync, mkdtempSync, rmSync } from "node:fs";
-import { createRequire } from "node:module";
 import os from "node:os";
 import path from "node:path";
-import { after, before, test } from "node:test";
-import { pathToFileURL } from "node:url";
+import { test } from "node:test";
 
 import { Jezgro, KomandnaLinija, stranica } from "./okolina.mjs";
+import { KaoTsv, Otvori, Pregledac, tekst } from "./pregledac.mjs";
 
-const require = createRequire(import.meta.url);
-const puppeteer = require("puppeteer-core");
-
-let pregledac;
-const greske = [];
-
-before(async () => {
-    pregledac = await puppeteer.launch({
-        executablePath: process.env.CHROMIUM || "/usr/bin/chromium",
-        headless: true,
-        // Chromium's sandbox cannot start as root, as in a CI container.
-        args: process.getuid?.() === 0 ? ["--no-sandbox"] : [],
-    });
-});
-
-after(async () => {
-    await pregledac?.close();
-    assert.deepEqual(greske, [], "the page reported errors");
-});
-
-function Adresa(parametri) {
-    return `${pathToFileURL(stranica()).href}?${new URLSearchParams(parametri)}`;
-}
-
-async function Otvori(parametri = {}, { sirina = 1280, visina = 900 } = {}) {
-    const strana = await pregledac.newPage();
-    strana.on("pageerror", (greska) => greske.push(String(greska)));
-    strana.on("console", (poruka) => {
-        if (poruka.type() === "error") {
-            greske.push(poruka.text());
-        }
-    });
-    await strana.setViewport({ width: sirina, height: visina });
-    await strana.goto(Adresa(parametri));
-    await strana.waitForFunction(() => document.documentElement.dataset.spremno === "da");
-    return strana;
-}
-
-// The table as the command line writes it in TSV: the header, then the rows.
-function KaoTsv(strana) {
-    return strana.$eval("#Prikaz", (tabela) => Array.from(tabela.rows)
-        .map((red) => Array.from(red.cells).map((celija) => celija.textContent).join("\t") + "\n")
-        .join(""));
-}
+Pregledac();
 
 // Alt and a letter, as a keyboard sends them: chromium takes an access key
 // from the character event, which puppeteer's keyboard does not send with Alt.
@@ -67,8 +23,6 @@ async function PristupniTaster(strana, slovo) {
     await cdp.send("Input.dispatchKeyEvent", { type: "keyUp", ...taster });
     await cdp.detach();
 }
-
-const tekst = (strana, birac) => strana.$eval(birac, (element) => element.textContent);
 
 test("a task in the address fills the form and shows the command line's cells and marks", async () => {
     const zadatak = { zapis: "pk", bita: "16", a: "-1000", op: "/", b: "7" };
@@ -89,14 +43,11 @@ test("a task in the address fills the form and shows the command line's cells an
 });
 
 test("values in the address are text, read like typed text", async () => {
-    const strana = await Otvori({ zapis: "zn", bita: "64", a: "<img src=x onerror=alert(1)>", op: "x",
-        b: "3", ispis: "nista" });
+    const strana = await Otvori({ zapis: "zn", bita: "16", a: "<img src=x onerror=alert(1)>", op: "x",
+        b: "3", ispis: "ceo" });
     assert.equal(await tekst(strana, "#PorukaA"), "A nije pravilno unet!!!");
     assert.equal(await strana.$eval("#A", (polje) => polje.value), "<img src=x onerror=alert(1)>");
     assert.equal(await strana.$$eval("img", (slike) => slike.length), 0);
-    // Settings the form does not offer leave its own.
-    assert.equal(await strana.$eval("#Velicina", (s) => s.value), "8");
-    assert.equal(await strana.$eval("#NacinIspisa", (s) => s.value), "ceo");
     await strana.close();
 
     // A line break inside the number, which a field would drop, still refuses it.
@@ -281,7 +232,7 @@ test("the exercise: a row wrong and right, hints, rows shown, and the summary", 
     const provera = jezgro.proveri(zadatak, 1, { registri: ["101", "0", "000", "011"], komentar: "Bez akcije" });
     assert.ok(provera.poruka !== "");
     assert.equal(await tekst(strana, "#PorukaVezbe"),
-        `Netačno. Pogrešni su: A. Komentar nije tačan. ${provera.poruka}`);
+        `Netačno. Pogrešni su: A (bitovi 2 i 0). Komentar nije tačan. ${provera.poruka}`);
     assert.equal(await strana.$eval("#UnosA", (polje) => Array.from(polje.parentElement
         .querySelectorAll(".provera span")).map((z) => (z.classList.contains("pogresno") ? "1" : "0")).join("")),
     provera.pogresniBitovi[2]);

@@ -1,0 +1,130 @@
+// The page for a screen reader: axe-core finds nothing in any mode, scheme
+// or screen, at each point of a task; and what a screen reader is told
+// after a run, of the operation button and of wrong bits.
+import assert from "node:assert/strict";
+import { createRequire } from "node:module";
+import { test } from "node:test";
+
+import { Otvori, Pregledac, Telefon, tekst } from "./pregledac.mjs";
+
+const require = createRequire(import.meta.url);
+const axe = require.resolve("axe-core/axe.min.js");
+
+Pregledac();
+
+// axe-core's violations on the page as it stands, each as its rule and the
+// elements it found.
+async function Prekrsaji(strana) {
+    if (!(await strana.evaluate(() => typeof window.axe === "object"))) {
+        await strana.addScriptTag({ path: axe });
+    }
+    return strana.evaluate(async () => {
+        const { violations } = await window.axe.run(document, {
+            resultTypes: ["violations"],
+            // Its style sheets would be fetched again, which file:// forbids;
+            // the page locks no orientation.
+            preload: false,
+        });
+        return violations.map((v) => `${v.id}: ${v.nodes.map((n) => n.target.join(" ")).join(", ")}`);
+    });
+}
+
+async function Upisi(strana, birac, vrednost) {
+    await strana.click(birac, { clickCount: 3 });
+    await strana.keyboard.type(vrednost);
+}
+
+// The task run as a student starts it: the operands typed, the button pressed.
+async function Izracunaj(strana, a, b) {
+    await Upisi(strana, "#A", a);
+    await Upisi(strana, "#B", b);
+    await strana.click("#IzvrsiOperaciju");
+}
+
+for (const ispis of ["ceo", "koraci", "vezba"]) {
+    for (const sema of ["light", "dark"]) {
+        for (const [ime, ekran] of [["desktop", {}], ["phone", Telefon]]) {
+            test(`axe-core finds nothing: ${ispis}, ${sema}, ${ime}`, async () => {
+                const strana = await Otvori({ ispis }, { ...ekran, sema });
+                const nalazi = {};
+                nalazi.pocetak = await Prekrsaji(strana);
+                await Izracunaj(strana, "5", "-3");
+                nalazi.posleRacuna = await Prekrsaji(strana);
+                if (ispis === "koraci") {
+                    while (!(await strana.$eval("#Sledeca", (d) => d.disabled))) {
+                        await strana.click("#Sledeca");
+                    }
+                    assert.equal(await tekst(strana, "#PoslednjiKorak"), "Poslednji korak je ispisan.");
+                }
+                if (ispis === "vezba") {
+                    await Upisi(strana, "#UnosM", "1");
+                    await strana.click("#Proveri");
+                    assert.match(await tekst(strana, "#PorukaVezbe"), /^Netačno/);
+                    nalazi.posleLoseProvere = await Prekrsaji(strana);
+                    while (!(await strana.$eval("#PokaziRed", (d) => d.disabled))) {
+                        await strana.click("#PokaziRed");
+                    }
+                }
+                nalazi.poslednjiKorak = await Prekrsaji(strana);
+                await Upisi(strana, "#A", "12a");
+                await strana.keyboard.press("Enter");
+                nalazi.posleGreske = await Prekrsaji(strana);
+                for (const [kada, prekrsaji] of Object.entries(nalazi)) {
+                    assert.deepEqual(prekrsaji, [], kada);
+                }
+                await strana.close();
+            });
+        }
+    }
+}
+
+// The node a screen reader gets for the element.
+async function Cvor(strana, birac) {
+    const element = await strana.$(birac);
+    return strana.accessibility.snapshot({ root: element, interestingOnly: false });
+}
+
+test("after a run the focus is on the table, and the button says what it computes", async () => {
+    const strana = await Otvori({ zapis: "zn", bita: "8", ispis: "koraci" });
+    const imena = [];
+    for (const op of ["x", "/", "mod"]) {
+        await strana.select("#Operacija", op);
+        imena.push((await Cvor(strana, "#IzvrsiOperaciju")).name);
+    }
+    assert.deepEqual(imena, ["Izračunaj: množenje", "Izračunaj: deljenje", "Izračunaj: ostatak"]);
+    // Its text stays the sign.
+    assert.equal(await tekst(strana, "#IzvrsiOperaciju"), "mod");
+
+    await Izracunaj(strana, "100", "7");
+    assert.equal(await strana.evaluate(() => document.activeElement.id), "OmotTabele");
+    assert.equal(await strana.$eval("#IzvrsiOperaciju", (d) => d.disabled), true);
+    // The panel is read out when a run fills it.
+    const panel = await Cvor(strana, "#Info");
+    assert.equal(panel.role, "status");
+    assert.match(await tekst(strana, "#Info"), /^A = 100 /);
+
+    // From the keyboard alike; in the exercise, to the first field to fill.
+    await strana.select("#NacinIspisa", "vezba");
+    await strana.focus("#B");
+    await strana.keyboard.press("Enter");
+    assert.equal(await strana.evaluate(() => document.activeElement.id), "UnosM");
+    await strana.close();
+});
+
+test("wrong bits are said in words, in the message and as the field's description", async () => {
+    const strana = await Otvori({ zapis: "zn", bita: "4", a: "5", op: "x", b: "-3", ispis: "vezba" });
+    // Row 1 adds M = 101 to A = 000: A is 101, and P (011) stays.
+    for (const [ime, vrednost] of Object.entries({ M: "101", C: "0", A: "000", P: "010" })) {
+        await Upisi(strana, `#Unos${ime}`, vrednost);
+    }
+    await strana.select("#UnosKomentar", "A = A+M");
+    await strana.click("#Proveri");
+    assert.equal(await tekst(strana, "#PorukaVezbe"), "Netačno. Pogrešni su: A (bitovi 2 i 0), P (bit 0).");
+    assert.equal((await Cvor(strana, "#UnosA")).description, "Pogrešni su bitovi 2 i 0.");
+    assert.equal((await Cvor(strana, "#UnosP")).description, "Pogrešan je bit 0.");
+    assert.equal((await Cvor(strana, "#UnosM")).description ?? "", "");
+    // Typing again takes the marks and the description away.
+    await Upisi(strana, "#UnosA", "101");
+    assert.equal((await Cvor(strana, "#UnosA")).description ?? "", "");
+    await strana.close();
+});

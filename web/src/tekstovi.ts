@@ -23,9 +23,29 @@ const Tekstovi = {
     pogresanBit: "Pogrešan je bit %1.",
     pogresniBitovi: "Pogrešni su bitovi %1.",
     // The last two items of a list, and the ones before.
-    iPoslednji: " i ",
+    iPoslednji: "%1 i %2",
     zarez: ", ",
+    // The exercise's fields as a screen reader names them, as the window does:
+    // "Red 3, A, 7 bitova", "Red 3, komentar"; the word for bits by the
+    // number's plural form (see OblikBroja).
+    poljeReda: ["Red %1, %2, %3 bit", "Red %1, %2, %3 bita", "Red %1, %2, %3 bitova"],
+    komentarReda: "Red %1, komentar",
 };
+
+// Which of a Serbian noun's three forms follows the number: 1, 21 "bit";
+// 2 to 4, 22 "bita"; 0, 5 to 20, 25 "bitova".
+function OblikBroja(broj: number): number {
+    const jedinice = broj % 10;
+    const desetice = broj % 100;
+    if (jedinice === 1 && desetice !== 11) {
+        return 0;
+    }
+    return jedinice >= 2 && jedinice <= 4 && (desetice < 12 || desetice > 14) ? 1 : 2;
+}
+
+function ImePolja(red: string, registar: string, bita: number): string {
+    return Popuni(Tekstovi.poljeReda[OblikBroja(bita)], red, registar, bita);
+}
 
 // The text with %1, %2, ... replaced by the values, as Qt's arg() does.
 function Popuni(tekst: string, ...vrednosti: (string | number)[]): string {
@@ -40,5 +60,5 @@ function Nabroj(delovi: string[]): string {
     if (delovi.length <= 1) {
         return delovi.join("");
     }
-    return delovi.slice(0, -1).join(Tekstovi.zarez) + Tekstovi.iPoslednji + delovi[delovi.length - 1];
+    return Popuni(Tekstovi.iPoslednji, delovi.slice(0, -1).join(Tekstovi.zarez), delovi[delovi.length - 1]);
 }

@@ -97,7 +97,7 @@ class Vezba {
             polje.inputMode = "numeric";
             polje.autocomplete = "off";
             polje.spellcheck = false;
-            polje.setAttribute("aria-label", `${ime}, ${opis.sirine[registar]} bita`);
+            polje.setAttribute("aria-label", ImePolja(izvestaj.redovi[this.red][0], ime, opis.sirine[registar]));
             polje.addEventListener("input", () => this.OznaciPogresne(celija, polje, ""));
             polje.addEventListener("keydown", (dogadjaj) => {
                 if (dogadjaj.key === "Enter") {
@@ -113,7 +113,7 @@ class Vezba {
         const komentar = document.createElement("select");
         komentar.id = "UnosKomentar";
         komentar.className = "komentar";
-        komentar.setAttribute("aria-label", "Komentar");
+        komentar.setAttribute("aria-label", Popuni(Tekstovi.komentarReda, izvestaj.redovi[this.red][0]));
         komentar.append(new Option("", "", true, true));
         for (const tekst of opis.komentari) {
             komentar.append(new Option(tekst, tekst));

@@ -111,6 +111,24 @@ test("after a run the focus is on the table, and the button says what it compute
     await strana.close();
 });
 
+test("the exercise's fields are named by row, register and width, as in the window", async () => {
+    const imena = async (strana) => {
+        const polja = await strana.$$("tr.unos input, tr.unos select");
+        return Promise.all(polja.map(async (polje) =>
+            (await strana.accessibility.snapshot({ root: polje, interestingOnly: false })).name));
+    };
+    const strana = await Otvori({ zapis: "zn", bita: "4", a: "5", op: "x", b: "-3", ispis: "vezba" });
+    assert.deepEqual(await imena(strana),
+        ["Red 1, M, 3 bita", "Red 1, C, 1 bit", "Red 1, A, 3 bita", "Red 1, P, 3 bita", "Red 1, komentar"]);
+    await strana.click("#PokaziRed");
+    assert.equal((await imena(strana))[0], "Red 2, M, 3 bita");
+    await strana.close();
+    const osam = await Otvori({ zapis: "pk", bita: "8", a: "-100", op: "/", b: "7", ispis: "vezba" });
+    assert.deepEqual(await imena(osam), ["Red 1, M, 8 bitova", "Red 1, A, 8 bitova", "Red 1, P, 8 bitova",
+        "Red 1, komentar"]);
+    await osam.close();
+});
+
 test("wrong bits are said in words, in the message and as the field's description", async () => {
     const strana = await Otvori({ zapis: "zn", bita: "4", a: "5", op: "x", b: "-3", ispis: "vezba" });
     // Row 1 adds M = 101 to A = 000: A is 101, and P (011) stays.

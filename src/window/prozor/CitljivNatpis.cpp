@@ -8,9 +8,10 @@
 namespace {
 
 QAccessibleInterface* Pristup(const QString& klasa, QObject* objekat) {
-    if (klasa == QLatin1StringView(CitljivNatpis::staticMetaObject.className()) &&
-        objekat->isWidgetType()) {
-        return new PristupNatpisu(static_cast<QWidget*>(objekat));
+    auto* vidzet = qobject_cast<QWidget*>(objekat);
+    if (vidzet != nullptr &&
+        klasa == QLatin1StringView(CitljivNatpis::staticMetaObject.className())) {
+        return new PristupNatpisu(vidzet);
     }
     return nullptr;
 }

@@ -17,14 +17,16 @@ public:
 
 protected:
     [[nodiscard]] QString Tekst() const override {
-        return static_cast<const Obavestenje*>(widget())->Ime();
+        const auto* obavestenje = qobject_cast<const Obavestenje*>(widget());
+        return obavestenje != nullptr ? obavestenje->Ime() : QString();
     }
 };
 
 QAccessibleInterface* Pristup(const QString& klasa, QObject* objekat) {
-    if (klasa == QLatin1StringView(Obavestenje::staticMetaObject.className()) &&
-        objekat->isWidgetType()) {
-        return new PristupObavestenju(static_cast<QWidget*>(objekat));
+    auto* vidzet = qobject_cast<QWidget*>(objekat);
+    if (vidzet != nullptr &&
+        klasa == QLatin1StringView(Obavestenje::staticMetaObject.className())) {
+        return new PristupObavestenju(vidzet);
     }
     return nullptr;
 }

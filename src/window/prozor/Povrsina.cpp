@@ -54,9 +54,9 @@ private:
 };
 
 QAccessibleInterface* Pristup(const QString& klasa, QObject* objekat) {
-    if (klasa == QLatin1StringView(Povrsina::staticMetaObject.className()) &&
-        objekat->isWidgetType()) {
-        return new PristupPovrsini(static_cast<QWidget*>(objekat));
+    auto* vidzet = qobject_cast<QWidget*>(objekat);
+    if (vidzet != nullptr && klasa == QLatin1StringView(Povrsina::staticMetaObject.className())) {
+        return new PristupPovrsini(vidzet);
     }
     return nullptr;
 }

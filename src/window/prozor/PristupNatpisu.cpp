@@ -14,7 +14,8 @@ void* PristupNatpisu::interface_cast(QAccessible::InterfaceType vrsta) {
 
 QString PristupNatpisu::Tekst() const {
     const QString ime = widget()->accessibleName();
-    return ime.isEmpty() ? static_cast<const QLabel*>(widget())->text() : ime;
+    const auto* natpis = qobject_cast<const QLabel*>(widget());
+    return ime.isEmpty() && natpis != nullptr ? natpis->text() : ime;
 }
 
 QString PristupNatpisu::text(QAccessible::Text vrsta) const {
@@ -24,6 +25,8 @@ QString PristupNatpisu::text(QAccessible::Text vrsta) const {
     return QAccessibleWidget::text(vrsta);
 }
 
+// The order of Qt's interface.
+// NOLINTNEXTLINE(bugprone-easily-swappable-parameters)
 void PristupNatpisu::selection(int /*indeks*/, int* pocetak, int* kraj) const {
     *pocetak = 0;
     *kraj = 0;
@@ -39,6 +42,7 @@ QString PristupNatpisu::text(int pocetak, int kraj) const {
 
 int PristupNatpisu::characterCount() const { return static_cast<int>(Tekst().size()); }
 
+// NOLINTNEXTLINE(bugprone-easily-swappable-parameters)
 QString PristupNatpisu::attributes(int /*polozaj*/, int* pocetak, int* kraj) const {
     *pocetak = 0;
     *kraj = characterCount();

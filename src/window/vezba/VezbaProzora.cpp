@@ -36,8 +36,26 @@ constexpr QRect MestoPoruke(5, 140, 500, 76);
 
 QString Tekst(const std::string& utf8) { return QString::fromStdString(utf8); }
 
-// A wrong register with its wrong bits, highest first: "A (bit 2)",
-// "A (bitovi 2 i 0)", "A (bitovi 6, 5 i 0)".
+// A register with the numbers of its wrong bits, the highest first.
+struct PogresanRegistar {
+    QString ime;
+    std::vector<std::size_t> bitovi;
+};
+
+// The numbers of the bits marked "1" in a mask written most significant bit
+// first: bit 0 is the last character.
+std::vector<std::size_t> BitoviMaske(const std::string& maska) {
+    std::vector<std::size_t> bitovi;
+    for (std::size_t i = 0; i < maska.size(); ++i) {
+        if (maska[i] == '1') {
+            bitovi.push_back(maska.size() - 1 - i);
+        }
+    }
+    return bitovi;
+}
+
+// A wrong register with its wrong bits: "A (bit 2)", "A (bitovi 2 i 0)",
+// "A (bitovi 6, 5 i 0)".
 QString PogresniBitovi(const QString& registar, const std::vector<std::size_t>& bitovi) {
     if (bitovi.empty()) {
         return registar;
@@ -53,6 +71,15 @@ QString PogresniBitovi(const QString& registar, const std::vector<std::size_t>& 
                                .arg(pre.join(QStringLiteral(", ")))
                                .arg(bitovi.back());
     return VezbaProzora::tr("%1 (bitovi %2)").arg(registar, spisak);
+}
+
+// "A (bitovi 2 i 0), P (bit 1)".
+QString Nabroj(const std::vector<PogresanRegistar>& pogresni) {
+    QStringList registri;
+    for (const PogresanRegistar& registar : pogresni) {
+        registri << PogresniBitovi(registar.ime, registar.bitovi);
+    }
+    return registri.join(QStringLiteral(", "));
 }
 
 }  // namespace
@@ -348,6 +375,10 @@ void VezbaProzora::Proveri_Clicked() {
         }
         return;
     }
+    PrikaziGreske(provera);
+}
+
+void VezbaProzora::PrikaziGreske(const vezba::ProveraReda& provera) {
     for (std::size_t registar = 0; registar < polja.size(); ++registar) {
         if (polja[registar] != nullptr) {
             polja[registar]->OznaciPogresne(Tekst(provera.pogresniBitovi[registar]));
@@ -355,25 +386,15 @@ void VezbaProzora::Proveri_Clicked() {
     }
     // Each wrong register with the numbers of its wrong bits, bit 0 the
     // least significant, as the marks show them.
-    std::vector<std::pair<QString, std::vector<std::size_t>>> pogresni;
+    std::vector<PogresanRegistar> pogresni;
     for (const std::size_t registar : provera.PogresniRegistri()) {
-        const std::string& maska = provera.pogresniBitovi[registar];
-        std::vector<std::size_t> bitovi;
-        for (std::size_t i = 0; i < maska.size(); ++i) {
-            if (maska[i] == '1') {
-                bitovi.push_back(maska.size() - 1 - i);
-            }
-        }
-        pogresni.emplace_back(Tekst(vezba->ImeRegistra(registar)), std::move(bitovi));
+        pogresni.push_back(
+            {Tekst(vezba->ImeRegistra(registar)), BitoviMaske(provera.pogresniBitovi[registar])});
     }
     PostaviPoruku([pogresni, komentarTacan = provera.komentarTacan, slip = provera.poruka] {
         QStringList delovi{tr("Netačno.")};
         if (!pogresni.empty()) {
-            QStringList registri;
-            for (const auto& [ime, bitovi] : pogresni) {
-                registri << PogresniBitovi(ime, bitovi);
-            }
-            delovi << tr("Pogrešni su: %1.").arg(registri.join(QStringLiteral(", ")));
+            delovi << tr("Pogrešni su: %1.").arg(Nabroj(pogresni));
         }
         if (!komentarTacan) {
             delovi << tr("Komentar nije tačan.");

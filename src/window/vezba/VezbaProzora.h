@@ -24,6 +24,7 @@ class TabelaPostupka;
 
 namespace vezba {
 class Vezba;
+struct ProveraReda;
 }
 
 // The exercise: the student fills in each next row of the procedure and the
@@ -108,6 +109,8 @@ private:
     // The row being filled becomes an ordinary row; the next one opens.
     void ZavrsiRed();
     void Proveri_Clicked();
+    // A wrong row: its fields' marks, and the message with the wrong bits.
+    void PrikaziGreske(const vezba::ProveraReda& provera);
     // Enter in the field: on to the next field not full, or the check.
     void Dalje(const PoljeRegistra* polje);
     void Savet_Clicked();

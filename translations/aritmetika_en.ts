@@ -104,10 +104,6 @@ the window, which also takes Qt&apos;s window options (-platform, -style, ...).<
         <translation>The option --proveri needs a file name.</translation>
     </message>
     <message>
-        <source>Ocenjuje tabelu iz fajla (CSV, TSV, xlsx ili ods, kako ih program ili tabelarni program pišu) prema postupku A OP B.</source>
-        <translation>Grades the table in the file (CSV, TSV, xlsx or ods, as the program or a spreadsheet writes them) against the procedure of A OP B.</translation>
-    </message>
-    <message>
         <source>Uz --prazan i -o upisuje i ključ, popunjen postupak, u fajl istog imena sa &quot;-kljuc&quot; pre nastavka (ispit.tex, ispit-kljuc.tex).</source>
         <translation>With --prazan and -o, writes the key as well, the procedure filled in, to the file of the same name with &quot;-kljuc&quot; before the extension (ispit.tex, ispit-kljuc.tex).</translation>
     </message>
@@ -154,6 +150,22 @@ the window, which also takes Qt&apos;s window options (-platform, -style, ...).<
     <message>
         <source>Uz --kljuc navedite -o FAJL: ključ se upisuje pored njega.</source>
         <translation>With --kljuc give -o FILE: the key is written beside it.</translation>
+    </message>
+    <message>
+        <source>Ocenjuje tabelu iz fajla (CSV, TSV, xlsx ili ods, kako ih program ili tabelarni program pišu) prema postupku A OP B; više fajlova (i posle prvog, pre A OP B) ili folder ocenjuje kao razred.</source>
+        <translation>Grades the table in the file (CSV, TSV, xlsx or ods, as the program or a spreadsheet writes them) against the procedure of A OP B; several files (also after the first, before A OP B) or a folder are graded as a class.</translation>
+    </message>
+    <message>
+        <source>Uz --proveri upisuje ocene u CSV fajl, po red za svaki fajl: ime, tačni redovi, redovi i procenat.</source>
+        <translation>With --proveri, writes the grades to a CSV file, a row for each file: its name, the right rows, the rows and the percentage.</translation>
+    </message>
+    <message>
+        <source>Opcija --ocene ide samo uz --proveri.</source>
+        <translation>The option --ocene goes with --proveri only.</translation>
+    </message>
+    <message>
+        <source>Opciji --ocene treba ime fajla.</source>
+        <translation>The option --ocene needs a file name.</translation>
     </message>
 </context>
 <context>
@@ -954,6 +966,14 @@ Do you want to replace it?</translation>
     <message>
         <source>Seme: %1</source>
         <translation>Seed: %1</translation>
+    </message>
+    <message>
+        <source>Folder &quot;%1&quot; nema nijednu tabelu (.csv, .tsv, .xlsx, .ods).</source>
+        <translation>The folder &quot;%1&quot; holds no table (.csv, .tsv, .xlsx, .ods).</translation>
+    </message>
+    <message>
+        <source>Fajl,Tacnih redova,Redova,Procenat</source>
+        <translation>File,Right rows,Rows,Percent</translation>
     </message>
 </context>
 <context>

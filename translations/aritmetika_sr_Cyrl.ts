@@ -104,10 +104,6 @@ koji prima i Qt-ove opcije prozora (-platform, -style, ...).</source>
         <translation>Опцији --proveri треба име фајла.</translation>
     </message>
     <message>
-        <source>Ocenjuje tabelu iz fajla (CSV, TSV, xlsx ili ods, kako ih program ili tabelarni program pišu) prema postupku A OP B.</source>
-        <translation>Оцењује табелу из фајла (CSV, TSV, xlsx или ods, како их програм или табеларни програм пишу) према поступку A OP B.</translation>
-    </message>
-    <message>
         <source>Uz --prazan i -o upisuje i ključ, popunjen postupak, u fajl istog imena sa &quot;-kljuc&quot; pre nastavka (ispit.tex, ispit-kljuc.tex).</source>
         <translation>Уз --prazan и -o уписује и кључ, попуњен поступак, у фајл истог имена са &quot;-kljuc&quot; пре наставка (ispit.tex, ispit-kljuc.tex).</translation>
     </message>
@@ -154,6 +150,22 @@ koji prima i Qt-ove opcije prozora (-platform, -style, ...).</source>
     <message>
         <source>Uz --kljuc navedite -o FAJL: ključ se upisuje pored njega.</source>
         <translation>Уз --kljuc наведите -o ФАЈЛ: кључ се уписује поред њега.</translation>
+    </message>
+    <message>
+        <source>Ocenjuje tabelu iz fajla (CSV, TSV, xlsx ili ods, kako ih program ili tabelarni program pišu) prema postupku A OP B; više fajlova (i posle prvog, pre A OP B) ili folder ocenjuje kao razred.</source>
+        <translation>Оцењује табелу из фајла (CSV, TSV, xlsx или ods, како их програм или табеларни програм пишу) према поступку A OP B; више фајлова (и после првог, пре A OP B) или фолдер оцењује као разред.</translation>
+    </message>
+    <message>
+        <source>Uz --proveri upisuje ocene u CSV fajl, po red za svaki fajl: ime, tačni redovi, redovi i procenat.</source>
+        <translation>Уз --proveri уписује оцене у CSV фајл, по ред за сваки фајл: име, тачни редови, редови и проценат.</translation>
+    </message>
+    <message>
+        <source>Opcija --ocene ide samo uz --proveri.</source>
+        <translation>Опција --ocene иде само уз --proveri.</translation>
+    </message>
+    <message>
+        <source>Opciji --ocene treba ime fajla.</source>
+        <translation>Опцији --ocene треба име фајла.</translation>
     </message>
 </context>
 <context>
@@ -955,6 +967,14 @@ Do you want to replace it?</source>
     <message>
         <source>Seme: %1</source>
         <translation>Семе: %1</translation>
+    </message>
+    <message>
+        <source>Folder &quot;%1&quot; nema nijednu tabelu (.csv, .tsv, .xlsx, .ods).</source>
+        <translation>Фолдер &quot;%1&quot; нема ниједну табелу (.csv, .tsv, .xlsx, .ods).</translation>
+    </message>
+    <message>
+        <source>Fajl,Tacnih redova,Redova,Procenat</source>
+        <translation>Фајл,Тачних редова,Редова,Проценат</translation>
     </message>
 </context>
 <context>

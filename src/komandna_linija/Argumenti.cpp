@@ -190,7 +190,14 @@ QCommandLineOption OpcijaPraznog() {
 QCommandLineOption OpcijaProvere() {
     return {u"proveri"_s,
             Argumenti::tr("Ocenjuje tabelu iz fajla (CSV, TSV, xlsx ili ods, kako ih program "
-                          "ili tabelarni program pišu) prema postupku A OP B."),
+                          "ili tabelarni program pišu) prema postupku A OP B; više fajlova "
+                          "(i posle prvog, pre A OP B) ili folder ocenjuje kao razred."),
+            u"fajl"_s};
+}
+QCommandLineOption OpcijaOcena() {
+    return {u"ocene"_s,
+            Argumenti::tr("Uz --proveri upisuje ocene u CSV fajl, po red za svaki fajl: ime, "
+                          "tačni redovi, redovi i procenat."),
             u"fajl"_s};
 }
 QCommandLineOption OpcijaKljuca() {
@@ -244,6 +251,7 @@ void DodajOpcije(QCommandLineParser& parser) {
     parser.addOption(OpcijaPraznog());
     parser.addOption(OpcijaKljuca());
     parser.addOption(OpcijaProvere());
+    parser.addOption(OpcijaOcena());
     parser.addOption(OpcijaZadataka());
     parser.addOption(OpcijaSemena());
     parser.addOption(OpcijaOperacija());
@@ -301,18 +309,27 @@ std::optional<QString> ProcitajJezik(const QCommandLineParser& parser, prevodi::
 bool ImaOpcijaRacuna(const QCommandLineParser& parser) {
     return std::ranges::any_of(
         std::array{u"zapis"_s, u"bita"_s, u"format"_s, u"izlaz"_s, u"prazan"_s, u"proveri"_s,
-                   u"kljuc"_s, u"zadaci"_s, u"seme"_s, u"operacije"_s},
+                   u"ocene"_s, u"kljuc"_s, u"zadaci"_s, u"seme"_s, u"operacije"_s},
         [&parser](const QString& ime) { return parser.isSet(ime); });
 }
 
-// The worksheet's options: a blank sheet, or the grading of a filled one,
-// whose output is no procedure and so has neither format nor file.
-std::optional<QString> ProcitajOpcijeProvere(const QCommandLineParser& parser, bool& prazan,
-                                             QString& proveri) {
+// The worksheet's options: a blank sheet, or the grading of filled ones,
+// whose output is no procedure and so has neither format nor file. The
+// files to grade are every --proveri's and the arguments before A OP B
+// (dodatni).
+std::optional<QString> ProcitajOpcijeProvere(const QCommandLineParser& parser,
+                                             const QStringList& dodatni, bool& prazan,
+                                             QStringList& proveri, QString& ocene) {
     prazan = parser.isSet(u"prazan"_s);
-    proveri = Otkrij(parser.value(u"proveri"_s));
+    for (const QString& fajl : parser.values(u"proveri"_s)) {
+        proveri << Otkrij(fajl);
+    }
+    proveri << dodatni;
+    ocene = Otkrij(parser.value(u"ocene"_s));
     if (!parser.isSet(u"proveri"_s)) {
-        return std::nullopt;
+        return parser.isSet(u"ocene"_s)
+                   ? std::optional(Argumenti::tr("Opcija --ocene ide samo uz --proveri."))
+                   : std::nullopt;
     }
     if (prazan) {
         return Argumenti::tr("Opcije --prazan i --proveri ne idu zajedno.");
@@ -321,8 +338,11 @@ std::optional<QString> ProcitajOpcijeProvere(const QCommandLineParser& parser, b
         return Argumenti::tr(
             "Opcije --format i --izlaz ne važe uz --proveri: ocena se ispisuje kao tekst.");
     }
-    if (proveri.isEmpty()) {
+    if (proveri.contains(QString())) {
         return Argumenti::tr("Opciji --proveri treba ime fajla.");
+    }
+    if (parser.isSet(u"ocene"_s) && ocene.isEmpty()) {
+        return Argumenti::tr("Opciji --ocene treba ime fajla.");
     }
     return std::nullopt;
 }
@@ -352,6 +372,18 @@ std::optional<QString> ProveriBrojOperanada(const QStringList& operandi, bool iz
             .arg(operandi.size());
     }
     return std::nullopt;
+}
+
+// A whole class: the shell's pattern (radovi/*.csv) puts more files
+// between --proveri's and A OP B; they are taken out of the operands.
+QStringList OdvojiFajlove(const QCommandLineParser& parser, bool izvlacenje,
+                          QStringList& operandi) {
+    if (!parser.isSet(u"proveri"_s) || izvlacenje || operandi.size() <= 3) {
+        return {};
+    }
+    QStringList fajlovi = operandi.mid(0, operandi.size() - 3);
+    operandi = operandi.mid(operandi.size() - 3);
+    return fajlovi;
 }
 
 // OP of A OP B; nothing to read without operands.
@@ -482,6 +514,7 @@ Argumenti::Argumenti(const QStringList& argumenti, bool imaEkran) {
         return;
     }
     const bool izvlacenje = parser.isSet(u"zadaci"_s);
+    const QStringList dodatni = OdvojiFajlove(parser, izvlacenje, operandi);
     if (const std::optional<QString> greska = ProveriBrojOperanada(operandi, izvlacenje)) {
         greskaUpotrebe(*greska);
         return;
@@ -524,7 +557,8 @@ Argumenti::Argumenti(const QStringList& argumenti, bool imaEkran) {
         return;
     }
     OpcijeZadataka zadaci;
-    std::optional<QString> greska = ProcitajOpcijeProvere(parser, prazan_, proveri_);
+    std::optional<QString> greska =
+        ProcitajOpcijeProvere(parser, dodatni, prazan_, proveri_, ocene_);
     if (!greska) {
         greska = ProcitajZadatke(parser, zapis_, zadaci);
     }

@@ -62,8 +62,12 @@ public:
     [[nodiscard]] const QString& izlaz() const noexcept { return izlaz_; }
     // --prazan: the procedure as a blank worksheet.
     [[nodiscard]] bool prazan() const noexcept { return prazan_; }
-    // --proveri: the file of the table to grade; empty when not asked.
-    [[nodiscard]] const QString& proveri() const noexcept { return proveri_; }
+    // --proveri: the files (or folders) of the tables to grade, as given:
+    // every --proveri's, then the arguments before A OP B; empty when not
+    // asked.
+    [[nodiscard]] const QStringList& proveri() const noexcept { return proveri_; }
+    // --ocene: with --proveri, the CSV file of the grades; empty for none.
+    [[nodiscard]] const QString& ocene() const noexcept { return ocene_; }
     // --kljuc: with --prazan and -o, the key written beside the blank too.
     [[nodiscard]] bool kljuc() const noexcept { return kljuc_; }
 
@@ -95,7 +99,8 @@ private:
     QString b_;
     QString izlaz_;
     bool prazan_ = false;
-    QString proveri_;
+    QStringList proveri_;
+    QString ocene_;
     bool kljuc_ = false;
     std::int32_t zadaci_ = 0;
     std::optional<QString> seme_;

@@ -1,7 +1,14 @@
 #include "komandna_linija/Provera.h"
 
 #include <QCoreApplication>
+#include <QDir>
+#include <QFileInfo>
+#include <QSaveFile>
 #include <QString>
+#include <algorithm>
+#include <atomic>
+#include <thread>
+#include <optional>
 #include <variant>
 #include <vector>
 
@@ -23,10 +30,6 @@ using status::LosaUpotreba;
 using status::Neuspeh;
 using status::Uspeh;
 
-Odgovor Odbij(int status, const QString& poruka) {
-    return {{}, (poruka + u'\n').toStdString(), status};
-}
-
 std::string PrevediVezbu(const char* izvor) {
     return QCoreApplication::translate("vezba", izvor).toStdString();
 }
@@ -45,24 +48,177 @@ std::vector<std::vector<std::string>> KomentariNaDrugimJezicima(const vezba::Vez
     return komentari;
 }
 
+// The files to grade, folders opened; a folder without a table file is
+// said on standard error.
+QStringList Fajlovi(const QStringList& imena, std::string& greske) {
+    QStringList fajlovi;
+    for (const QString& ime : imena) {
+        if (!QFileInfo(ime).isDir()) {
+            fajlovi << ime;
+            continue;
+        }
+        const QDir folder(ime);
+        const QStringList tabele =
+            folder.entryList({u"*.csv"_s, u"*.tsv"_s, u"*.xlsx"_s, u"*.ods"_s},
+                             QDir::Files | QDir::Readable, QDir::Name | QDir::IgnoreCase);
+        if (tabele.isEmpty()) {
+            greske += QCoreApplication::translate(
+                          "komandna_linija",
+                          "Folder \"%1\" nema nijednu tabelu (.csv, .tsv, .xlsx, .ods).")
+                          .arg(ime)
+                          .toStdString() +
+                      '\n';
+        }
+        for (const QString& tabela : tabele) {
+            fajlovi << QDir::cleanPath(ime + u'/' + tabela);
+        }
+    }
+    return fajlovi;
+}
+
+// Every file read, a class's on several threads: unpacking and parsing a
+// workbook's XML is most of the time a file takes, and the files are
+// independent.
+std::vector<FajlTabele> ProcitajSve(const QStringList& fajlovi) {
+    const auto broj = static_cast<std::size_t>(fajlovi.size());
+    std::vector<FajlTabele> tabele(broj);
+    constexpr std::size_t NajviseNiti = 8;
+    const std::size_t niti =
+        std::min({broj, NajviseNiti, std::max<std::size_t>(1, std::thread::hardware_concurrency())});
+    std::atomic<std::size_t> sledeci{0};
+    const auto citaj = [&] {
+        for (std::size_t i = sledeci++; i < broj; i = sledeci++) {
+            tabele[i] = ProcitajTabeluFajla(fajlovi.at(static_cast<qsizetype>(i)));
+        }
+    };
+    {
+        std::vector<std::jthread> radnici;
+        for (std::size_t n = 1; n < niti; ++n) {
+            radnici.emplace_back(citaj);
+        }
+        citaj();
+    }
+    return tabele;
+}
+
+// One graded file; no grade for one that was not read.
+struct Ocenjen {
+    QString ime;
+    std::optional<vezba::Ocena> ocena;
+};
+
+// Every table read graded, its lines (under its name when there are more
+// files than one) added to the answer, its status raised for a wrong one.
+std::vector<Ocenjen> Oceni(const vezba::Vezba& vezba, const QStringList& fajlovi,
+                           const std::vector<FajlTabele>& tabele, Odgovor& odgovor) {
+    const std::vector<std::vector<std::string>> komentari = KomentariNaDrugimJezicima(vezba);
+    const bool saImenom = fajlovi.size() > 1;
+    std::vector<Ocenjen> ocenjeni;
+    for (qsizetype i = 0; i < fajlovi.size(); ++i) {
+        Ocenjen ocenjen{fajlovi.at(i), std::nullopt};
+        const FajlTabele& tabela = tabele.at(static_cast<std::size_t>(i));
+        if (tabela.greska.isEmpty()) {
+            ocenjen.ocena = vezba::Oceni(vezba, tabela.redovi, komentari);
+            const std::string ime = saImenom ? (ocenjen.ime + u": "_s).toStdString() : std::string();
+            for (const std::string& linija :
+                 ocenjen.ocena->Linije(vezba, PrevediVezbu, PrevediVezbuBroja)) {
+                odgovor.izlaz += ime + linija + '\n';
+            }
+            if (!ocenjen.ocena->SveTacno() && odgovor.status == Uspeh) {
+                odgovor.status = Neuspeh;
+            }
+        }
+        ocenjeni.push_back(std::move(ocenjen));
+    }
+    return ocenjeni;
+}
+
+QString PoljeCsv(const QString& tekst) {
+    if (!tekst.contains(u',') && !tekst.contains(u'"') && !tekst.contains(u'\n') &&
+        !tekst.contains(u'\r')) {
+        return tekst;
+    }
+    QString polje = tekst;
+    polje.replace(u'"', u"\"\""_s);
+    return u'"' + polje + u'"';
+}
+
+// The grades as CSV; empty when written, else why not.
+QString UpisiOcene(const QString& ime, const std::vector<Ocenjen>& ocenjeni) {
+    QString csv =
+        QCoreApplication::translate("komandna_linija", "Fajl,Tacnih redova,Redova,Procenat") +
+        u"\r\n"_s;
+    for (const Ocenjen& fajl : ocenjeni) {
+        csv += PoljeCsv(fajl.ime);
+        if (fajl.ocena && fajl.ocena->redova > 0) {
+            const std::size_t redova = fajl.ocena->redova;
+            const std::size_t procenat = (fajl.ocena->tacnih * 100 + redova / 2) / redova;
+            csv += u',' + QString::number(fajl.ocena->tacnih) + u',' + QString::number(redova) +
+                   u',' + QString::number(procenat);
+        } else {
+            csv += u",,,"_s;
+        }
+        csv += u"\r\n"_s;
+    }
+    const QByteArray bajtovi = csv.toUtf8();
+    QSaveFile fajl(ime);
+    if (!fajl.open(QIODevice::WriteOnly) || fajl.write(bajtovi) != bajtovi.size() ||
+        !fajl.commit()) {
+        return QCoreApplication::translate("komandna_linija", "Ispis nije uspeo: %1")
+            .arg(fajl.errorString());
+    }
+    return {};
+}
+
 }  // namespace
 
 Odgovor ProveriTabelu(const Argumenti& argumenti) {
-    const FajlTabele tabela = ProcitajTabeluFajla(argumenti.proveri());
-    if (!tabela.greska.isEmpty()) {
-        return Odbij(LosaUpotreba, tabela.greska);
+    Odgovor odgovor;
+    const QStringList fajlovi = Fajlovi(argumenti.proveri(), odgovor.greska);
+    bool neprocitan = !odgovor.greska.empty();
+    std::vector<Ocenjen> ocenjeni;
+    const std::vector<FajlTabele> tabele = ProcitajSve(fajlovi);
+    for (const FajlTabele& tabela : tabele) {
+        if (!tabela.greska.isEmpty()) {
+            odgovor.greska += (tabela.greska + u'\n').toStdString();
+            neprocitan = true;
+        }
     }
-
+    const bool imaTabela = std::any_of(tabele.begin(), tabele.end(),
+                                       [](const FajlTabele& tabela) { return tabela.greska.isEmpty(); });
+    odgovor.status = neprocitan ? LosaUpotreba : Uspeh;
+    const auto upisiOcene = [&] {
+        if (argumenti.ocene().isEmpty()) {
+            return;
+        }
+        const QString greska = UpisiOcene(argumenti.ocene(), ocenjeni);
+        if (!greska.isEmpty()) {
+            odgovor.greska += (greska + u'\n').toStdString();
+            odgovor.status = std::max(odgovor.status, Neuspeh);
+        }
+    };
+    const auto neocenjeni = [&] {
+        for (const QString& ime : fajlovi) {
+            ocenjeni.push_back({ime, std::nullopt});
+        }
+        upisiOcene();
+        return odgovor;
+    };
+    // Nothing to grade: the procedure is not even asked for.
+    if (!imaTabela) {
+        return neocenjeni();
+    }
     proracun::Ishod ishod = Izracunaj(argumenti);
     if (const auto* poruka = std::get_if<proracun::Poruka>(&ishod)) {
-        return {{}, prevodi::Prevedi(*poruka).tekst + '\n', Neuspeh};
+        odgovor.greska += prevodi::Prevedi(*poruka).tekst + '\n';
+        odgovor.status = neprocitan ? LosaUpotreba : Neuspeh;
+        return neocenjeni();
     }
     const vezba::Vezba vezba(argumenti.zapis(), argumenti.operacija(),
                              std::move(std::get<proracun::Izvestaj>(ishod)));
-    const vezba::Ocena ocena =
-        vezba::Oceni(vezba, tabela.redovi, KomentariNaDrugimJezicima(vezba));
-    return {ocena.Tekst(vezba, PrevediVezbu, PrevediVezbuBroja), {},
-            ocena.SveTacno() ? Uspeh : Neuspeh};
+    ocenjeni = Oceni(vezba, fajlovi, tabele, odgovor);
+    upisiOcene();
+    return odgovor;
 }
 
 }  // namespace komandna_linija

@@ -14,13 +14,21 @@ struct Odgovor {
     int status = 0;
 };
 
-// Grades the table in the file --proveri names against the procedure of
-// A OP B: the grading's lines on standard output, status 0 when every row
-// is right and none is missing or extra, else 1. Operands that are no
-// numbers or that the run refuses give the window's message (status 1); a
-// file that cannot be read or is no table, a message naming it (status 2).
-// A file ending in .csv or .tsv (either case) is read as such, any other
-// as its first line shows.
+// Grades the tables in the files --proveri names against the procedure of
+// A OP B: the grading's lines on standard output, each file's ending with
+// its own "Tačno: ..." line, and every line prefixed with the file's path
+// and ": " when there are more files than one. A folder stands for its
+// .csv, .tsv, .xlsx and .ods files (either case), in name order, without
+// its subfolders. A file that cannot be read or is no table gets a message
+// naming it on standard error, and the others are still graded. With
+// --ocene, the grades as CSV: a header, then per file its path, its right
+// rows, the procedure's rows and the percentage rounded to a whole number
+// (empty counts for a file not graded).
+//
+// Status 0 when every table is right, 1 when any is wrong (or the grades'
+// file cannot be written), 2 when any file cannot be read or is no table.
+// Operands that are no numbers or that the run refuses give the window's
+// message (status 1, 2 when a file failed too).
 [[nodiscard]] Odgovor ProveriTabelu(const Argumenti& argumenti);
 
 }  // namespace komandna_linija

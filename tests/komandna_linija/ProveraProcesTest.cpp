@@ -4,7 +4,9 @@
 
 #include <gtest/gtest.h>
 
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QString>
 #include <QStringList>
 #include <QTemporaryDir>
@@ -32,6 +34,7 @@ protected:
     // Writes the bytes into a file of the temporary folder; its path.
     QString Fajl(const QString& ime, const std::string& bajtovi) {
         const QString putanja = folder_.filePath(ime);
+        QDir().mkpath(QFileInfo(putanja).path());
         QFile fajl(putanja);
         EXPECT_TRUE(fajl.open(QIODevice::WriteOnly));
         fajl.write(bajtovi.data(), static_cast<qint64>(bajtovi.size()));
@@ -256,8 +259,11 @@ TEST_F(Provera, FajlKojiNePostoji) {
     EXPECT_EQ(ishod.greske.rfind(pocetak, 0), 0U) << ishod.greske;
     EXPECT_GT(ishod.greske.size(), pocetak.size() + 2);
     EXPECT_TRUE(ishod.greske.ends_with(".\n"));
-    // A folder is read and fails.
-    EXPECT_EQ(Proveri(folder_.path()).status, 2);
+    // A folder without a table file.
+    const Ishod folder = Proveri(folder_.path());
+    EXPECT_EQ(folder.status, 2);
+    EXPECT_EQ(folder.greske, "Folder \"" + folder_.path().toStdString() +
+                                 "\" nema nijednu tabelu (.csv, .tsv, .xlsx, .ods).\n");
 }
 
 TEST_F(Provera, LosOperandIGreskeUpotrebe) {
@@ -287,6 +293,63 @@ TEST_F(Provera, LosOperandIGreskeUpotrebe) {
         EXPECT_EQ(ishod.izlaz, "");
         EXPECT_EQ(ishod.greske, upotreba.poruka + Upotreba);
     }
+}
+
+// A whole class: several files or a folder, each file's lines under its
+// name, the unreadable ones on standard error, and the grades as CSV.
+TEST_F(Provera, CeoRazred) {
+    proracun::Izvestaj izvestaj = Izvestaj();
+    const QString ana = Fajl("razred/ana.csv", izvoz::Csv(izvestaj));
+    izvestaj.redovi.erase(izvestaj.redovi.begin() + 3);
+    const QString ceca = Fajl("razred/Ceca.TSV", izvoz::Tsv(izvestaj));
+    const QString dejan = Fajl("razred/dejan.csv", "nije tabela\n");
+    Fajl("razred/beleske.txt", izvoz::Csv(Izvestaj()));
+    Fajl("razred/stari/ana.csv", izvoz::Csv(Izvestaj()));
+    const QString boris = folder_.filePath("razred/boris.xlsx");
+    ASSERT_EQ(Pokreni(QStringList{"-f", "xlsx", "-o", boris} + Zadatak).status, 0);
+    const QString ocene = folder_.filePath("ocene.csv");
+    const auto procitaj = [](const QString& putanja) {
+        QFile fajl(putanja);
+        return fajl.open(QIODevice::ReadOnly) ? fajl.readAll().toStdString() : std::string("?");
+    };
+
+    // The folder: its table files in name order, not its subfolders.
+    const Ishod razred =
+        Pokreni(QStringList{"--proveri", folder_.filePath("razred"), "--ocene", ocene} + Zadatak);
+    EXPECT_EQ(razred.status, 2);
+    const std::string a = ana.toStdString();
+    const std::string b = boris.toStdString();
+    const std::string c = ceca.toStdString();
+    const std::string d = dejan.toStdString();
+    EXPECT_EQ(razred.izlaz, a + ": Tačno: 13 od 13 redova.\n" + b + ": Tačno: 13 od 13 redova.\n" +
+                                c + ": Nedostaje red 3.\n" + c + ": Tačno: 12 od 13 redova.\n");
+    EXPECT_EQ(razred.greske, "Fajl \"" + d + "\" nema tabelu postupka.\n");
+    EXPECT_EQ(procitaj(ocene), "Fajl,Tacnih redova,Redova,Procenat\r\n" + a + ",13,13,100\r\n" + b +
+                                   ",13,13,100\r\n" + c + ",12,13,92\r\n" + d + ",,,\r\n");
+
+    // Files named one by one (a shell's pattern), the first after --proveri.
+    const Ishod dva = Pokreni(QStringList{"--proveri", ana, boris} + Zadatak);
+    EXPECT_EQ(dva.status, 0);
+    EXPECT_EQ(dva.izlaz, a + ": Tačno: 13 od 13 redova.\n" + b + ": Tačno: 13 od 13 redova.\n");
+    EXPECT_EQ(Pokreni(QStringList{"--proveri", ana, "--proveri", ceca} + Zadatak).status, 1);
+
+    // One file: no name before its lines; its grade in English.
+    const Ishod jedan =
+        Pokreni(QStringList{"-j", "en", "--proveri", ceca, "--ocene", ocene} + Zadatak);
+    EXPECT_EQ(jedan.status, 1);
+    EXPECT_EQ(jedan.izlaz, "Row 3 is missing.\nRight: 12 of 13 rows.\n");
+    EXPECT_EQ(procitaj(ocene), "File,Right rows,Rows,Percent\r\n" + c + ",12,13,92\r\n");
+
+    // Grades that cannot be written leave the old file whole.
+    const Ishod neupisan = Pokreni(
+        QStringList{"--proveri", ana, "--ocene", folder_.filePath("nema/ocene.csv")} + Zadatak);
+    EXPECT_EQ(neupisan.status, 1);
+    EXPECT_EQ(neupisan.izlaz, "Tačno: 13 od 13 redova.\n");
+    EXPECT_EQ(neupisan.greske.rfind("Ispis nije uspeo: ", 0), 0U) << neupisan.greske;
+
+    const Ishod bezProvere = Pokreni(QStringList{"--ocene", ocene} + Zadatak);
+    EXPECT_EQ(bezProvere.status, 2);
+    EXPECT_EQ(bezProvere.greske, "Opcija --ocene ide samo uz --proveri.\n" + Upotreba);
 }
 
 }  // namespace

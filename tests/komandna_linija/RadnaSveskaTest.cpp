@@ -110,7 +110,7 @@ TEST(RadnaSveska, OdsPonovljeneCelijeIBeleske) {
 TEST(RadnaSveska, NijeRadnaSveska) {
     for (const std::string& bajtovi : {
              std::string("Br.,M\n0,1\n"),
-             std::string("PK\x03\x04 not a zip at all", 24),
+             std::string("PK\x03\x04 not a zip at all"),
              Arhiva({{"xl/workbook.xml", "<workbook/>"}}),
              Arhiva({{"content.xml", "<office:document-content><unclosed>"}}),
              Arhiva({{"slika.png", "\x89PNG"}}),

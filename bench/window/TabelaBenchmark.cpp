@@ -1,7 +1,8 @@
-// The procedure table against a plain QTreeWidget holding the same rows: a
-// run that fills it whole (scroll included) and painting it with its marks.
-// The rows are a 32-bit two's complement division with differing signs, the
-// longest procedure the program makes (98 rows).
+// The procedure table alone against a plain QTreeWidget holding the same
+// rows: a run that fills it whole (scroll included) and painting it with its
+// marks. The rows are a 32-bit two's complement division with differing
+// signs, the longest procedure the program makes (98 rows). What a run costs
+// in the window, until its last paint, is IzvrsavanjeBenchmark's.
 #include <benchmark/benchmark.h>
 
 #include <QApplication>
@@ -166,9 +167,10 @@ BENCHMARK(PrikazPostupka)->Name("Punjenje/TabelaPostupka")->Unit(benchmark::kMic
 
 }  // namespace
 
-// The widgets need one QApplication; the offscreen platform needs no display.
+// The widgets need one QApplication; the offscreen platform needs no display,
+// and its one screen is large enough for the window at every zoom step.
 int main(int argc, char** argv) {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
+    qputenv("QT_QPA_PLATFORM", "offscreen:configfile=" EKRAN_MERENJA);
     QApplication aplikacija(argc, argv);
     benchmark::Initialize(&argc, argv);
     if (benchmark::ReportUnrecognizedArguments(argc, argv)) {

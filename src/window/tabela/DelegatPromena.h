@@ -6,8 +6,9 @@
 // its text) flag changed bits: the style draws the item without its text,
 // then the text is laid out once with the marked characters bold, in the
 // palette's link colour, or in the selection's text colour when the row is
-// selected. Cells without a marked bit are drawn by the base delegate, so
-// they look exactly as they would without it. The text is never changed.
+// selected. Cells without a marked bit look exactly as the base delegate
+// draws them. The text is never changed, and each cell's text is laid out
+// once per paint.
 //
 // A cell without a tooltip of its own whose text is cut by its column (a
 // comment in a column narrowed by hand) shows its whole text as its tooltip.

@@ -10,6 +10,7 @@
 #include <QKeyEvent>
 #include <QKeySequence>
 #include <QList>
+#include <QMetaObject>
 #include <QMimeData>
 #include <QScrollBar>
 #include <QTreeWidgetItem>
@@ -123,8 +124,19 @@ void TabelaPostupka::DodajKolone(std::int32_t vel, bool mnozenje) {
     // A remainder shows the division's rows, whose comments need the room.
     kolone.append({QStringLiteral("Komentar"), mnozenje ? 200 : 500, levo});
 
-    IsprazniTabelu();
-    setColumnCount(static_cast<int>(kolone.size()));
+    // The same columns as before, in their places, are kept and only given
+    // their widths again: made anew, every column is resized, and the view
+    // paints everything a second time after its first paint.
+    QList<QString> noviNaslovi;
+    for (const Kolona& kolona : kolone) {
+        noviNaslovi.append(kolona.naslov);
+    }
+    if (noviNaslovi == naslovi && columnCount() == kolone.size() && !header()->sectionsMoved()) {
+        clear();
+    } else {
+        IsprazniTabelu();
+        setColumnCount(static_cast<int>(kolone.size()));
+    }
     QTreeWidgetItem* zaglavlje = headerItem();
     sirinePri100.clear();
     naslovi.clear();
@@ -161,6 +173,9 @@ void TabelaPostupka::PrikaziPostupak(std::vector<postupak::Celije> redovi,
     this->potpuniKomplement = potpuniKomplement;
     BrojacIspisa = 0;
     Pr(celokupanIspis);
+    // Laid out now, the rows let the scroll bars appear before the first
+    // paint, which then draws the table once, scrolled to its last row.
+    executeDelayedItemsLayout();
     emit StanjePromenjeno();
 }
 
@@ -259,9 +274,21 @@ void TabelaPostupka::PrikaziNajnoviji(bool korakPoKorak) {
         setAutoScroll(autoSkrol);
     }
     pratiKraj = true;
-    // The rows just added or removed are laid out later, together; the
-    // scroll follows in updateGeometries.
+    // The rows just added or removed are laid out later, together, and
+    // before the view paints: a queued call comes before the paint Qt has
+    // asked for, while the view's own delayed layout would come after it
+    // and paint everything again. The scroll follows in updateGeometries.
     scheduleDelayedItemsLayout();
+    if (!rasporedZakazan) {
+        rasporedZakazan = true;
+        QMetaObject::invokeMethod(
+            this,
+            [this] {
+                rasporedZakazan = false;
+                executeDelayedItemsLayout();
+            },
+            Qt::QueuedConnection);
+    }
 }
 
 proracun::Izvestaj TabelaPostupka::ZaKopiranje() const {

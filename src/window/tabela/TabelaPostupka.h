@@ -124,6 +124,8 @@ private:
     bool potpuniKomplement = false;
     // Set by a run or a step, cleared when the user scrolls up from the end.
     bool pratiKraj = false;
+    // A layout of the rows shown is queued for the next pass of the event loop.
+    bool rasporedZakazan = false;
     QFont fiksniFont;
     QTimer tajmer;
     DelegatPromena* delegat = nullptr;

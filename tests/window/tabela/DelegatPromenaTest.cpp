@@ -4,6 +4,10 @@
 #include <gtest/gtest.h>
 
 #include <QFontDatabase>
+#include <QHeaderView>
+#include <QItemSelectionModel>
+#include <QPainter>
+#include <QStyledItemDelegate>
 #include <QImage>
 #include <QPalette>
 #include <QTreeWidgetItem>
@@ -87,6 +91,38 @@ TEST_F(DelegatPromenaTest, SelectedRowDrawsMarkedBitsInTheSelectionsTextColour) 
     tabela->topLevelItem(1)->setSelected(true);
     EXPECT_EQ(Piksela(1, Crvena), 0);
     EXPECT_GT(Piksela(1, Zuta), 0);
+}
+
+// The cells without marks, drawn the delegate's own way, are the very
+// pixels the base delegate draws: centred registers, the left-aligned number
+// and comment, a selected row, the current cell and a comment elided by a
+// narrowed column. Only the marked cell may differ.
+TEST_F(DelegatPromenaTest, CellsWithoutMarksLookAsTheBaseDelegateDrawsThem) {
+    tabela->topLevelItem(0)->setText(4, QStringLiteral("Pomeranje ulevo i oduzimanje"));
+    tabela->topLevelItem(2)->setSelected(true);
+    tabela->selectionModel()->setCurrentIndex(tabela->model()->index(0, 0),
+                                              QItemSelectionModel::NoUpdate);
+    tabela->setFocus();
+    const QRect oznacena = tabela->visualItemRect(tabela->topLevelItem(1))
+                               .intersected(QRect(tabela->columnViewportPosition(1), 0,
+                                                  tabela->columnWidth(1), tabela->height()));
+    const auto slikaj = [&] {
+        QImage slika = tabela->viewport()->grab().toImage();
+        QPainter(&slika).fillRect(oznacena, Qt::black);
+        return slika;
+    };
+    QAbstractItemDelegate* svoj = tabela->itemDelegate();
+    QStyledItemDelegate osnovni;
+    for (const int sirinaKomentara : {500, 60}) {
+        SCOPED_TRACE(sirinaKomentara);
+        tabela->header()->resizeSection(4, sirinaKomentara);
+        tabela->setItemDelegate(svoj);
+        const QImage nacrtano = slikaj();
+        tabela->setItemDelegate(&osnovni);
+        const QImage osnovno = slikaj();
+        tabela->setItemDelegate(svoj);
+        EXPECT_TRUE(nacrtano == osnovno);
+    }
 }
 
 }  // namespace

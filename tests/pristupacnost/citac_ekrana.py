@@ -296,6 +296,31 @@ def citaj(citac):
             "the error's label is in no box")
     citac.pritisni("push button", ok[1])
 
+    # The notice at the last step: a box too, with the focus in it.
+    citac.pritisni("menu item", "Korak po korak")
+    citac.nadji("text", "Broj A").queryEditableText().setTextContents("0")
+    citac.pritisni("push button", "Izračunaj: množenje")
+    sledeca = citac.nadji("push button", "Sledeca")
+    pocetak = len(citac.fokusi)
+
+    def poslednji():
+        if sledeca.getState().contains(pyatspi.STATE_ENABLED):
+            sledeca.queryAction().doAction(0)
+        return jedan(citac.app, "label", "Poslednji korak je ispisan.")
+    obavestenje = cekaj(poslednji, "notice of the last step")
+    ok = cekaj(lambda: [f for f in citac.fokusi[pocetak:] if f[0] == "push button"
+                        and f[1] != "Sledeca"], "focus in the notice's box")[-1]
+    print("notice at the last step: %s with label '%s', focus on %s '%s'" % (
+        opis(obavestenje.parent), obavestenje.name, ok[0], ok[1]))
+    citac.pritisni("push button", ok[1])
+
+    # A register's cell: its bits as the name, its value as the description.
+    celija = cekaj(lambda: svi(citac.app, lambda o: uloga(o) == "table cell"
+                               and o.name == "0000000"), "register cell '0000000'")[0]
+    print("table cell: '%s', description '%s'" % (celija.name, celija.description))
+    proveri(celija.description == "0000000 = 0 = 0x00",
+            "the cell's description is %r" % celija.description)
+
 
 def main():
     citac = Citac(sys.argv[1])

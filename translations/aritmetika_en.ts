@@ -975,6 +975,14 @@ Do you want to replace it?</translation>
         <source>Fajl,Tacnih redova,Redova,Procenat</source>
         <translation>File,Right rows,Rows,Percent</translation>
     </message>
+    <message>
+        <source>Zadatak %1: %2</source>
+        <translation>Task %1: %2</translation>
+    </message>
+    <message>
+        <source>Fajl &quot;%1&quot; nema redova &quot;Zadatak k (...)&quot;: navedite A OP B.</source>
+        <translation>The file &quot;%1&quot; has no lines &quot;Task k (...)&quot;: give A OP B.</translation>
+    </message>
 </context>
 <context>
     <name>proracun</name>

@@ -976,6 +976,14 @@ Do you want to replace it?</source>
         <source>Fajl,Tacnih redova,Redova,Procenat</source>
         <translation>Фајл,Тачних редова,Редова,Проценат</translation>
     </message>
+    <message>
+        <source>Zadatak %1: %2</source>
+        <translation>Задатак %1: %2</translation>
+    </message>
+    <message>
+        <source>Fajl &quot;%1&quot; nema redova &quot;Zadatak k (...)&quot;: navedite A OP B.</source>
+        <translation>Фајл &quot;%1&quot; нема редова &quot;Задатак k (...)&quot;: наведите A OP B.</translation>
+    </message>
 </context>
 <context>
     <name>proracun</name>

@@ -11,6 +11,7 @@
 #include <array>
 #include <optional>
 #include <span>
+#include <utility>
 
 #include "opcije/KoraciUvecanja.h"
 #include "zadaci/Zreb.h"
@@ -362,12 +363,16 @@ std::optional<proracun::Operacija> OperacijaPoZnaku(const QString& upisan) {
     return std::nullopt;
 }
 
-// A OP B, or with --zadaci no operands at all.
-std::optional<QString> ProveriBrojOperanada(const QStringList& operandi, bool izvlacenje) {
+// A OP B, or with --zadaci no operands at all; --proveri may do without
+// them, when the file names its tasks.
+std::optional<QString> ProveriBrojOperanada(const QCommandLineParser& parser,
+                                            const QStringList& operandi) {
+    const bool izvlacenje = parser.isSet(u"zadaci"_s);
     if (izvlacenje && !operandi.isEmpty()) {
         return Argumenti::tr("Uz --zadaci se ne navode operandi A OP B.");
     }
-    if (!izvlacenje && operandi.size() != 3) {
+    const bool bezOperanada = izvlacenje || (parser.isSet(u"proveri"_s) && operandi.isEmpty());
+    if (!bezOperanada && operandi.size() != 3) {
         return Argumenti::tr("Očekivana su tri argumenta, A OP B; dato je %1.")
             .arg(operandi.size());
     }
@@ -375,10 +380,20 @@ std::optional<QString> ProveriBrojOperanada(const QStringList& operandi, bool iz
 }
 
 // A whole class: the shell's pattern (radovi/*.csv) puts more files
-// between --proveri's and A OP B; they are taken out of the operands.
+// between --proveri's and A OP B; they are taken out of the operands. Files
+// that name their own tasks come without A OP B: operands none of which is
+// an operator are all files.
 QStringList OdvojiFajlove(const QCommandLineParser& parser, bool izvlacenje,
                           QStringList& operandi) {
-    if (!parser.isSet(u"proveri"_s) || izvlacenje || operandi.size() <= 3) {
+    if (!parser.isSet(u"proveri"_s) || izvlacenje) {
+        return {};
+    }
+    if (std::ranges::none_of(operandi, [](const QString& operand) {
+            return OperacijaPoZnaku(operand).has_value();
+        })) {
+        return std::exchange(operandi, {});
+    }
+    if (operandi.size() <= 3) {
         return {};
     }
     QStringList fajlovi = operandi.mid(0, operandi.size() - 3);
@@ -515,7 +530,7 @@ Argumenti::Argumenti(const QStringList& argumenti, bool imaEkran) {
     }
     const bool izvlacenje = parser.isSet(u"zadaci"_s);
     const QStringList dodatni = OdvojiFajlove(parser, izvlacenje, operandi);
-    if (const std::optional<QString> greska = ProveriBrojOperanada(operandi, izvlacenje)) {
+    if (const std::optional<QString> greska = ProveriBrojOperanada(parser, operandi)) {
         greskaUpotrebe(*greska);
         return;
     }
@@ -573,7 +588,7 @@ Argumenti::Argumenti(const QStringList& argumenti, bool imaEkran) {
     seme_ = std::move(zadaci.seme);
     operacije_ = std::move(zadaci.operacije);
     nacin_ = Nacin::Racun;
-    // Empty for drawn tasks.
+    // Empty for drawn tasks, and for a file graded by its own tasks.
     a_ = operandi.value(0);
     b_ = operandi.value(2);
 }

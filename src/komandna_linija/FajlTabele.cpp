@@ -81,7 +81,7 @@ QString NijeTabela(const QString& ime, const vezba::Tabela& tabela) {
 
 }  // namespace
 
-FajlTabele ProcitajFajlTabele(const QString& ime) {
+FajlTabele ProcitajFajlTabele(const QString& ime, bool sviListovi) {
     FajlTabele fajl;
     const std::variant<std::string, QString> sadrzaj = Procitaj(ime);
     if (const auto* razlog = std::get_if<QString>(&sadrzaj)) {
@@ -99,7 +99,7 @@ FajlTabele ProcitajFajlTabele(const QString& ime) {
     }
     if (JeZip(bajtovi) || ImeRadneSveske(ime)) {
         fajl.radnaSveska = true;
-        std::optional<vezba::Redovi> redovi = ProcitajRadnuSvesku(bajtovi);
+        std::optional<vezba::Redovi> redovi = ProcitajRadnuSvesku(bajtovi, sviListovi);
         if (!redovi) {
             fajl.greska = NemaTabele(ime);
         } else {

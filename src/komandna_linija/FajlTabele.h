@@ -21,8 +21,9 @@ struct FajlTabele {
 // .tsv (either case) is read as such, any other as its table reads best.
 // A file that cannot be read keeps the system's reason; one larger than
 // 1 MiB, or whose text is no table, says why; a workbook that cannot be
-// opened "nema tabelu postupka".
-[[nodiscard]] FajlTabele ProcitajFajlTabele(const QString& ime);
+// opened "nema tabelu postupka". sviListovi: a workbook's every sheet, one
+// after another (an exam's tasks), not only its first.
+[[nodiscard]] FajlTabele ProcitajFajlTabele(const QString& ime, bool sviListovi = false);
 
 // The table of a file: ProcitajFajlTabele, then vezba::NadjiTabelu; the
 // rows are the table's, after its header. A file without a header or a

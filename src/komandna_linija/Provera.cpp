@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "komandna_linija/FajlTabele.h"
+#include "komandna_linija/ProveraZadataka.h"
 #include "komandna_linija/Racun.h"
 #include "komandna_linija/Status.h"
 #include "prevodi/SviJezici.h"
@@ -108,25 +109,44 @@ struct Ocenjen {
 };
 
 // Every table read graded, its lines (under its name when there are more
-// files than one) added to the answer, its status raised for a wrong one.
-std::vector<Ocenjen> Oceni(const vezba::Vezba& vezba, const QStringList& fajlovi,
-                           const std::vector<FajlTabele>& tabele, Odgovor& odgovor) {
-    const std::vector<std::vector<std::string>> komentari = KomentariNaDrugimJezicima(vezba);
+// files than one) added to the answer, its status raised for a wrong one. A
+// file that names its tasks is graded by them (poZadacima); any other
+// against vezba, the procedure of A OP B, and without it the file is
+// refused.
+std::vector<Ocenjen> Oceni(const vezba::Vezba* vezba, const QStringList& fajlovi,
+                           const std::vector<FajlTabele>& tabele,
+                           const std::vector<std::optional<OcenaZadataka>>& poZadacima,
+                           Odgovor& odgovor) {
+    std::vector<std::vector<std::string>> komentari;
+    if (vezba != nullptr) {
+        komentari = KomentariNaDrugimJezicima(*vezba);
+    }
     const bool saImenom = fajlovi.size() > 1;
     std::vector<Ocenjen> ocenjeni;
     for (qsizetype i = 0; i < fajlovi.size(); ++i) {
         Ocenjen ocenjen{fajlovi.at(i), std::nullopt};
         const FajlTabele& tabela = tabele.at(static_cast<std::size_t>(i));
-        if (tabela.greska.isEmpty()) {
-            ocenjen.ocena = vezba::Oceni(vezba, tabela.redovi, komentari);
-            const std::string ime = saImenom ? (ocenjen.ime + u": "_s).toStdString() : std::string();
-            for (const std::string& linija :
-                 ocenjen.ocena->Linije(vezba, PrevediVezbu, PrevediVezbuBroja)) {
-                odgovor.izlaz += ime + linija + '\n';
-            }
-            if (!ocenjen.ocena->SveTacno() && odgovor.status == Uspeh) {
-                odgovor.status = Neuspeh;
-            }
+        const std::optional<OcenaZadataka>& zadaci = poZadacima.at(static_cast<std::size_t>(i));
+        std::vector<std::string> linije;
+        bool tacno = true;
+        if (zadaci) {
+            ocenjen.ocena = zadaci->ukupno;
+            linije = zadaci->linije;
+            tacno = zadaci->sveTacno;
+        } else if (tabela.greska.isEmpty() && vezba != nullptr) {
+            ocenjen.ocena = vezba::Oceni(*vezba, tabela.redovi, komentari);
+            linije = ocenjen.ocena->Linije(*vezba, PrevediVezbu, PrevediVezbuBroja);
+            tacno = ocenjen.ocena->SveTacno();
+        } else if (tabela.greska.isEmpty()) {
+            odgovor.greska += (NemaZadataka(ocenjen.ime) + u'\n').toStdString();
+            odgovor.status = LosaUpotreba;
+        }
+        const std::string ime = saImenom ? (ocenjen.ime + u": "_s).toStdString() : std::string();
+        for (const std::string& linija : linije) {
+            odgovor.izlaz += ime + linija + '\n';
+        }
+        if (!tacno && odgovor.status == Uspeh) {
+            odgovor.status = Neuspeh;
         }
         ocenjeni.push_back(std::move(ocenjen));
     }
@@ -172,20 +192,30 @@ QString UpisiOcene(const QString& ime, const std::vector<Ocenjen>& ocenjeni) {
 
 }  // namespace
 
+vezba::Ocena OceniRedove(const vezba::Vezba& vezba, const vezba::Redovi& redovi) {
+    return vezba::Oceni(vezba, redovi, KomentariNaDrugimJezicima(vezba));
+}
+
+std::vector<std::string> LinijeOcene(const vezba::Ocena& ocena, const vezba::Vezba& vezba) {
+    return ocena.Linije(vezba, PrevediVezbu, PrevediVezbuBroja);
+}
+
 Odgovor ProveriTabelu(const Argumenti& argumenti) {
     Odgovor odgovor;
     const QStringList fajlovi = Fajlovi(argumenti.proveri(), odgovor.greska);
     bool neprocitan = !odgovor.greska.empty();
     std::vector<Ocenjen> ocenjeni;
     const std::vector<FajlTabele> tabele = ProcitajSve(fajlovi);
-    for (const FajlTabele& tabela : tabele) {
-        if (!tabela.greska.isEmpty()) {
-            odgovor.greska += (tabela.greska + u'\n').toStdString();
+    std::vector<std::optional<OcenaZadataka>> poZadacima;
+    bool imaTabela = false;
+    for (std::size_t i = 0; i < tabele.size(); ++i) {
+        poZadacima.push_back(OceniZadatkeFajla(fajlovi.at(static_cast<qsizetype>(i))));
+        if (!tabele[i].greska.isEmpty() && !poZadacima.back()) {
+            odgovor.greska += (tabele[i].greska + u'\n').toStdString();
             neprocitan = true;
         }
+        imaTabela = imaTabela || tabele[i].greska.isEmpty() || poZadacima.back();
     }
-    const bool imaTabela = std::any_of(tabele.begin(), tabele.end(),
-                                       [](const FajlTabele& tabela) { return tabela.greska.isEmpty(); });
     odgovor.status = neprocitan ? LosaUpotreba : Uspeh;
     const auto upisiOcene = [&] {
         if (argumenti.ocene().isEmpty()) {
@@ -208,6 +238,12 @@ Odgovor ProveriTabelu(const Argumenti& argumenti) {
     if (!imaTabela) {
         return neocenjeni();
     }
+    // Files that name their tasks need no A OP B.
+    if (argumenti.a().isEmpty() && argumenti.b().isEmpty()) {
+        ocenjeni = Oceni(nullptr, fajlovi, tabele, poZadacima, odgovor);
+        upisiOcene();
+        return odgovor;
+    }
     proracun::Ishod ishod = Izracunaj(argumenti);
     if (const auto* poruka = std::get_if<proracun::Poruka>(&ishod)) {
         odgovor.greska += prevodi::Prevedi(*poruka).tekst + '\n';
@@ -216,7 +252,7 @@ Odgovor ProveriTabelu(const Argumenti& argumenti) {
     }
     const vezba::Vezba vezba(argumenti.zapis(), argumenti.operacija(),
                              std::move(std::get<proracun::Izvestaj>(ishod)));
-    ocenjeni = Oceni(vezba, fajlovi, tabele, odgovor);
+    ocenjeni = Oceni(&vezba, fajlovi, tabele, poZadacima, odgovor);
     upisiOcene();
     return odgovor;
 }

@@ -1,8 +1,12 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 #include "komandna_linija/Argumenti.h"
+#include "vezba/Ocena.h"
+#include "vezba/Tabela.h"
+#include "vezba/Vezba.h"
 
 namespace komandna_linija {
 
@@ -30,5 +34,12 @@ struct Odgovor {
 // Operands that are no numbers or that the run refuses give the window's
 // message (status 1, 2 when a file failed too).
 [[nodiscard]] Odgovor ProveriTabelu(const Argumenti& argumenti);
+
+// A table's rows graded against the procedure of vezba as ProveriTabelu
+// grades them (a comment right in any of the program's languages), and the
+// grading's lines in the language in force.
+[[nodiscard]] vezba::Ocena OceniRedove(const vezba::Vezba& vezba, const vezba::Redovi& redovi);
+[[nodiscard]] std::vector<std::string> LinijeOcene(const vezba::Ocena& ocena,
+                                                   const vezba::Vezba& vezba);
 
 }  // namespace komandna_linija

@@ -173,30 +173,39 @@ std::optional<std::vector<QString>> DeljeniTekstovi(zip_t* arhiva) {
     return tekstovi;
 }
 
-// The first sheet's part: the workbook's first <sheet>, found through its
-// relationship; the usual name where that cannot be followed.
-QString PrviListXlsx(zip_t* arhiva) {
-    QString id;
+// The sheets' parts in the workbook's order of its <sheet>s, found through
+// their relationships; the usual name of the first where that cannot be
+// followed.
+std::vector<QString> ListoviXlsx(zip_t* arhiva) {
+    std::vector<QString> idovi;
     if (const std::optional<QByteArray> knjiga = Deo(arhiva, u"xl/workbook.xml"_s)) {
         QXmlStreamReader xml(*knjiga);
-        while (!xml.atEnd() && id.isEmpty()) {
+        while (!xml.atEnd()) {
             if (xml.readNext() == QXmlStreamReader::StartElement && xml.name() == "sheet"_L1) {
-                id = Atribut(xml.attributes(), "id"_L1);
+                idovi.push_back(Atribut(xml.attributes(), "id"_L1));
             }
         }
     }
-    if (const std::optional<QByteArray> veze = Deo(arhiva, u"xl/_rels/workbook.xml.rels"_s);
-        veze && !id.isEmpty()) {
+    std::vector<QString> delovi;
+    const std::optional<QByteArray> veze = Deo(arhiva, u"xl/_rels/workbook.xml.rels"_s);
+    for (const QString& id : idovi) {
+        if (!veze || id.isEmpty()) {
+            break;
+        }
         QXmlStreamReader xml(*veze);
         while (!xml.atEnd()) {
             if (xml.readNext() == QXmlStreamReader::StartElement &&
                 xml.name() == "Relationship"_L1 && Atribut(xml.attributes(), "Id"_L1) == id) {
                 const QString cilj = Atribut(xml.attributes(), "Target"_L1);
-                return cilj.startsWith(u'/') ? cilj.mid(1) : u"xl/"_s + cilj;
+                delovi.push_back(cilj.startsWith(u'/') ? cilj.mid(1) : u"xl/"_s + cilj);
+                break;
             }
         }
     }
-    return u"xl/worksheets/sheet1.xml"_s;
+    if (delovi.empty()) {
+        delovi.push_back(u"xl/worksheets/sheet1.xml"_s);
+    }
+    return delovi;
 }
 
 // "C7" -> 2, the column's index from 0; npos without letters.
@@ -239,14 +248,9 @@ QString CelijaXlsx(QXmlStreamReader& xml, const QString& tip, const std::vector<
     return tip == "inlineStr"_L1 ? tekst : vrednost;
 }
 
-std::optional<vezba::Redovi> Xlsx(zip_t* arhiva) {
-    const std::optional<std::vector<QString>> deljeni = DeljeniTekstovi(arhiva);
-    const std::optional<QByteArray> list = Deo(arhiva, PrviListXlsx(arhiva));
-    if (!deljeni || !list) {
-        return std::nullopt;
-    }
-    Listovi listovi;
-    QXmlStreamReader xml(*list);
+// The rows of one sheet's part, after those listovi holds.
+bool ListXlsx(const QByteArray& list, const std::vector<QString>& deljeni, Listovi& listovi) {
+    QXmlStreamReader xml(list);
     std::size_t sledeca = 0;
     while (!xml.atEnd()) {
         const QXmlStreamReader::TokenType vrsta = xml.readNext();
@@ -261,11 +265,26 @@ std::optional<vezba::Redovi> Xlsx(zip_t* arhiva) {
         const std::size_t kolona = KolonaXlsx(Atribut(atributi, "r"_L1));
         const std::size_t mesto = kolona == std::string::npos ? sledeca : kolona;
         sledeca = mesto + 1;
-        const QString tekst = CelijaXlsx(xml, Atribut(atributi, "t"_L1), *deljeni);
+        const QString tekst = CelijaXlsx(xml, Atribut(atributi, "t"_L1), deljeni);
         listovi.Celija(mesto, tekst);
     }
-    if (xml.hasError()) {
+    return !xml.hasError();
+}
+
+std::optional<vezba::Redovi> Xlsx(zip_t* arhiva, bool sviListovi) {
+    const std::optional<std::vector<QString>> deljeni = DeljeniTekstovi(arhiva);
+    if (!deljeni) {
         return std::nullopt;
+    }
+    Listovi listovi;
+    for (const QString& deo : ListoviXlsx(arhiva)) {
+        const std::optional<QByteArray> list = Deo(arhiva, deo);
+        if (!list || !ListXlsx(*list, *deljeni, listovi)) {
+            return std::nullopt;
+        }
+        if (!sviListovi) {
+            break;
+        }
     }
     return std::move(listovi).Redovi();
 }
@@ -313,7 +332,7 @@ QString TekstOds(QXmlStreamReader& xml) {
     return tekst;
 }
 
-std::optional<vezba::Redovi> Ods(zip_t* arhiva) {
+std::optional<vezba::Redovi> Ods(zip_t* arhiva, bool sviListovi) {
     const std::optional<QByteArray> sadrzaj = Deo(arhiva, u"content.xml"_s);
     if (!sadrzaj) {
         return std::nullopt;
@@ -325,8 +344,7 @@ std::optional<vezba::Redovi> Ods(zip_t* arhiva) {
     bool uListu = false;
     while (!xml.atEnd()) {
         const QXmlStreamReader::TokenType vrsta = xml.readNext();
-        if (vrsta == QXmlStreamReader::EndElement && xml.name() == "table"_L1) {
-            // The first sheet only.
+        if (vrsta == QXmlStreamReader::EndElement && xml.name() == "table"_L1 && !sviListovi) {
             break;
         }
         if (vrsta == QXmlStreamReader::EndElement && xml.name() == "table-row"_L1) {
@@ -360,7 +378,7 @@ std::optional<vezba::Redovi> Ods(zip_t* arhiva) {
 
 bool JeZip(std::string_view bajtovi) noexcept { return bajtovi.starts_with("PK\x03\x04"); }
 
-std::optional<vezba::Redovi> ProcitajRadnuSvesku(std::string_view bajtovi) {
+std::optional<vezba::Redovi> ProcitajRadnuSvesku(std::string_view bajtovi, bool sviListovi) {
     if (!JeZip(bajtovi)) {
         return std::nullopt;
     }
@@ -369,9 +387,9 @@ std::optional<vezba::Redovi> ProcitajRadnuSvesku(std::string_view bajtovi) {
         return std::nullopt;
     }
     if (zip_name_locate(arhiva.get(), "xl/workbook.xml", 0) >= 0) {
-        return Xlsx(arhiva.get());
+        return Xlsx(arhiva.get(), sviListovi);
     }
-    return Ods(arhiva.get());
+    return Ods(arhiva.get(), sviListovi);
 }
 
 }  // namespace komandna_linija

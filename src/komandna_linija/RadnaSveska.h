@@ -10,7 +10,8 @@ namespace komandna_linija {
 // Whether the bytes are a zip archive, as every .xlsx and .ods file is.
 [[nodiscard]] bool JeZip(std::string_view bajtovi) noexcept;
 
-// The first sheet of a workbook, an Office Open XML (.xlsx) or an
+// The first sheet of a workbook (with sviListovi every sheet, one after
+// another, in the workbook's order), an Office Open XML (.xlsx) or an
 // OpenDocument (.ods) one, told apart by what the archive holds: its rows
 // of cells as the spreadsheet shows them, from the sheet's first column.
 // Strings (shared, inline, rich text as its plain text) as they are, a
@@ -19,6 +20,7 @@ namespace komandna_linija {
 // of empty or blank cells are left out, and so are notes. Empty when the
 // bytes are no workbook that can be opened: not a zip, a sheet missing or
 // not XML, or a part that unpacks to more than the program reads.
-[[nodiscard]] std::optional<vezba::Redovi> ProcitajRadnuSvesku(std::string_view bajtovi);
+[[nodiscard]] std::optional<vezba::Redovi> ProcitajRadnuSvesku(std::string_view bajtovi,
+                                                              bool sviListovi = false);
 
 }  // namespace komandna_linija

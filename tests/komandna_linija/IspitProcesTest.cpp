@@ -152,3 +152,131 @@ TEST(Ispit, AWorkbookHasASheetPerTask) {
 }
 
 }  // namespace
+
+namespace {
+
+void Napisi(const QString& ime, const std::string& sadrzaj) {
+    QFile fajl(ime);
+    ASSERT_TRUE(fajl.open(QIODevice::WriteOnly)) << ime.toStdString();
+    fajl.write(sadrzaj.data(), static_cast<qint64>(sadrzaj.size()));
+}
+
+// Every line of the grading of a sheet that starts with the task's words.
+std::vector<std::string> Linije(const std::string& tekst) {
+    std::vector<std::string> linije;
+    std::string linija;
+    for (const char znak : tekst) {
+        if (znak == '\n') {
+            linije.push_back(linija);
+            linija.clear();
+        } else {
+            linija += znak;
+        }
+    }
+    return linije;
+}
+
+// A sheet names its tasks: --proveri grades each against its own, with no
+// A OP B, and counts the rows of all of them at the end.
+TEST(Ispit, GradingAMultiTaskCsvReadsEachTaskFromItsTitle) {
+    const QTemporaryDir folder;
+    ASSERT_TRUE(folder.isValid());
+    const QString ime = folder.filePath("student.csv");
+    const QStringList zadaci{"--zadaci", "3", "--seme", "2023/0123", "-b", "4", "-f", "csv"};
+    const std::string kljuc = Pokreni(zadaci).izlaz;
+    Napisi(ime, kljuc);
+    const Ishod tacno = Pokreni({"--proveri", ime});
+    EXPECT_EQ(tacno.status, 0) << tacno.greske;
+    const std::vector<std::string> linije = Linije(tacno.izlaz);
+    ASSERT_EQ(linije.size(), 4U) << tacno.izlaz;
+    // "reda" or "redova", as the number asks.
+    const std::regex zadatak(R"(Zadatak (\d): Tačno: (\d+) od \2 redova?\.)");
+    std::smatch delovi;
+    int redova = 0;
+    for (int k = 0; k < 3; ++k) {
+        ASSERT_TRUE(std::regex_match(linije[k], delovi, zadatak)) << linije[k];
+        EXPECT_EQ(delovi[1].str(), std::to_string(k + 1));
+        redova += std::stoi(delovi[2].str());
+    }
+    EXPECT_TRUE(linije[3].starts_with("Tačno: " + std::to_string(redova) + " od " +
+                                      std::to_string(redova) + " red"))
+        << linije[3];
+
+    // A wrong bit in the second task's row 1 is that task's, and the total's.
+    const std::size_t drugi = kljuc.find("Zadatak 2 (");
+    ASSERT_NE(drugi, std::string::npos);
+    const std::size_t red1 = kljuc.find("\r\n1,", drugi) + 4;
+    std::string pogresan = kljuc;
+    pogresan[red1] = pogresan[red1] == '0' ? '1' : '0';
+    Napisi(ime, "Ime i prezime: Pera Peric  Indeks: 2023/0123\r\n" + pogresan);
+    const Ishod ocena = Pokreni({"--proveri", ime});
+    EXPECT_EQ(ocena.status, 1);
+    const std::vector<std::string> pogresne = Linije(ocena.izlaz);
+    ASSERT_EQ(pogresne.size(), 5U) << ocena.izlaz;
+    EXPECT_TRUE(pogresne[1].starts_with("Zadatak 2: Red 1: pogrešni M (bitovi ")) << pogresne[1];
+    EXPECT_TRUE(pogresne.back().starts_with("Tačno: " + std::to_string(redova - 1) + " od " +
+                                            std::to_string(redova) + " red"))
+        << pogresne.back();
+}
+
+TEST(Ispit, GradingAWorkbookReadsEverySheet) {
+    const QTemporaryDir folder;
+    ASSERT_TRUE(folder.isValid());
+    const QString ime = folder.filePath("ispit.xlsx");
+    ASSERT_EQ(Pokreni({"--zadaci", "4", "--seme", "x", "-z", "pk", "-b", "4", "-f", "xlsx",
+                       "--prazan", "--kljuc", "-o", ime})
+                  .status,
+              0);
+    const Ishod kljuc = Pokreni({"--proveri", folder.filePath("ispit-kljuc.xlsx")});
+    EXPECT_EQ(kljuc.status, 0) << kljuc.izlaz << kljuc.greske;
+    const std::vector<std::string> linije = Linije(kljuc.izlaz);
+    ASSERT_EQ(linije.size(), 5U) << kljuc.izlaz;
+    EXPECT_TRUE(linije[3].starts_with("Zadatak 4: Tačno: ")) << linije[3];
+
+    // The blank: only row 0 of each task is right.
+    const Ishod prazan = Pokreni({"--proveri", ime});
+    EXPECT_EQ(prazan.status, 1);
+    EXPECT_TRUE(Linije(prazan.izlaz).back().starts_with("Tačno: 4 od ")) << prazan.izlaz;
+}
+
+// A class's sheets at once, each its own student's tasks, and the grades.
+TEST(Ispit, GradingAClassOfSheetsGradesEachByItsOwnTasks) {
+    const QTemporaryDir folder;
+    ASSERT_TRUE(folder.isValid());
+    for (const char* indeks : {"2023-0001", "2023-0002"}) {
+        const QString ime = folder.filePath(QString::fromLatin1(indeks) + ".csv");
+        ASSERT_EQ(Pokreni({"--zadaci", "2", "--seme", indeks, "-b", "4", "-f", "csv", "-o", ime})
+                      .status,
+                  0);
+    }
+    const QString ocene = folder.filePath("ocene.csv");
+    const Ishod ishod = Pokreni({"--proveri", folder.path(), "--ocene", ocene});
+    EXPECT_EQ(ishod.status, 0) << ishod.izlaz << ishod.greske;
+    const std::vector<std::string> linije = Linije(ishod.izlaz);
+    ASSERT_EQ(linije.size(), 6U) << ishod.izlaz;
+    EXPECT_TRUE(linije[0].starts_with(folder.filePath("2023-0001.csv").toStdString() +
+                                      ": Zadatak 1: Tačno: "))
+        << linije[0];
+    EXPECT_TRUE(linije[5].starts_with(folder.filePath("2023-0002.csv").toStdString() +
+                                      ": Tačno: "))
+        << linije[5];
+    const std::string tabela = Procitaj(ocene);
+    EXPECT_NE(tabela.find("2023-0002.csv,"), std::string::npos) << tabela;
+    EXPECT_NE(tabela.find(",100\r\n"), std::string::npos) << tabela;
+}
+
+TEST(Ispit, AFileWithoutTitlesNeedsAOpB) {
+    const QTemporaryDir folder;
+    ASSERT_TRUE(folder.isValid());
+    const QString ime = folder.filePath("jedan.csv");
+    Napisi(ime, Pokreni({"-b", "4", "-f", "csv", "7", "/", "2"}).izlaz);
+    const Ishod bez = Pokreni({"--proveri", ime});
+    EXPECT_EQ(bez.status, 2);
+    EXPECT_EQ(bez.izlaz, "");
+    EXPECT_EQ(bez.greske, "Fajl \"" + ime.toStdString() +
+                              "\" nema redova \"Zadatak k (...)\": navedite A OP B.\n");
+    const Ishod sa = Pokreni({"--proveri", ime, "-b", "4", "7", "/", "2"});
+    EXPECT_EQ(sa.status, 0) << sa.izlaz;
+}
+
+}  // namespace

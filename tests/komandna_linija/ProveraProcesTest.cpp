@@ -285,7 +285,8 @@ TEST_F(Provera, LosOperandIGreskeUpotrebe) {
         {QStringList{"-o", "ocena.txt", "--proveri", tabela} + Zadatak,
          "Opcije --format i --izlaz ne važe uz --proveri: ocena se ispisuje kao tekst.\n"},
         {{"--prazan"}, "Očekivana su tri argumenta, A OP B; dato je 0.\n"},
-        {{"--proveri", tabela}, "Očekivana su tri argumenta, A OP B; dato je 0.\n"},
+        {QStringList{"--proveri", tabela, "7", "/"},
+         "Očekivana su tri argumenta, A OP B; dato je 2.\n"},
     };
     for (const auto& upotreba : upotrebe) {
         const Ishod ishod = Pokreni(upotreba.argumenti);
@@ -293,6 +294,11 @@ TEST_F(Provera, LosOperandIGreskeUpotrebe) {
         EXPECT_EQ(ishod.izlaz, "");
         EXPECT_EQ(ishod.greske, upotreba.poruka + Upotreba);
     }
+    // Without A OP B the file must name its tasks.
+    const Ishod bezZadatka = Pokreni({"--proveri", tabela});
+    EXPECT_EQ(bezZadatka.status, 2);
+    EXPECT_EQ(bezZadatka.greske, "Fajl \"" + tabela.toStdString() +
+                                     "\" nema redova \"Zadatak k (...)\": navedite A OP B.\n");
 }
 
 // A whole class: several files or a folder, each file's lines under its

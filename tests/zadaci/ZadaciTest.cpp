@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "proracun/Izracunaj.h"
+#include "zadaci/DeoFajla.h"
 #include "zadaci/Naslov.h"
 #include "zadaci/SplitMix64.h"
 #include "zadaci/VredanZadatak.h"
@@ -307,6 +308,35 @@ TEST(VredanZadatak, RefusesTheTasksNotWorthDoing) {
     for (const Slucaj& slucaj : slucajevi) {
         EXPECT_EQ(zadaci::VredanZadatak(slucaj.zadatak), slucaj.vredan) << slucaj.ime;
     }
+}
+
+}  // namespace
+
+namespace {
+
+TEST(DeoFajla, CutsTheRowsAtTheTitleLines) {
+    const std::vector<std::vector<std::string>> redovi = {
+        {"Ime i prezime: ______  Indeks: ______"},
+        {"Zadatak 1 (zn 4 7 / 2)"},
+        {"A = 7 binarno 0 111"},
+        {"Br.", "M", "A", "P", "Komentar"},
+        {"0", "010", "000", "111", "Pocetno stanje"},
+        // A title in a row with more in it is a row of the table.
+        {"Zadatak 9 (zn 4 7 / 2)", "x"},
+        {"Task 2 (pk 8 -100 mod 7)", "", " "},
+        {"Br.", "M", "A", "P", "Komentar"},
+    };
+    const std::vector<zadaci::DeoFajla> delovi = zadaci::DeoFajla::Podeli(redovi);
+    ASSERT_EQ(delovi.size(), 2U);
+    EXPECT_EQ(delovi[0].naslov.broj, 1);
+    EXPECT_TRUE(Isti(delovi[0].naslov.zadatak, {Zapis::ZnakIAp, 4, Operacija::Deljenje, 7, 2}));
+    EXPECT_EQ(delovi[0].redovi.size(), 4U);
+    EXPECT_EQ(delovi[0].redovi.back().front(), "Zadatak 9 (zn 4 7 / 2)");
+    EXPECT_EQ(delovi[1].naslov.broj, 2);
+    EXPECT_TRUE(
+        Isti(delovi[1].naslov.zadatak, {Zapis::PotpuniKomplement, 8, Operacija::Moduo, -100, 7}));
+    EXPECT_EQ(delovi[1].redovi.size(), 1U);
+    EXPECT_TRUE(zadaci::DeoFajla::Podeli({{"Br.", "M"}, {"0", "1"}}).empty());
 }
 
 }  // namespace

@@ -1,0 +1,33 @@
+#pragma once
+
+#include <QString>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "vezba/Ocena.h"
+
+namespace komandna_linija {
+
+// The grading of a filled-in exam sheet by the tasks its title lines
+// "Zadatak k (...)" name: every line of each task's grading after
+// "Zadatak k: ", then "Tačno: k od N redova." over the rows of every task.
+struct OcenaZadataka {
+    std::vector<std::string> linije;
+    // The rows right and the rows of every task, for the grades' file.
+    vezba::Ocena ukupno;
+    // Every task right, no row of any missing or extra.
+    bool sveTacno = true;
+};
+
+// The file's rows (a workbook's every sheet) cut at its title lines, each
+// part's table (found as in a file of one table) graded against its task,
+// comments right in any of the program's languages; a part without a
+// table has every row missing, and a task the run refuses says so after its
+// "Zadatak k: ". nullopt when the file cannot be read or has no title line.
+[[nodiscard]] std::optional<OcenaZadataka> OceniZadatkeFajla(const QString& ime);
+
+// For a file graded without A OP B that names no task.
+[[nodiscard]] QString NemaZadataka(const QString& ime);
+
+}  // namespace komandna_linija

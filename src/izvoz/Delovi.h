@@ -49,4 +49,28 @@ template <typename F>
     return izlaz;
 }
 
+// Whether the report is a blank worksheet: a row has a register cell left
+// empty to be filled in (a run's report shows bits or "*" in every one).
+[[nodiscard]] inline bool JePrazanListic(const proracun::Izvestaj& izvestaj) {
+    for (const auto& red : izvestaj.redovi) {
+        for (std::size_t i = 0; i < red.size(); ++i) {
+            if (izvestaj.JeRegistar(i) && red[i].empty()) {
+                return true;
+            }
+        }
+    }
+    return false;
+}
+
+// The characters (code points) of a UTF-8 text: its width in a table.
+[[nodiscard]] inline std::size_t BrojZnakova(std::string_view tekst) {
+    std::size_t znakova = 0;
+    for (const char bajt : tekst) {
+        constexpr unsigned char Nastavak = 0xC0U;
+        constexpr unsigned char OznakaNastavka = 0x80U;
+        znakova += (static_cast<unsigned char>(bajt) & Nastavak) != OznakaNastavka ? 1 : 0;
+    }
+    return znakova;
+}
+
 }  // namespace izvoz

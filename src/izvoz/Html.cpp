@@ -1,7 +1,10 @@
 #include "izvoz/Html.h"
 
+#include <algorithm>
 #include <cstddef>
+#include <string>
 #include <string_view>
+#include <vector>
 
 #include "izvoz/Delovi.h"
 
@@ -35,6 +38,41 @@ constexpr std::string_view CelijaRegistra =
     "<td style=\"font-family:monospace;white-space:nowrap;mso-number-format:'\\@'\" "
     "sdnum=\"1033;0;@\">";
 
+// A blank worksheet's register cell: room for each bit to be written by
+// hand, 1.2em of the fixed-width font per bit.
+std::string CelijaListica(std::size_t bitova) {
+    constexpr std::size_t DesetinaPoBitu = 12;
+    constexpr std::size_t Desetina = 10;
+    const std::size_t desetine = bitova * DesetinaPoBitu;
+    return "<td style=\"font-family:monospace;white-space:nowrap;min-width:" +
+           std::to_string(desetine / Desetina) + "." + std::to_string(desetine % Desetina) +
+           R"(em;mso-number-format:'\@'" sdnum="1033;0;@">)";
+}
+
+// Each column's longest cell, in bytes: the bits of a register column.
+std::vector<std::size_t> Sirine(const proracun::Izvestaj& izvestaj) {
+    std::vector<std::size_t> sirine(izvestaj.zaglavlja.size());
+    for (const auto& red : izvestaj.redovi) {
+        for (std::size_t i = 0; i < red.size() && i < sirine.size(); ++i) {
+            sirine[i] = std::max(sirine[i], red[i].size());
+        }
+    }
+    return sirine;
+}
+
+// A blank worksheet printed keeps its frame: every cell ruled, the header
+// on every page, no row split between pages.
+constexpr std::string_view StilListica =
+    "<style>\n"
+    "table { border-collapse: collapse; }\n"
+    "th, td { border: 1px solid #000; padding: 0.2em 0.4em; }\n"
+    "@media print {\n"
+    "  th, td { border: 1px solid #000; }\n"
+    "  thead { display: table-header-group; }\n"
+    "  tr { break-inside: avoid; }\n"
+    "}\n"
+    "</style>\n";
+
 }  // namespace
 
 std::string HtmlTabela(const proracun::Izvestaj& izvestaj) {
@@ -45,10 +83,13 @@ std::string HtmlTabela(const proracun::Izvestaj& izvestaj) {
         izlaz += "</th>";
     }
     izlaz += "</tr></thead>\n";
+    const bool listic = JePrazanListic(izvestaj);
+    const std::vector<std::size_t> bitova = Sirine(izvestaj);
     for (std::size_t r = 0; r < izvestaj.redovi.size(); ++r) {
         const auto& red = izvestaj.redovi[r];
         const auto& oznake = izvestaj.oznake[r];
-        izlaz += "<tr>";
+        // Rows tall enough to write in.
+        izlaz += listic ? "<tr style=\"height:2em\">" : "<tr>";
         for (std::size_t i = 0; i < red.size(); ++i) {
             if (!izvestaj.JeRegistar(i)) {
                 izlaz += "<td>";
@@ -56,7 +97,8 @@ std::string HtmlTabela(const proracun::Izvestaj& izvestaj) {
                 izlaz += "</td>";
                 continue;
             }
-            izlaz += CelijaRegistra;
+            izlaz += listic && i < bitova.size() ? CelijaListica(bitova[i])
+                                                 : std::string(CelijaRegistra);
             ZaDelove(red[i], i < oznake.size() ? oznake[i] : std::string(),
                      [&izlaz](std::string_view deo, bool oznaceno) {
                          izlaz += oznaceno ? "<b>" : "";
@@ -94,7 +136,11 @@ std::string HtmlDokument(const proracun::Izvestaj& opis, std::string_view telo) 
     DodajIzbegnuto(izlaz, opis.jezik);
     izlaz += "\">\n<head>\n<meta charset=\"utf-8\">\n<title>";
     DodajIzbegnuto(izlaz, opis.naslov);
-    izlaz += "</title>\n</head>\n<body>\n";
+    izlaz += "</title>\n";
+    if (JePrazanListic(opis)) {
+        izlaz += StilListica;
+    }
+    izlaz += "</head>\n<body>\n";
     izlaz += telo;
     izlaz += "</body>\n</html>\n";
     return izlaz;

@@ -12,7 +12,9 @@ namespace izvoz {
 // row. Register cells are in a monospace font,
 // never wrapped, with the bits the row changed in <b>, and marked as text
 // for spreadsheets (sdnum for LibreOffice, mso-number-format for the other
-// office suite), so that "0011" stays "0011". Cells are escaped.
+// office suite), so that "0011" stays "0011". Cells are escaped. A blank
+// worksheet's rows are at least 2em high and its register cells at least
+// 1.2em of their font wide per bit, for handwriting.
 [[nodiscard]] std::string HtmlTabela(const proracun::Izvestaj& izvestaj);
 
 // A whole UTF-8 HTML document: the panel lines in a <pre> (HtmlPanel), then
@@ -23,7 +25,9 @@ namespace izvoz {
 [[nodiscard]] std::string HtmlPanel(const proracun::Izvestaj& izvestaj);
 
 // The document around a body of HTML (taken as it is), with the title and
-// the language tag of the report opis.
+// the language tag of the report opis; for a blank worksheet, a style that
+// rules every cell on screen and on paper and repeats the header on every
+// printed page.
 [[nodiscard]] std::string HtmlDokument(const proracun::Izvestaj& opis, std::string_view telo);
 
 // A text with &, <, > and " escaped, for an element or an attribute.

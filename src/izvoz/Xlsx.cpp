@@ -75,19 +75,42 @@ struct Formati {
     lxw_format* zaglavlje;
     lxw_format* registar;
     lxw_format* promenjen;
+    lxw_format* komentar;
+    // The row number's: nullptr, the default, in a key.
+    lxw_format* broj;
 };
 
-Formati DodajFormate(lxw_workbook* knjiga) {
+// Every register and comment cell is text ("@"), so that 0010 typed into a
+// blank one stays 0010. A blank worksheet's cells are framed besides, to be
+// written in by hand too.
+Formati DodajFormate(lxw_workbook* knjiga, bool listic) {
     const Formati formati{workbook_add_format(knjiga), workbook_add_format(knjiga),
-                          workbook_add_format(knjiga)};
+                          workbook_add_format(knjiga), workbook_add_format(knjiga),
+                          listic ? workbook_add_format(knjiga) : nullptr};
     format_set_bold(formati.zaglavlje);
     format_set_font_name(formati.registar, FontRegistara);
     format_set_font_name(formati.promenjen, FontRegistara);
     format_set_font_family(formati.registar, PorodicaFiksne);
     format_set_font_family(formati.promenjen, PorodicaFiksne);
     format_set_bold(formati.promenjen);
+    for (lxw_format* tekst : {formati.registar, formati.promenjen, formati.komentar}) {
+        format_set_num_format(tekst, "@");
+    }
+    if (listic) {
+        for (lxw_format* celija : {formati.zaglavlje, formati.registar, formati.promenjen,
+                                   formati.komentar, formati.broj}) {
+            format_set_border(celija, LXW_BORDER_THIN);
+            format_set_align(celija, LXW_ALIGN_VERTICAL_CENTER);
+        }
+    }
     return formati;
 }
+
+// The key's formats and the blank worksheet's.
+struct SviFormati {
+    Formati kljuc;
+    Formati listic;
+};
 
 // A register's bits: one run of the same weight as a string in its format,
 // more as a rich string (whose runs need two at least).
@@ -114,20 +137,80 @@ void NapisiRegistar(lxw_worksheet* list, lxw_row_t red, lxw_col_t kolona, const 
     Proveri(worksheet_write_rich_string(list, red, kolona, niz.data(), formati.registar));
 }
 
-void NapisiBroj(lxw_worksheet* list, lxw_row_t red, lxw_col_t kolona, const std::string& tekst) {
+void NapisiBroj(lxw_worksheet* list, lxw_row_t red, lxw_col_t kolona, const std::string& tekst,
+                lxw_format* format) {
     std::int64_t broj = 0;
     const char* const kraj = std::to_address(tekst.end());
     const auto [procitano, greska] = std::from_chars(tekst.data(), kraj, broj);
     if (greska == std::errc() && procitano == kraj) {
-        Proveri(worksheet_write_number(list, red, kolona, static_cast<double>(broj), nullptr));
+        Proveri(worksheet_write_number(list, red, kolona, static_cast<double>(broj), format));
     } else {
-        Proveri(worksheet_write_string(list, red, kolona, tekst.c_str(), nullptr));
+        Proveri(worksheet_write_string(list, red, kolona, tekst.c_str(), format));
     }
 }
 
+// Row r of the report in the sheet's row red; an empty cell, of a blank
+// worksheet, is written too, for its format.
+void NapisiRed(lxw_worksheet* list, lxw_row_t red, const proracun::Izvestaj& izvestaj,
+               std::size_t r, const Formati& formati) {
+    const auto& celije = izvestaj.redovi[r];
+    const auto& oznake = izvestaj.oznake[r];
+    for (std::size_t k = 0; k < celije.size(); ++k) {
+        const auto kolona = static_cast<lxw_col_t>(k);
+        lxw_format* const tekst = izvestaj.JeRegistar(k) ? formati.registar : formati.komentar;
+        if (k == 0) {
+            NapisiBroj(list, red, kolona, celije[k], formati.broj);
+        } else if (celije[k].empty()) {
+            Proveri(worksheet_write_blank(list, red, kolona, tekst));
+        } else if (izvestaj.JeRegistar(k)) {
+            NapisiRegistar(list, red, kolona, celije[k],
+                           k < oznake.size() ? oznake[k] : std::string_view(), formati);
+        } else {
+            Proveri(worksheet_write_string(list, red, kolona, celije[k].c_str(), tekst));
+        }
+    }
+}
+
+// Where a sheet's parts are, and how it prints.
+struct Mere {
+    lxw_row_t prviRed = 0;
+    lxw_row_t redZaglavlja = 0;
+    lxw_row_t poslednjiRed = 0;
+    double visinaReda = 0;
+};
+
+// The printed page: A4, the table one page wide (as many pages high as it
+// takes), landscape where it is wider than high, the header row on every
+// page, the lines above the table and the table the print area.
+void PostaviStranu(lxw_worksheet* list, const std::vector<double>& sirine, const Mere& mere) {
+    constexpr std::uint8_t A4 = 9;
+    // A column's width unit is about 7 pixels of 96 per inch: 5.25 points.
+    constexpr double TacakaPoZnaku = 5.25;
+    worksheet_set_paper(list, A4);
+    double sirina = 0;
+    for (const double znakova : sirine) {
+        sirina += znakova * TacakaPoZnaku;
+    }
+    const double visina = static_cast<double>(mere.poslednjiRed - mere.prviRed + 1) * mere.visinaReda;
+    if (sirina > visina) {
+        worksheet_set_landscape(list);
+    } else {
+        worksheet_set_portrait(list);
+    }
+    worksheet_fit_to_pages(list, 1, 0);
+    Proveri(worksheet_repeat_rows(list, mere.redZaglavlja, mere.redZaglavlja));
+    Proveri(worksheet_print_area(list, mere.prviRed, 0, mere.poslednjiRed,
+                                 static_cast<lxw_col_t>(sirine.size() - 1)));
+}
+
 // The sheet's lines above the panel push the panel and the table down.
-void NapisiList(lxw_workbook* knjiga, const ListKnjige& opis, const Formati& formati) {
+void NapisiList(lxw_workbook* knjiga, const ListKnjige& opis, const SviFormati& sviFormati) {
     const proracun::Izvestaj& izvestaj = opis.izvestaj;
+    const bool listic = JePrazanListic(izvestaj);
+    const Formati& formati = listic ? sviFormati.listic : sviFormati.kljuc;
+    // Room for handwriting on a blank: 20 points rather than the default 15.
+    constexpr double VisinaListica = 20;
+    constexpr double VisinaReda = 15;
     lxw_worksheet* list = workbook_add_worksheet(knjiga, opis.ime.c_str());
     if (list == nullptr) {
         Odbij("nema lista");
@@ -147,31 +230,37 @@ void NapisiList(lxw_workbook* knjiga, const ListKnjige& opis, const Formati& for
     for (std::size_t k = 0; k < izvestaj.zaglavlja.size(); ++k) {
         Proveri(worksheet_write_string(list, redZaglavlja, static_cast<lxw_col_t>(k),
                                        izvestaj.zaglavlja[k].c_str(), formati.zaglavlje));
-        sirine[k] = izvestaj.zaglavlja[k].size();
+        sirine[k] = BrojZnakova(izvestaj.zaglavlja[k]);
     }
     for (std::size_t r = 0; r < izvestaj.redovi.size(); ++r) {
         const auto red = prviRedTabele + static_cast<lxw_row_t>(r);
         const auto& celije = izvestaj.redovi[r];
-        const auto& oznake = izvestaj.oznake[r];
+        if (listic) {
+            Proveri(worksheet_set_row(list, red, VisinaListica, nullptr));
+        }
+        NapisiRed(list, red, izvestaj, r, formati);
         for (std::size_t k = 0; k < celije.size(); ++k) {
-            const auto kolona = static_cast<lxw_col_t>(k);
-            if (k == 0) {
-                NapisiBroj(list, red, kolona, celije[k]);
-            } else if (izvestaj.JeRegistar(k)) {
-                NapisiRegistar(list, red, kolona, celije[k],
-                               k < oznake.size() ? oznake[k] : std::string_view(), formati);
-            } else {
-                Proveri(worksheet_write_string(list, red, kolona, celije[k].c_str(), nullptr));
-            }
-            sirine[k] = std::max(sirine[k], celije[k].size());
+            sirine[k] = std::max(sirine[k], BrojZnakova(celije[k]));
         }
     }
+    // A blank's comments are yet to be written: room for the longest the
+    // procedure gives.
+    constexpr std::size_t SirinaKomentaraListica = 50;
+    if (listic && !sirine.empty()) {
+        sirine.back() = std::max(sirine.back(), SirinaKomentaraListica);
+    }
+    std::vector<double> kolone;
     for (std::size_t k = 0; k < sirine.size(); ++k) {
         const double razmera = izvestaj.JeRegistar(k) ? SirinaZnakaRegistra : 1.0;
+        kolone.push_back(static_cast<double>(sirine[k]) * razmera + 1);
         Proveri(worksheet_set_column(list, static_cast<lxw_col_t>(k), static_cast<lxw_col_t>(k),
-                                     static_cast<double>(sirine[k]) * razmera + 1, nullptr));
+                                     kolone.back(), nullptr));
     }
     worksheet_freeze_panes(list, prviRedTabele, 0);
+    PostaviStranu(list, kolone,
+                  {0, redZaglavlja,
+                   prviRedTabele + static_cast<lxw_row_t>(std::max<std::size_t>(izvestaj.redovi.size(), 1)) - 1,
+                   listic ? VisinaListica : VisinaReda});
 }
 
 }  // namespace
@@ -189,7 +278,7 @@ std::string Xlsx(const std::vector<ListKnjige>& listovi, const std::filesystem::
     if (!knjiga) {
         Odbij(fajl.ime());
     }
-    const Formati formati = DodajFormate(knjiga.get());
+    const SviFormati formati{DodajFormate(knjiga.get(), false), DodajFormate(knjiga.get(), true)};
     for (const ListKnjige& list : listovi) {
         NapisiList(knjiga.get(), list, formati);
     }

@@ -14,8 +14,13 @@ namespace izvoz {
 // number is a number; every other cell is a string, the registers' ("*" included) in a fixed-width
 // font, so that "0010" stays "0010" in a spreadsheet, with the bits the row changed in bold. Each
 // column is as wide as its longest table cell (the panel lines run over
-// the empty cells to their right); the rows above the table's first row
-// stay in view when it scrolls.
+// the empty cells to their right), counted in characters; the rows above
+// the table's first row stay in view when it scrolls. Register and comment
+// cells have the text format ("@"). A blank worksheet (a register cell left
+// empty) has every table cell framed, its empty ones written with their
+// format, and rows 20 points high. Every sheet prints on A4 one page wide
+// (landscape where the table is wider than high), the header row on every
+// page, the panel and the table its print area.
 //
 // libxlsxwriter writes to a file: the workbook is put together in the
 // folder privremeni and read back, and the folder keeps nothing. Throws

@@ -15,6 +15,7 @@
 #include "izvoz/Markdown.h"
 #include "izvoz/Tekst.h"
 #include "izvoz/Tsv.h"
+#include "proracun/Izracunaj.h"
 #include "support/Izvestaji.h"
 #include "vezba/Listic.h"
 
@@ -450,6 +451,23 @@ TEST(Format, NamesAndExtensionsChooseTheWriter) {
     EXPECT_EQ(izvoz::FormatPoNastavku("pdf"), std::nullopt);
     EXPECT_EQ(izvoz::Zapisi(izvoz::Format::Html, Proizvod), izvoz::HtmlDokument(Proizvod));
     EXPECT_EQ(izvoz::Zapisi(izvoz::Format::Csv, Kolicnik), izvoz::Csv(Kolicnik));
+}
+
+// A blank worksheet is for handwriting: tall rows, a register cell wide
+// enough for its bits, every cell ruled on paper too; the key stays as it is.
+TEST(Html, PrazanListicZaPisanjeRukom) {
+    const auto izvestaj = std::get<proracun::Izvestaj>(proracun::Izracunaj(
+        {proracun::Zapis::PotpuniKomplement, 16, proracun::Operacija::Deljenje, 7, 2}));
+    const std::string listic = izvoz::HtmlDokument(vezba::PrazanListic(izvestaj));
+    const std::string kljuc = izvoz::HtmlDokument(izvestaj);
+    EXPECT_NE(listic.find("@media print {\n  th, td { border: 1px solid #000; }"), std::string::npos);
+    EXPECT_NE(listic.find("<tr style=\"height:2em\"><td>1</td><td style=\"font-family:monospace;"
+                          "white-space:nowrap;min-width:19.2em;"),
+              std::string::npos)
+        << listic;
+    for (const char* samoListic : {"<style>", "height:2em", "min-width"}) {
+        EXPECT_EQ(kljuc.find(samoListic), std::string::npos) << samoListic;
+    }
 }
 
 }  // namespace

@@ -2,7 +2,10 @@
 """The program's xlsx workbook read back: every cell against the TSV of the
 same run (the row number a number, every other cell a string, registers in
 a fixed-width font), the panel lines above the table, the frozen rows, the
-column widths, and the bits in bold exactly where the HTML table has <b>.
+column widths in characters, the bits in bold exactly where the HTML table
+has <b>, and the printed page (one page wide, the header on every page, the
+print area). The blank worksheet of the same run: every empty cell of the
+table text ("@"), every table cell framed, the rows 20 points high.
 
 Arguments: the program, then its options and operands."""
 
@@ -81,8 +84,10 @@ with tempfile.TemporaryDirectory() as folder:
     book = openpyxl.load_workbook(path)
     masks = workbook_bold_marks(path)
 
-check(book.sheetnames == ["Postupak"], f"sheets {book.sheetnames}")
-sheet = book["Postupak"]
+# A translation names the sheet in its language.
+name = "Postupak" if "-j" not in arguments else book.sheetnames[0]
+check(book.sheetnames == [name], f"sheets {book.sheetnames}")
+sheet = book[name]
 for row in range(1, 4):
     check(sheet.cell(row, 1).value == panel[row - 1], f"panel line {row}")
 check(all(cell.value is None for cell in sheet[4]), "row 4 is not empty")
@@ -115,6 +120,37 @@ for k in range(len(tsv[0])):
     width = sheet.column_dimensions[letter].width
     check(longest <= width <= 1.5 * longest + 2,
           f"column {letter} {width} wide for {longest} characters")
+
+setup = sheet.page_setup
+check(sheet.sheet_properties.pageSetUpPr.fitToPage, "not fitted to the page")
+# A missing fitToWidth is the default, 1.
+check(int(1 if setup.fitToWidth is None else setup.fitToWidth) == 1
+      and setup.fitToHeight is not None and int(setup.fitToHeight) == 0,
+      f"fitted to {setup.fitToWidth} x {setup.fitToHeight} pages")
+check(setup.orientation in ("portrait", "landscape"), f"orientation {setup.orientation}")
+check(str(setup.paperSize) == "9", f"paper {setup.paperSize}")
+check(str(sheet.print_title_rows).replace("$", "") == "5:5",
+      f"repeated rows {sheet.print_title_rows}")
+last = openpyxl.utils.get_column_letter(len(tsv[0]))
+area = sheet.print_area
+area = area[0] if isinstance(area, list) else area.split("!")[-1]
+check(area == f"$A$1:${last}${4 + len(tsv)}", f"print area {sheet.print_area}")
+
+with tempfile.TemporaryDirectory() as folder:
+    path = Path(folder) / "listic.xlsx"
+    subprocess.run([program, "--prazan", "-f", "xlsx", "-o", str(path), *arguments], check=True)
+    blank = openpyxl.load_workbook(path)[name]
+for row in range(5, 5 + len(tsv)):
+    if row > 5:
+        height = blank.row_dimensions[row].height
+        check(height is not None and height >= 20, f"blank row {row} {height} high")
+    for k in range(1, len(tsv[0]) + 1):
+        cell = blank.cell(row, k)
+        check(cell.border.left.style == "thin" and cell.border.bottom.style == "thin",
+              f"blank {cell.coordinate} without its frame")
+        if row > 6 and k > 1:
+            check(cell.value is None and cell.number_format == "@",
+                  f"blank {cell.coordinate} {cell.value!r} in the format {cell.number_format}")
 
 for failure in failures:
     print(failure, file=sys.stderr)

@@ -57,6 +57,8 @@ class Kancelarija:
                 time.sleep(0.3)
         self.radnaPovrsina = kontekst.ServiceManager.createInstanceWithContext(
             "com.sun.star.frame.Desktop", kontekst)
+        self.dispecer = kontekst.ServiceManager.createInstanceWithContext(
+            "com.sun.star.frame.DispatchHelper", kontekst)
 
     def osobine(self, **vrednosti):
         from com.sun.star.beans import PropertyValue  # pylint: disable=import-outside-toplevel
@@ -72,6 +74,14 @@ class Kancelarija:
     def otvori(self, putanja):
         return self.radnaPovrsina.loadComponentFromURL(
             self.uno.systemPathToFileUrl(putanja), "_blank", 0, self.osobine(Hidden=True))
+
+    def upisi(self, dokument, celija, tekst):
+        """Types the text into the cell as a student does, through the
+        input line: the cell's format decides what it becomes."""
+        kontroler = dokument.getCurrentController()
+        kontroler.select(celija)
+        self.dispecer.executeDispatch(kontroler.getFrame(), ".uno:EnterString", "", 0,
+                                      self.osobine(StringName=tekst))
 
     def sacuvaj(self, dokument, putanja, filter, opcije=None):
         dodatno = {"FilterOptions": opcije} if opcije else {}
@@ -131,7 +141,7 @@ def main():
                 for k, tekst in enumerate(red):
                     celija = list_.getCellByPosition(k, r)
                     if celija.getString() == "" and tekst != "":
-                        celija.setFormula(tekst)
+                        kancelarija.upisi(dokument, celija, tekst)
                         if celija.getString() != tekst:
                             greske.append("typed %r, the cell shows %r" % (tekst, celija.getString()))
             for ime, filter, opcije in (("popunjen.xlsx", XLSX, None), ("popunjen.ods", ODS, None),

@@ -44,5 +44,9 @@ fi
 export DISPLAY=":$(head -n 1 "$radni/displej")"
 
 # The session bus starts the AT-SPI bus and its registry on demand, with
-# this DISPLAY; both end with the session.
+# this DISPLAY; both end with the session. Nothing of a desktop session the
+# test may run in is reached: no bus of its own, no runtime folder.
+unset AT_SPI_BUS_ADDRESS
+mkdir -m 700 "$radni/run"
+export XDG_RUNTIME_DIR=$radni/run
 timeout --kill-after=10 240 dbus-run-session -- /usr/bin/python3 "$ovde/citac_ekrana.py" "$program"

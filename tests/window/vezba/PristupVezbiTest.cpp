@@ -82,15 +82,16 @@ TEST_F(PristupVezbiTest, TheFieldsAreNamedAndInTheTreeAfterTheTable) {
     Upisi({"001", "111"}, "Pomeranje ulevo");
     Dugme(QStringLiteral("Proveri"))->click();
     EXPECT_EQ(Ime(Unos("A")), QStringLiteral("Red 2, A, 3 bita"));
-    int polja2 = 0;
+    // The line edits of the surface itself are A and B; the others lie in cells.
+    const QWidget* svoja = Nadji<QWidget>(QStringLiteral("Povrsina"));
+    int uCelijama = 0;
     for (int i = 0; i < povrsina->childCount(); ++i) {
-        polja2 += qobject_cast<QLineEdit*>(povrsina->child(i)->object()) != nullptr &&
-                          povrsina->child(i)->object()->parent() !=
-                              Nadji<QWidget>(QStringLiteral("Povrsina"))
-                      ? 1
-                      : 0;
+        const QObject* dete = povrsina->child(i)->object();
+        if (qobject_cast<const QLineEdit*>(dete) != nullptr && dete->parent() != svoja) {
+            ++uCelijama;
+        }
     }
-    EXPECT_EQ(polja2, 2);
+    EXPECT_EQ(uCelijama, 2);
 
     prozor.PostaviJezik(prevodi::Jezik::En);
     EXPECT_EQ(Ime(Unos("A")), QStringLiteral("Row 2, A, 3 bits"));

@@ -11,12 +11,16 @@
 //                            first redova rows (all when negative); or
 //                            {poruka, polje} as above
 //   vezba(zadatak)           what the exercise asks of each row: {komentari,
-//                            imena, sirine, prikazuje, menjaju, komentar},
-//                            or {poruka, polje}
+//                            imena, sirine, m (M's bits, which never
+//                            change), prikazuje, menjaju, komentar, razlog
+//                            (why the row's step is the one it is)}, or
+//                            {poruka, polje}
 //   proveri(zadatak, red, {registri, komentar})
 //                            the checker's verdict on a student's row:
 //                            {pogresniBitovi, pogresni, komentarTacan,
-//                            poruka, tacan}
+//                            poruka, tacan, kratki (a message for each text
+//                            shorter than its register, which stops the
+//                            check)}
 //   informacije(zapis, bita) the information panel's lines
 //   poruke()                 the notices the page shows in place of boxes
 //   izmeri(zadatak, ponavljanja, zagrevanje)
@@ -37,6 +41,7 @@
 #include "izvoz/Format.h"
 #include "izvoz/Html.h"
 #include "proracun/Informacije.h"
+#include "vezba/Tekstovi.h"
 #include "vezba/Vezba.h"
 #include "web/Merenje.h"
 #include "web/Unos.h"
@@ -170,6 +175,13 @@ val OpisVezbe(const val& zadatak) {
     val prikazuje = val::array();
     val menjaju = val::array();
     val komentar = val::array();
+    val razlog = val::array();
+    std::string m;
+    for (std::size_t r = 0; r < vezba.BrojRegistara(); ++r) {
+        if (vezba.ImeRegistra(r) == "M") {
+            m = vezba.Vrednost(0, r);
+        }
+    }
     for (std::size_t red = 0; red < vezba.BrojRedova(); ++red) {
         val bitovi = val::array();
         for (std::size_t r = 0; r < vezba.BrojRegistara(); ++r) {
@@ -182,14 +194,17 @@ val OpisVezbe(const val& zadatak) {
         }
         menjaju.call<void>("push", promenjeni);
         komentar.call<void>("push", vezba.Komentar(red));
+        razlog.call<void>("push", std::string(vezba.Razlog(red)));
     }
     val opis = val::object();
     opis.set("komentari", Niz(vezba.komentari()));
     opis.set("imena", imena);
     opis.set("sirine", sirine);
+    opis.set("m", m);
     opis.set("prikazuje", prikazuje);
     opis.set("menjaju", menjaju);
     opis.set("komentar", komentar);
+    opis.set("razlog", razlog);
     return opis;
 }
 
@@ -213,6 +228,11 @@ val Proveri(const val& zadatak, int red, const val& unos) {
         upisan.komentar = unos["komentar"].as<std::string>();
     }
     const vezba::ProveraReda provera = vezba.Proveri(static_cast<std::size_t>(red), upisan);
+    val kratki = val::array();
+    for (const std::size_t r : provera.kratki) {
+        kratki.call<void>("push", vezba::PorukaKratkog(vezba::BezPrevoda, vezba.ImeRegistra(r),
+                                                       vezba.Sirina(r), upisan.registri[r].size()));
+    }
     val pogresni = val::array();
     for (const std::size_t r : provera.PogresniRegistri()) {
         pogresni.call<void>("push", vezba.ImeRegistra(r));
@@ -223,6 +243,7 @@ val Proveri(const val& zadatak, int red, const val& unos) {
     objekat.set("komentarTacan", provera.komentarTacan);
     objekat.set("poruka", provera.poruka);
     objekat.set("tacan", provera.Tacan());
+    objekat.set("kratki", kratki);
     return objekat;
 }
 

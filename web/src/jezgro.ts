@@ -37,19 +37,26 @@ interface OpisVezbe {
     komentari: string[];
     imena: string[];
     sirine: number[];
+    // M's bits: M never changes, so the row being filled shows it as text.
+    m: string;
     prikazuje: boolean[][];
     menjaju: string[][];
     komentar: string[];
+    // Why each row's step is the one it is ("jer je P0 = 1.").
+    razlog: string[];
 }
 
 // The checker's verdict on a row: per register "1" at each wrong bit
-// (empty for "*"), the wrong registers' names, the named slip.
+// (empty for a "*" left as it is), the wrong registers' names, the named
+// slip; a message for each text shorter than its register, which stops the
+// check ("A ima 7 bitova, upisano je 3.").
 interface ProveraReda {
     pogresniBitovi: string[];
     pogresni: string[];
     komentarTacan: boolean;
     poruka: string;
     tacan: boolean;
+    kratki: string[];
 }
 
 interface Jezgro {

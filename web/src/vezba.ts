@@ -1,9 +1,15 @@
 // The exercise, as the window has it: below the rows done, the next row to
-// fill in, a field in each register's column and a choice of comment;
-// "Proveri" has the core's checker mark the wrong bits and name the slip,
-// "Savet" hints in rising levels, the third hint or "Pokaži red" fills the
-// row in. The rows to come stay unseen, and nothing is copied or saved
-// until the last row is done.
+// fill in, M's bits as text (M never changes), a field in each other
+// register's column whatever the row shows, and a choice of comment, with
+// "Korak k od N" beside the buttons. A field takes only 0 and 1, up to its
+// register's width, or a lone "*"; Enter moves on to the next field not
+// full and checks from the last. "Proveri" has the core's checker mark the
+// wrong bits and name the slip (a field too short is named and spends no
+// try), "Savet" hints in rising levels, the first with the step's reason,
+// the third hint or "Pokaži red" fills the row in. A row right after a hint
+// or shown is not right at the first try; the summary names the rows whose
+// first check was wrong. The rows to come stay unseen, and nothing is
+// copied or saved until the last row is done.
 
 class Vezba {
     private zadatak: Zadatak | null = null;
@@ -18,10 +24,12 @@ class Vezba {
     private pokusaja = 0;
     private saveta = 0;
     private pokazanih = 0;
+    private pogresniIzPrvog: number[] = [];
     private readonly proveri = PoId<HTMLButtonElement>("Proveri");
     private readonly savet = PoId<HTMLButtonElement>("Savet");
     private readonly pokazi = PoId<HTMLButtonElement>("PokaziRed");
     private readonly poruka = PoId("PorukaVezbe");
+    private readonly brojac = PoId("BrojacVezbe");
 
     // gotova: the last row is done.
     constructor(private readonly jezgro: Jezgro, private readonly tabela: TabelaPostupka,
@@ -44,6 +52,7 @@ class Vezba {
         this.zadatak = zadatak;
         this.opis = opis;
         this.tacnihIzPrvog = this.pokusaja = this.saveta = this.pokazanih = 0;
+        this.pogresniIzPrvog = [];
         this.red = 1;
         this.NapraviUnos();
         this.OmoguciDugmad();
@@ -59,6 +68,7 @@ class Vezba {
         this.UkloniUnos();
         this.opis = null;
         this.zadatak = null;
+        this.brojac.textContent = "";
         this.tabela.Ispusti();
         this.OmoguciDugmad();
     }
@@ -74,6 +84,7 @@ class Vezba {
         const izvestaj = this.tabela.Izvestaj!;
         this.provereno = false;
         this.nivoSaveta = 0;
+        this.brojac.textContent = `Korak ${this.red} od ${opis.prikazuje.length - 1}`;
         const red = document.createElement("tr");
         red.className = "unos";
         const broj = document.createElement("td");
@@ -85,24 +96,32 @@ class Vezba {
             // The column's name, shown beside the field where the row stacks.
             celija.dataset.ime = ime;
             red.append(celija);
-            if (!opis.prikazuje[this.red][registar]) {
-                celija.textContent = "*";
+            if (ime === "M") {
+                celija.textContent = opis.m;
                 return null;
             }
+            const sirina = opis.sirine[registar];
             const polje = document.createElement("input");
             polje.id = `Unos${ime}`;
             polje.className = "bitovi";
-            polje.size = opis.sirine[registar];
-            polje.maxLength = opis.sirine[registar];
+            polje.size = sirina;
+            polje.maxLength = sirina;
+            polje.placeholder = "_".repeat(sirina);
             polje.inputMode = "numeric";
             polje.autocomplete = "off";
             polje.spellcheck = false;
             polje.setAttribute("aria-label", ImePolja(izvestaj.redovi[this.red][0], ime, opis.sirine[registar]));
-            polje.addEventListener("input", () => this.OznaciPogresne(celija, polje, ""));
+            polje.addEventListener("input", () => {
+                const cist = Bitovi(polje.value, sirina);
+                if (cist !== polje.value) {
+                    polje.value = cist;
+                }
+                this.OznaciPogresne(celija, polje, "");
+            });
             polje.addEventListener("keydown", (dogadjaj) => {
                 if (dogadjaj.key === "Enter") {
                     dogadjaj.preventDefault();
-                    this.Proveri();
+                    this.Dalje(polje);
                 }
             });
             celija.append(polje);
@@ -151,9 +170,17 @@ class Vezba {
             this.NapraviUnos();
             return;
         }
-        this.poruka.textContent = `Vežba je gotova: ${opis.prikazuje.length - 1} koraka, tačnih iz ` +
+        let sazetak = `Vežba je gotova: ${opis.prikazuje.length - 1} koraka, tačnih iz ` +
             `prvog pokušaja ${this.tacnihIzPrvog}, pokušaja ${this.pokusaja}, saveta ${this.saveta}, ` +
             `pokazanih redova ${this.pokazanih}.`;
+        const pogresni = this.pogresniIzPrvog;
+        if (pogresni.length === 1) {
+            sazetak += ` Pogrešno iz prvog pokušaja: red ${pogresni[0]}.`;
+        } else if (pogresni.length > 1) {
+            sazetak += ` Pogrešno iz prvog pokušaja: redovi ${pogresni.slice(0, -1).join(", ")} i ` +
+                `${pogresni[pogresni.length - 1]}.`;
+        }
+        this.poruka.textContent = sazetak;
         this.poruka.className = "napomena";
         this.opis = null;
         this.zadatak = null;
@@ -165,16 +192,28 @@ class Vezba {
         if (!this.Otvorena) {
             return;
         }
-        ++this.pokusaja;
+        const opis = this.opis!;
         const provera = this.jezgro.proveri(this.zadatak!, this.red, {
-            registri: this.polja.map((polje) => polje?.value ?? ""),
+            // M is given: it stands in the row as its value.
+            registri: this.polja.map((polje, registar) => polje?.value ??
+                (opis.imena[registar] === "M" ? opis.m : "")),
             komentar: this.komentar?.value ?? "",
         });
         if (JeNeuspeh(provera)) {
             this.Poruka(provera.poruka.tekst, "lose");
             return;
         }
-        const prvi = !this.provereno;
+        if (provera.kratki.length > 0) {
+            this.polja.forEach((polje) => polje !== null && this.OznaciPogresne(polje.parentElement!, polje, ""));
+            this.Poruka(provera.kratki.join(" "), "lose");
+            return;
+        }
+        ++this.pokusaja;
+        // A row right after a hint, or at a later try, is not right at the first.
+        const prvi = !this.provereno && this.nivoSaveta === 0;
+        if (!this.provereno && !provera.tacan) {
+            this.pogresniIzPrvog.push(this.red);
+        }
         this.provereno = true;
         if (provera.tacan) {
             this.tacnihIzPrvog += prvi ? 1 : 0;
@@ -202,6 +241,17 @@ class Vezba {
         this.Poruka(delovi.join(" "), "lose");
     }
 
+    // Enter in a field: on to the next field of the row not full, or the check.
+    private Dalje(polje: HTMLInputElement): void {
+        const mesto = this.polja.indexOf(polje);
+        const sledece = this.polja.slice(mesto + 1).find((p) => p !== null && !Pun(p));
+        if (sledece) {
+            sledece.focus();
+            return;
+        }
+        this.Proveri();
+    }
+
     private Savet(): void {
         if (!this.Otvorena) {
             return;
@@ -210,7 +260,7 @@ class Vezba {
         ++this.nivoSaveta;
         const opis = this.opis!;
         if (this.nivoSaveta === 1) {
-            this.Poruka(`Ovaj korak: ${opis.komentar[this.red].trim()}`, "");
+            this.Poruka(`Ovaj korak: ${opis.komentar[this.red].trim()}, ${opis.razlog[this.red]}`, "");
             return;
         }
         if (this.nivoSaveta === 2) {
@@ -269,3 +319,12 @@ class Vezba {
     }
 }
 
+// Only 0 and 1, up to the register's width, or a lone "*".
+function Bitovi(tekst: string, sirina: number): string {
+    return tekst === "*" ? tekst : tekst.replace(/[^01]/g, "").slice(0, sirina);
+}
+
+// Every place written, or "*".
+function Pun(polje: HTMLInputElement): boolean {
+    return polje.value.length === polje.maxLength || polje.value === "*";
+}

@@ -57,7 +57,7 @@ for (const ispis of ["ceo", "koraci", "vezba"]) {
                     assert.equal(await tekst(strana, "#PoslednjiKorak"), "Poslednji korak je ispisan.");
                 }
                 if (ispis === "vezba") {
-                    await Upisi(strana, "#UnosM", "1");
+                    await Upisi(strana, "#UnosC", "1");
                     await strana.click("#Proveri");
                     assert.match(await tekst(strana, "#PorukaVezbe"), /^Netačno/);
                     nalazi.posleLoseProvere = await Prekrsaji(strana);
@@ -107,7 +107,7 @@ test("after a run the focus is on the table, and the button says what it compute
     await strana.select("#NacinIspisa", "vezba");
     await strana.focus("#B");
     await strana.keyboard.press("Enter");
-    assert.equal(await strana.evaluate(() => document.activeElement.id), "UnosM");
+    assert.equal(await strana.evaluate(() => document.activeElement.id), "UnosA");
     await strana.close();
 });
 
@@ -118,21 +118,21 @@ test("the exercise's fields are named by row, register and width, as in the wind
             (await strana.accessibility.snapshot({ root: polje, interestingOnly: false })).name));
     };
     const strana = await Otvori({ zapis: "zn", bita: "4", a: "5", op: "x", b: "-3", ispis: "vezba" });
+    // M stands as text, no field.
     assert.deepEqual(await imena(strana),
-        ["Red 1, M, 3 bita", "Red 1, C, 1 bit", "Red 1, A, 3 bita", "Red 1, P, 3 bita", "Red 1, komentar"]);
+        ["Red 1, C, 1 bit", "Red 1, A, 3 bita", "Red 1, P, 3 bita", "Red 1, komentar"]);
     await strana.click("#PokaziRed");
-    assert.equal((await imena(strana))[0], "Red 2, M, 3 bita");
+    assert.equal((await imena(strana))[0], "Red 2, C, 1 bit");
     await strana.close();
     const osam = await Otvori({ zapis: "pk", bita: "8", a: "-100", op: "/", b: "7", ispis: "vezba" });
-    assert.deepEqual(await imena(osam), ["Red 1, M, 8 bitova", "Red 1, A, 8 bitova", "Red 1, P, 8 bitova",
-        "Red 1, komentar"]);
+    assert.deepEqual(await imena(osam), ["Red 1, A, 8 bitova", "Red 1, P, 8 bitova", "Red 1, komentar"]);
     await osam.close();
 });
 
 test("wrong bits are said in words, in the message and as the field's description", async () => {
     const strana = await Otvori({ zapis: "zn", bita: "4", a: "5", op: "x", b: "-3", ispis: "vezba" });
     // Row 1 adds M = 101 to A = 000: A is 101, and P (011) stays.
-    for (const [ime, vrednost] of Object.entries({ M: "101", C: "0", A: "000", P: "010" })) {
+    for (const [ime, vrednost] of Object.entries({ C: "0", A: "000", P: "010" })) {
         await Upisi(strana, `#Unos${ime}`, vrednost);
     }
     await strana.select("#UnosKomentar", "A = A+M");
@@ -140,7 +140,7 @@ test("wrong bits are said in words, in the message and as the field's descriptio
     assert.equal(await tekst(strana, "#PorukaVezbe"), "Netačno. Pogrešni su: A (bitovi 2 i 0), P (bit 0).");
     assert.equal((await Cvor(strana, "#UnosA")).description, "Pogrešni su bitovi 2 i 0.");
     assert.equal((await Cvor(strana, "#UnosP")).description, "Pogrešan je bit 0.");
-    assert.equal((await Cvor(strana, "#UnosM")).description ?? "", "");
+    assert.equal((await Cvor(strana, "#UnosC")).description ?? "", "");
     // Typing again takes the marks and the description away.
     await Upisi(strana, "#UnosA", "101");
     assert.equal((await Cvor(strana, "#UnosA")).description ?? "", "");

@@ -222,12 +222,16 @@ test("the exercise: a row wrong and right, hints, rows shown, and the summary", 
     assert.equal(await redova(), 2);
     assert.equal((await tekst(strana, "#Info")).split("\n").length, 2);
     assert.equal(await strana.$eval("#Kopiraj", (d) => d.disabled), true);
-    assert.equal(await strana.evaluate(() => document.activeElement.id), "UnosM");
+    // M stands as text; the counter says which step is asked.
+    assert.equal(await strana.$("#UnosM"), null);
+    assert.equal(await strana.$eval("#Prikaz tbody tr:nth-child(2)", (red) => red.cells[1].textContent), "101");
+    assert.equal(await strana.evaluate(() => document.activeElement.id), "UnosC");
+    assert.equal(await tekst(strana, "#BrojacVezbe"), "Korak 1 od 6");
     assert.deepEqual(await strana.$$eval("#UnosKomentar option", (o) => o.map((x) => x.value)),
         ["", ...jezgro.vezba(zadatak).komentari]);
 
     // Row 0 again where row 1 adds M to A: the checker's slip, and A's wrong bits marked.
-    await upisi({ M: "101", C: "0", A: "000", P: "011" }, "Bez akcije");
+    await upisi({ C: "0", A: "000", P: "011" }, "Bez akcije");
     await strana.click("#Proveri");
     const provera = jezgro.proveri(zadatak, 1, { registri: ["101", "0", "000", "011"], komentar: "Bez akcije" });
     assert.ok(provera.poruka !== "");
@@ -243,11 +247,13 @@ test("the exercise: a row wrong and right, hints, rows shown, and the summary", 
     await strana.keyboard.press("Enter");
     assert.equal(await tekst(strana, "#PorukaVezbe"), "Tačno.");
     assert.equal(await redova(), 3);
+    assert.equal(await tekst(strana, "#BrojacVezbe"), "Korak 2 od 6");
     assert.equal(await strana.$eval("#Prikaz tbody tr:nth-child(2)", (red) => red.cells[5].textContent), "A = A+M");
 
     // Hints in rising levels; the third shows the row.
     await strana.click("#Savet");
-    assert.equal(await tekst(strana, "#PorukaVezbe"), "Ovaj korak: Pomeranje udesno");
+    assert.equal(await tekst(strana, "#PorukaVezbe"), "Ovaj korak: Pomeranje udesno, jer se posle " +
+        "svakog bita množioca C, A i P pomeraju udesno.");
     await strana.click("#Savet");
     assert.equal(await tekst(strana, "#PorukaVezbe"), "Menjaju se: A, P.");
     await strana.click("#Savet");
@@ -256,11 +262,30 @@ test("the exercise: a row wrong and right, hints, rows shown, and the summary", 
         await strana.click("#PokaziRed");
     }
     assert.equal(await tekst(strana, "#PorukaVezbe"), "Vežba je gotova: 6 koraka, tačnih iz prvog " +
-        "pokušaja 0, pokušaja 2, saveta 3, pokazanih redova 5.");
+        "pokušaja 0, pokušaja 2, saveta 3, pokazanih redova 5. Pogrešno iz prvog pokušaja: red 1.");
     assert.equal(await KaoTsv(strana), KomandnaLinija(zadatak).stdout.toString("utf8"));
     assert.deepEqual((await tekst(strana, "#Info")).split("\n"), jezgro.izracunaj(zadatak).panel);
     assert.equal(await strana.$eval("#Kopiraj", (d) => d.disabled), false);
     assert.equal(await strana.$eval("#Proveri", (d) => d.disabled), true);
+    await strana.close();
+});
+
+test("the exercise's fields take only bits up to the width, move on with Enter, and name a short one", async () => {
+    const strana = await Otvori({ zapis: "zn", bita: "4", a: "7", op: "/", b: "2", ispis: "vezba" });
+    await strana.focus("#UnosA");
+    await strana.keyboard.type("1a2*0 101");
+    assert.equal(await strana.$eval("#UnosA", (polje) => polje.value), "101");
+    await strana.click("#UnosP", { clickCount: 3 });
+    await strana.keyboard.type("*");
+    assert.equal(await strana.$eval("#UnosP", (polje) => polje.value), "*");
+    // Enter in A with P full checks; with P not full it moves on to P.
+    await strana.$eval("#UnosP", (polje) => { polje.value = "1"; });
+    await strana.focus("#UnosA");
+    await strana.keyboard.press("Enter");
+    assert.equal(await strana.evaluate(() => document.activeElement.id), "UnosP");
+    assert.equal(await tekst(strana, "#PorukaVezbe"), "");
+    await strana.keyboard.press("Enter");
+    assert.equal(await tekst(strana, "#PorukaVezbe"), "P ima 3 bita, upisano je 1.");
     await strana.close();
 });
 

@@ -167,6 +167,14 @@ the window, which also takes Qt&apos;s window options (-platform, -style, ...).<
         <source>Opciji --ocene treba ime fajla.</source>
         <translation>The option --ocene needs a file name.</translation>
     </message>
+    <message>
+        <source>Uz --proveri posle svakog pogrešnog reda objašnjava omašku, gde je prepoznata.</source>
+        <translation>With --proveri, explains the slip after each wrong row, where one is recognised.</translation>
+    </message>
+    <message>
+        <source>Opcija --objasni ide uz --proveri.</source>
+        <translation>The option --objasni goes with --proveri.</translation>
+    </message>
 </context>
 <context>
     <name>DugmeOperacije</name>

@@ -167,6 +167,14 @@ koji prima i Qt-ove opcije prozora (-platform, -style, ...).</source>
         <source>Opciji --ocene treba ime fajla.</source>
         <translation>Опцији --ocene треба име фајла.</translation>
     </message>
+    <message>
+        <source>Uz --proveri posle svakog pogrešnog reda objašnjava omašku, gde je prepoznata.</source>
+        <translation>Уз --proveri после сваког погрешног реда објашњава омашку, где је препозната.</translation>
+    </message>
+    <message>
+        <source>Opcija --objasni ide uz --proveri.</source>
+        <translation>Опција --objasni иде уз --proveri.</translation>
+    </message>
 </context>
 <context>
     <name>DugmeOperacije</name>

@@ -201,6 +201,11 @@ QCommandLineOption OpcijaOcena() {
                           "tačni redovi, redovi i procenat."),
             u"fajl"_s};
 }
+QCommandLineOption OpcijaObjasnjenja() {
+    return {u"objasni"_s,
+            Argumenti::tr("Uz --proveri posle svakog pogrešnog reda objašnjava omašku, gde je "
+                          "prepoznata.")};
+}
 QCommandLineOption OpcijaKljuca() {
     return {u"kljuc"_s,
             Argumenti::tr("Uz --prazan i -o upisuje i ključ, popunjen postupak, u fajl istog "
@@ -253,6 +258,7 @@ void DodajOpcije(QCommandLineParser& parser) {
     parser.addOption(OpcijaKljuca());
     parser.addOption(OpcijaProvere());
     parser.addOption(OpcijaOcena());
+    parser.addOption(OpcijaObjasnjenja());
     parser.addOption(OpcijaZadataka());
     parser.addOption(OpcijaSemena());
     parser.addOption(OpcijaOperacija());
@@ -310,7 +316,7 @@ std::optional<QString> ProcitajJezik(const QCommandLineParser& parser, prevodi::
 bool ImaOpcijaRacuna(const QCommandLineParser& parser) {
     return std::ranges::any_of(
         std::array{u"zapis"_s, u"bita"_s, u"format"_s, u"izlaz"_s, u"prazan"_s, u"proveri"_s,
-                   u"ocene"_s, u"kljuc"_s, u"zadaci"_s, u"seme"_s, u"operacije"_s},
+                   u"ocene"_s, u"objasni"_s, u"kljuc"_s, u"zadaci"_s, u"seme"_s, u"operacije"_s},
         [&parser](const QString& ime) { return parser.isSet(ime); });
 }
 
@@ -346,6 +352,18 @@ std::optional<QString> ProcitajOpcijeProvere(const QCommandLineParser& parser,
         return Argumenti::tr("Opciji --ocene treba ime fajla.");
     }
     return std::nullopt;
+}
+
+// The worksheet's options and --objasni, which explains a grading only.
+std::optional<QString> ProcitajOpcijeOcenjivanja(const QCommandLineParser& parser,
+                                                 const QStringList& dodatni, bool& prazan,
+                                                 QStringList& proveri, QString& ocene,
+                                                 bool& objasni) {
+    objasni = parser.isSet(u"objasni"_s);
+    if (objasni && !parser.isSet(u"proveri"_s)) {
+        return Argumenti::tr("Opcija --objasni ide uz --proveri.");
+    }
+    return ProcitajOpcijeProvere(parser, dodatni, prazan, proveri, ocene);
 }
 
 // Letters in either case: "MOD" is "mod", as "X" is "x".
@@ -573,7 +591,7 @@ Argumenti::Argumenti(const QStringList& argumenti, bool imaEkran) {
     }
     OpcijeZadataka zadaci;
     std::optional<QString> greska =
-        ProcitajOpcijeProvere(parser, dodatni, prazan_, proveri_, ocene_);
+        ProcitajOpcijeOcenjivanja(parser, dodatni, prazan_, proveri_, ocene_, objasni_);
     if (!greska) {
         greska = ProcitajZadatke(parser, zapis_, zadaci);
     }

@@ -68,6 +68,8 @@ public:
     [[nodiscard]] const QStringList& proveri() const noexcept { return proveri_; }
     // --ocene: with --proveri, the CSV file of the grades; empty for none.
     [[nodiscard]] const QString& ocene() const noexcept { return ocene_; }
+    // --objasni: with --proveri, each wrong row's slip explained.
+    [[nodiscard]] bool objasni() const noexcept { return objasni_; }
     // --kljuc: with --prazan and -o, the key written beside the blank too.
     [[nodiscard]] bool kljuc() const noexcept { return kljuc_; }
 
@@ -101,6 +103,7 @@ private:
     bool prazan_ = false;
     QStringList proveri_;
     QString ocene_;
+    bool objasni_ = false;
     bool kljuc_ = false;
     std::int32_t zadaci_ = 0;
     std::optional<QString> seme_;

@@ -111,12 +111,12 @@ struct Ocenjen {
 // Every table read graded, its lines (under its name when there are more
 // files than one) added to the answer, its status raised for a wrong one. A
 // file that names its tasks is graded by them (poZadacima); any other
-// against vezba, the procedure of A OP B, and without it the file is
-// refused.
+// against vezba, the procedure of A OP B, each wrong row's slip under it
+// with objasni, and without it the file is refused.
 std::vector<Ocenjen> Oceni(const vezba::Vezba* vezba, const QStringList& fajlovi,
                            const std::vector<FajlTabele>& tabele,
                            const std::vector<std::optional<OcenaZadataka>>& poZadacima,
-                           Odgovor& odgovor) {
+                           bool objasni, Odgovor& odgovor) {
     std::vector<std::vector<std::string>> komentari;
     if (vezba != nullptr) {
         komentari = KomentariNaDrugimJezicima(*vezba);
@@ -135,7 +135,7 @@ std::vector<Ocenjen> Oceni(const vezba::Vezba* vezba, const QStringList& fajlovi
             tacno = zadaci->sveTacno;
         } else if (tabela.greska.isEmpty() && vezba != nullptr) {
             ocenjen.ocena = vezba::Oceni(*vezba, tabela.redovi, komentari);
-            linije = ocenjen.ocena->Linije(*vezba, PrevediVezbu, PrevediVezbuBroja);
+            linije = ocenjen.ocena->Linije(*vezba, PrevediVezbu, PrevediVezbuBroja, objasni);
             tacno = ocenjen.ocena->SveTacno();
         } else if (tabela.greska.isEmpty()) {
             odgovor.greska += (NemaZadataka(ocenjen.ime) + u'\n').toStdString();
@@ -240,7 +240,7 @@ Odgovor ProveriTabelu(const Argumenti& argumenti) {
     }
     // Files that name their tasks need no A OP B.
     if (argumenti.a().isEmpty() && argumenti.b().isEmpty()) {
-        ocenjeni = Oceni(nullptr, fajlovi, tabele, poZadacima, odgovor);
+        ocenjeni = Oceni(nullptr, fajlovi, tabele, poZadacima, argumenti.objasni(), odgovor);
         upisiOcene();
         return odgovor;
     }
@@ -252,7 +252,7 @@ Odgovor ProveriTabelu(const Argumenti& argumenti) {
     }
     const vezba::Vezba vezba(argumenti.zapis(), argumenti.operacija(),
                              std::move(std::get<proracun::Izvestaj>(ishod)));
-    ocenjeni = Oceni(&vezba, fajlovi, tabele, poZadacima, odgovor);
+    ocenjeni = Oceni(&vezba, fajlovi, tabele, poZadacima, argumenti.objasni(), odgovor);
     upisiOcene();
     return odgovor;
 }

@@ -99,6 +99,9 @@ Ocena::PogresanRed OceniRed(const Vezba& vezba, std::size_t red,
             ocena.registri.push_back(std::move(registar));
         }
     }
+    if (red > 0 && !ocena.registri.empty() && ocena.nisuBitovi.empty()) {
+        ocena.omaska = vezba.Proveri(red, {registri, vezba.Komentar(red)}).omaska;
+    }
     const std::string_view komentar =
         polja + 1 < celije.size() ? BezRazmakaNaKrajevima(celije[polja + 1]) : std::string_view();
     ocena.pogresanKomentar =
@@ -150,27 +153,38 @@ std::string Spisak(const std::vector<std::size_t>& brojevi, const Prevodilac& pr
     return Popuni(prevedi(tekstovi::IPoslednji), {spisak, delovi.back()});
 }
 
+// "A (bitovi 2, 0), P (bitovi 3)": the row's wrong registers.
+std::string PogresniRegistri(const Ocena::PogresanRed& red, const Vezba& vezba,
+                             const Prevodilac& prevedi) {
+    std::string registri;
+    for (const Ocena::PogresanRegistar& registar : red.registri) {
+        std::string bitovi;
+        for (const std::size_t bit : registar.bitovi) {
+            bitovi += (bitovi.empty() ? "" : ", ") + std::to_string(bit);
+        }
+        registri += registri.empty() ? "" : ", ";
+        registri +=
+            Popuni(prevedi(tekstovi::Bitovi), {vezba.ImeRegistra(registar.registar), bitovi});
+    }
+    return registri;
+}
+
 }  // namespace
 
 std::vector<std::string> Ocena::Linije(const Vezba& vezba, const Prevodilac& prevedi,
-                                       const PrevodilacBroja& prevediBroj) const {
+                                       const PrevodilacBroja& prevediBroj, bool objasni) const {
     using namespace tekstovi;
     std::vector<std::string> linije;
     for (const PogresanRed& red : pogresni) {
-        std::string registri;
-        for (const PogresanRegistar& registar : red.registri) {
-            std::string bitovi;
-            for (const std::size_t bit : registar.bitovi) {
-                bitovi += (bitovi.empty() ? "" : ", ") + std::to_string(bit);
-            }
-            registri += registri.empty() ? "" : ", ";
-            registri += Popuni(prevedi(Bitovi), {vezba.ImeRegistra(registar.registar), bitovi});
-        }
+        const std::string registri = PogresniRegistri(red, vezba, prevedi);
         const std::string broj = std::to_string(red.red);
         if (!registri.empty()) {
             linije.push_back(
                 Popuni(prevedi(red.pogresanKomentar ? RedPogresniIKomentar : RedPogresni),
                        {broj, registri}));
+            if (objasni && red.omaska != Omaska::Nema) {
+                linije.push_back("  " + prevedi(PorukaOmaske(red.omaska).data()));
+            }
         } else if (red.pogresanKomentar) {
             linije.push_back(Popuni(prevedi(RedKomentar), {broj}));
         }
@@ -195,9 +209,9 @@ std::vector<std::string> Ocena::Linije(const Vezba& vezba, const Prevodilac& pre
 }
 
 std::string Ocena::Tekst(const Vezba& vezba, const Prevodilac& prevedi,
-                         const PrevodilacBroja& prevediBroj) const {
+                         const PrevodilacBroja& prevediBroj, bool objasni) const {
     std::string tekst;
-    for (const std::string& linija : Linije(vezba, prevedi, prevediBroj)) {
+    for (const std::string& linija : Linije(vezba, prevedi, prevediBroj, objasni)) {
         tekst += linija;
         tekst += '\n';
     }

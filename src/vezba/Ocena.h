@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "vezba/ProveraReda.h"
 #include "vezba/Tekstovi.h"
 #include "vezba/Vezba.h"
 
@@ -42,6 +43,9 @@ struct Ocena {
         std::vector<PogresanRegistar> registri;
         std::vector<NisuBitovi> nisuBitovi;
         bool pogresanKomentar = false;
+        // The slip the registers match, as the exercise names it; none in
+        // row 0 and where a cell is no bits.
+        Omaska omaska = Omaska::Nema;
     };
 
     // By row number.
@@ -72,13 +76,16 @@ struct Ocena {
     // row as "i do k"); then "Tačno: k od N redova.", its noun in the form
     // N asks for; last, after a number in place of bits, "Kolone registara su
     // verovatno otvorene kao brojevi; otvorite ih kao tekst.". The register
-    // names come from the vezba graded.
+    // names come from the vezba graded. With objasni, the slip's message
+    // follows a row's line of wrong registers where one matched, indented
+    // by two blanks.
     [[nodiscard]] std::vector<std::string> Linije(
         const Vezba& vezba, const Prevodilac& prevedi = BezPrevoda,
-        const PrevodilacBroja& prevediBroj = BezPrevodaBroja) const;
+        const PrevodilacBroja& prevediBroj = BezPrevodaBroja, bool objasni = false) const;
     // The lines, each ended by "\n".
     [[nodiscard]] std::string Tekst(const Vezba& vezba, const Prevodilac& prevedi = BezPrevoda,
-                                    const PrevodilacBroja& prevediBroj = BezPrevodaBroja) const;
+                                    const PrevodilacBroja& prevediBroj = BezPrevodaBroja,
+                                    bool objasni = false) const;
 };
 
 [[nodiscard]] Ocena Oceni(const Vezba& vezba, const std::vector<std::vector<std::string>>& redovi,

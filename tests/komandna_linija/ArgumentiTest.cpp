@@ -265,6 +265,8 @@ TEST(Argumenti, TheTasksOptionsRefuseWhatDoesNotGoTogether) {
          "U potpunom komplementu nema množenja: uz -z pk --operacije sadrži samo / i mod."},
         {"TasksAndGrading", {"--zadaci", "2", "--proveri", "t.csv"},
          "Opcije --zadaci i --proveri ne idu zajedno."},
+        {"ExplainWithoutGrading", {"--objasni", "5", "x", "3"},
+         "Opcija --objasni ide uz --proveri."},
         {"KeyWithoutBlank", {"--zadaci", "2", "--kljuc", "-o", "ispit.tex"},
          "Opcija --kljuc ide uz --prazan: ključ se piše pored praznog lista."},
         {"KeyWithoutFile", {"--zadaci", "2", "--prazan", "--kljuc"},

@@ -232,7 +232,9 @@ TEST_F(Provera, FajlKojiNijeTabela) {
 // Rows above the table, a semicolon for the separator and the program's
 // own workbook: a right table in any of them is right.
 TEST_F(Provera, OblikKojiSeVrati) {
-    std::string csv = "\xEF\xBB\xBF" "A = 7 binarno 0111;;;;\r\n;;;;\r\nBr.;M;A;P;Komentar\r\n";
+    std::string csv =
+        "\xEF\xBB\xBF"
+        "A = 7 binarno 0111;;;;\r\n;;;;\r\nBr.;M;A;P;Komentar\r\n";
     for (const auto& red : Izvestaj().redovi) {
         std::string linija;
         for (const std::string& celija : red) {
@@ -264,6 +266,36 @@ TEST_F(Provera, FajlKojiNePostoji) {
     EXPECT_EQ(folder.status, 2);
     EXPECT_EQ(folder.greske, "Folder \"" + folder_.path().toStdString() +
                                  "\" nema nijednu tabelu (.csv, .tsv, .xlsx, .ods).\n");
+}
+
+// --objasni: under a wrong row's line the slip its registers show, in the
+// language of -j; a wrong row with no slip gets nothing, and without the
+// option the grading is as it was.
+TEST_F(Provera, ObjasniOmaske) {
+    std::string csv = izvoz::Csv(Izvestaj());
+    // Row 9 restored where the step succeeded; row 12 a bit wrong, no slip.
+    csv.replace(csv.find("0010,0001,1001"), 14, "0010,0011,1000");
+    csv.replace(csv.find("0010,0001,0011"), 14, "0010,0000,0011");
+    const QString fajl = Fajl("omaske.csv", csv);
+    const std::string ocena =
+        "Red 9: pogrešni A (bitovi 1), P (bitovi 0)\n"
+        "Red 12: pogrešni A (bitovi 0)\n"
+        "Tačno: 11 od 13 redova.\n";
+    EXPECT_EQ(Proveri(fajl).izlaz, ocena);
+    const Ishod objasnjeno = Pokreni(QStringList{"--proveri", fajl, "--objasni"} + Zadatak);
+    EXPECT_EQ(objasnjeno.status, 1);
+    EXPECT_EQ(objasnjeno.izlaz,
+              "Red 9: pogrešni A (bitovi 1), P (bitovi 0)\n"
+              "  Korak je uspeo: A posle operacije ima znak kao pre nje ili je 0, pa P0 <- 1 i A "
+              "se ne vraća.\n"
+              "Red 12: pogrešni A (bitovi 0)\n"
+              "Tačno: 11 od 13 redova.\n");
+    const Ishod engleski =
+        Pokreni(QStringList{"-j", "en", "--objasni", "--proveri", fajl} + Zadatak);
+    EXPECT_EQ(engleski.izlaz.substr(0, engleski.izlaz.find("Row 12")),
+              "Row 9: wrong A (bits 1), P (bits 0)\n"
+              "  The step succeeded: A after the operation has the sign it had before or is 0, so "
+              "P0 <- 1 and A is not restored.\n");
 }
 
 TEST_F(Provera, LosOperandIGreskeUpotrebe) {

@@ -116,7 +116,7 @@ std::vector<std::string> ReciKomentara(const proracun::Izvestaj& izvestaj) {
 void DodajMerenje(std::string& izlaz, const proracun::Izvestaj& izvestaj, bool listic) {
     const std::size_t kolona = izvestaj.zaglavlja.size() - 1;
     izlaz += "\\def\\aritmetikaMeri{\\setlength{\\tabcolsep}{0.4em}%\n";
-    izlaz += listic ? "\\setbox0\\hbox{\\begin{tabular}{|" : "\\setbox0\\hbox{\\begin{tabular}{@{}";
+    izlaz += listic ? R"(\setbox0\hbox{\begin{tabular}{|)" : R"(\setbox0\hbox{\begin{tabular}{@{})";
     for (std::size_t i = 0; i < kolona; ++i) {
         izlaz += listic ? "c|" : "c";
     }
@@ -243,9 +243,9 @@ void DodajTabelu(std::string& izlaz, const proracun::Izvestaj& izvestaj, bool li
     zaglavlje += "\\hline\n";
     const std::string kraj = listic ? "" : "\\hline\n";
     const std::string kolone = Kolone(izvestaj, listic);
-    izlaz += "\\def\\aritmetikaDugacka{\\begin{longtable}{" + kolone + "}\n" + zaglavlje +
+    izlaz += R"(\def\aritmetikaDugacka{\begin{longtable}{)" + kolone + "}\n" + zaglavlje +
              "\\endhead\n" + kraj + "\\endfoot\n\\aritmetikaRedovi\\end{longtable}}%\n";
-    izlaz += "\\def\\aritmetikaKratka{\\begin{tabular}{" + kolone + "}\n" + zaglavlje +
+    izlaz += R"(\def\aritmetikaKratka{\begin{tabular}{)" + kolone + "}\n" + zaglavlje +
              "\\aritmetikaRedovi" + kraj + "\\end{tabular}}%\n";
 }
 

@@ -60,12 +60,35 @@ std::vector<std::size_t> Sirine(const proracun::Izvestaj& izvestaj) {
     return sirine;
 }
 
+// A register's bits, those the row changed in <b>.
+void DodajBitove(std::string& izlaz, std::string_view bitovi, std::string_view oznake) {
+    ZaDelove(bitovi, oznake, [&izlaz](std::string_view deo, bool oznaceno) {
+        izlaz += oznaceno ? "<b>" : "";
+        DodajIzbegnuto(izlaz, deo);
+        izlaz += oznaceno ? "</b>" : "";
+    });
+}
+
+// The <td> of cell i; bitova, each column's width, for a blank worksheet,
+// whose cells have room for handwriting: a register 1.2em per bit, the
+// comment, yet to be written, 12em.
+std::string PocetakCelije(const proracun::Izvestaj& izvestaj, std::size_t i,
+                          const std::vector<std::size_t>* bitova) {
+    if (izvestaj.JeRegistar(i)) {
+        return bitova != nullptr && i < bitova->size() ? CelijaListica((*bitova)[i])
+                                                       : std::string(CelijaRegistra);
+    }
+    const bool komentar = bitova != nullptr && i > 0 && i + 1 == izvestaj.zaglavlja.size();
+    return komentar ? "<td style=\"min-width:12em\">" : "<td>";
+}
+
 // A blank worksheet printed keeps its frame: every cell ruled, the header
 // on every page, no row split between pages.
 constexpr std::string_view StilListica =
     "<style>\n"
     "table { border-collapse: collapse; }\n"
     "th, td { border: 1px solid #000; padding: 0.2em 0.4em; }\n"
+    "@page { size: A4; margin: 1.5cm; }\n"
     "@media print {\n"
     "  th, td { border: 1px solid #000; }\n"
     "  thead { display: table-header-group; }\n"
@@ -91,20 +114,12 @@ std::string HtmlTabela(const proracun::Izvestaj& izvestaj) {
         // Rows tall enough to write in.
         izlaz += listic ? "<tr style=\"height:2em\">" : "<tr>";
         for (std::size_t i = 0; i < red.size(); ++i) {
+            izlaz += PocetakCelije(izvestaj, i, listic ? &bitova : nullptr);
             if (!izvestaj.JeRegistar(i)) {
-                izlaz += "<td>";
                 DodajIzbegnuto(izlaz, red[i]);
-                izlaz += "</td>";
-                continue;
+            } else {
+                DodajBitove(izlaz, red[i], i < oznake.size() ? oznake[i] : std::string_view());
             }
-            izlaz += listic && i < bitova.size() ? CelijaListica(bitova[i])
-                                                 : std::string(CelijaRegistra);
-            ZaDelove(red[i], i < oznake.size() ? oznake[i] : std::string(),
-                     [&izlaz](std::string_view deo, bool oznaceno) {
-                         izlaz += oznaceno ? "<b>" : "";
-                         DodajIzbegnuto(izlaz, deo);
-                         izlaz += oznaceno ? "</b>" : "";
-                     });
             izlaz += "</td>";
         }
         izlaz += "</tr>\n";

@@ -83,8 +83,9 @@ std::string Html(const Ispit& ispit) {
 }
 
 // The characters TeX reserves, in a title or the name line. A run of
-// underscores is a line to write on, as long as the run; a run of blanks
-// keeps a wider space, which TeX would fold into one.
+// underscores is a line to write on, the runs of a line sharing what the
+// text leaves of its width, so that the line fits a column or a slide; a
+// run of blanks keeps a wider space, which TeX would fold into one.
 std::string LatexTekst(std::string_view tekst) {
     std::string izlaz;
     for (std::size_t i = 0; i < tekst.size(); ++i) {
@@ -92,7 +93,7 @@ std::string LatexTekst(std::string_view tekst) {
         const std::size_t kraj = tekst.find_first_not_of(znak, i);
         const std::size_t niz = (kraj == std::string_view::npos ? tekst.size() : kraj) - i;
         if (znak == '_') {
-            izlaz += "\\makebox[" + std::to_string(niz) + "em]{\\hrulefill}";
+            izlaz += "\\hrulefill{}";
             i += niz - 1;
             continue;
         }

@@ -5,7 +5,8 @@
 # error and without an overfull box, and every row number of every
 # procedure must be in the PDF's text.
 # Arguments: the program, the engine (pdflatex, xelatex, lualatex), the
-# layout, then one argument per procedure: its options and operands.
+# layout, then one argument per procedure (or exam sheet): its options and
+# operands.
 set -euo pipefail
 
 program=$1
@@ -20,8 +21,11 @@ n=0
 for task in "$@"; do
     # shellcheck disable=SC2086 # a task is its words
     "$program" -f tex $task >"$dir/t$n.tex"
+    # The rows of each procedure: an exam sheet of several tasks has one
+    # table after another, an empty line between them.
     # shellcheck disable=SC2086
-    rows+=($(($("$program" -f tsv $task | wc -l) - 1)))
+    rows+=($("$program" -f tsv $task |
+        awk -F'\t' '/^[0-9]+(\t|$)/ { c++ } /^$/ { if (c) print c; c = 0 } END { if (c) print c }'))
     n=$((n + 1))
 done
 

@@ -68,16 +68,8 @@ the window, which also takes Qt&apos;s window options (-platform, -style, ...).<
         <translation>Unknown operation &quot;%1&quot;; allowed are x, X, *, /, \, mod and %.</translation>
     </message>
     <message>
-        <source>Oblik ispisa: tekst (podrazumevano), tsv, csv, md, html, tex ili xlsx (samo uz -o).</source>
-        <translation>Output format: tekst (plain text, the default), tsv, csv, md, html, tex or xlsx (only with -o).</translation>
-    </message>
-    <message>
         <source>Upisuje ispis u fajl umesto na standardni izlaz.</source>
         <translation>Writes the output to a file instead of standard output.</translation>
-    </message>
-    <message>
-        <source>Nepoznat format &quot;%1&quot;; dozvoljeni su tekst, tsv, csv, md, html, tex i xlsx.</source>
-        <translation>Unknown format &quot;%1&quot;; allowed are tekst, tsv, csv, md, html, tex and xlsx.</translation>
     </message>
     <message>
         <source>Format xlsx se upisuje u fajl: navedite -o FAJL.</source>
@@ -174,6 +166,14 @@ the window, which also takes Qt&apos;s window options (-platform, -style, ...).<
     <message>
         <source>Opcija --objasni ide uz --proveri.</source>
         <translation>The option --objasni goes with --proveri.</translation>
+    </message>
+    <message>
+        <source>Oblik ispisa: tekst (podrazumevano), tsv, csv, md, html, tex, xlsx (samo uz -o) ili moodle (kviz Moodle XML, jedno pitanje Cloze po zadatku). Fragment tex se prevodi sa pdflatex, xelatex ili lualatex, uz pakete koje navode njegovi prvi redovi, u bilo kom rasporedu (dve kolone, beamer, minipage).</source>
+        <translation>Output format: tekst (plain text, the default), tsv, csv, md, html, tex, xlsx (only with -o) or moodle (a Moodle XML quiz, one Cloze question per task). The tex fragment compiles with pdflatex, xelatex or lualatex, with the packages its first lines name, in any layout (two columns, beamer, minipage).</translation>
+    </message>
+    <message>
+        <source>Nepoznat format &quot;%1&quot;; dozvoljeni su tekst, tsv, csv, md, html, tex, xlsx i moodle.</source>
+        <translation>Unknown format &quot;%1&quot;; allowed are tekst, tsv, csv, md, html, tex, xlsx and moodle.</translation>
     </message>
 </context>
 <context>
@@ -854,12 +854,24 @@ Do you want to replace it?</translation>
         <source>Nepoznat nastavak &quot;%1&quot;</source>
         <translation>Unknown extension &quot;%1&quot;</translation>
     </message>
+    <message>
+        <source>Moodle XML (*.xml)</source>
+        <translation>Moodle XML (*.xml)</translation>
+    </message>
 </context>
 <context>
     <name>izvoz</name>
     <message>
         <source>Xlsx nije napisan: %1</source>
         <translation>The xlsx workbook was not written: %1</translation>
+    </message>
+    <message>
+        <source>Zadatak %1 (%2)</source>
+        <translation>Task %1 (%2)</translation>
+    </message>
+    <message>
+        <source>Pogrešan %1 u redu %2.</source>
+        <translation>Wrong %1 in row %2.</translation>
     </message>
 </context>
 <context>

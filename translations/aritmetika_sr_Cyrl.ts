@@ -68,16 +68,8 @@ koji prima i Qt-ove opcije prozora (-platform, -style, ...).</source>
         <translation>Непозната операција &quot;%1&quot;; дозвољене су x, X, *, /, \, mod и %.</translation>
     </message>
     <message>
-        <source>Oblik ispisa: tekst (podrazumevano), tsv, csv, md, html, tex ili xlsx (samo uz -o).</source>
-        <translation>Облик исписа: tekst (подразумевано), tsv, csv, md, html, tex или xlsx (само уз -o).</translation>
-    </message>
-    <message>
         <source>Upisuje ispis u fajl umesto na standardni izlaz.</source>
         <translation>Уписује испис у фајл уместо на стандардни излаз.</translation>
-    </message>
-    <message>
-        <source>Nepoznat format &quot;%1&quot;; dozvoljeni su tekst, tsv, csv, md, html, tex i xlsx.</source>
-        <translation>Непознат формат &quot;%1&quot;; дозвољени су tekst, tsv, csv, md, html, tex и xlsx.</translation>
     </message>
     <message>
         <source>Format xlsx se upisuje u fajl: navedite -o FAJL.</source>
@@ -174,6 +166,14 @@ koji prima i Qt-ove opcije prozora (-platform, -style, ...).</source>
     <message>
         <source>Opcija --objasni ide uz --proveri.</source>
         <translation>Опција --objasni иде уз --proveri.</translation>
+    </message>
+    <message>
+        <source>Oblik ispisa: tekst (podrazumevano), tsv, csv, md, html, tex, xlsx (samo uz -o) ili moodle (kviz Moodle XML, jedno pitanje Cloze po zadatku). Fragment tex se prevodi sa pdflatex, xelatex ili lualatex, uz pakete koje navode njegovi prvi redovi, u bilo kom rasporedu (dve kolone, beamer, minipage).</source>
+        <translation>Облик исписа: tekst (подразумевано), tsv, csv, md, html, tex, xlsx (само уз -o) или moodle (квиз Moodle XML, једно питање Cloze по задатку). Фрагмент tex се преводи са pdflatex, xelatex или lualatex, уз пакете које наводе његови први редови, у било ком распореду (две колоне, beamer, minipage).</translation>
+    </message>
+    <message>
+        <source>Nepoznat format &quot;%1&quot;; dozvoljeni su tekst, tsv, csv, md, html, tex, xlsx i moodle.</source>
+        <translation>Непознат формат &quot;%1&quot;; дозвољени су tekst, tsv, csv, md, html, tex, xlsx и moodle.</translation>
     </message>
 </context>
 <context>
@@ -855,12 +855,24 @@ Do you want to replace it?</source>
         <source>Nepoznat nastavak &quot;%1&quot;</source>
         <translation>Непознат наставак &quot;%1&quot;</translation>
     </message>
+    <message>
+        <source>Moodle XML (*.xml)</source>
+        <translation>Moodle XML (*.xml)</translation>
+    </message>
 </context>
 <context>
     <name>izvoz</name>
     <message>
         <source>Xlsx nije napisan: %1</source>
         <translation>Xlsx није написан: %1</translation>
+    </message>
+    <message>
+        <source>Zadatak %1 (%2)</source>
+        <translation>Задатак %1 (%2)</translation>
+    </message>
+    <message>
+        <source>Pogrešan %1 u redu %2.</source>
+        <translation>Погрешан %1 у реду %2.</translation>
     </message>
 </context>
 <context>

@@ -8,9 +8,11 @@
 #include "izvoz/Html.h"
 #include "izvoz/Latex.h"
 #include "izvoz/Markdown.h"
+#include "izvoz/Moodle.h"
 #include "izvoz/Tekst.h"
 #include "izvoz/Tsv.h"
 #include "izvoz/Xlsx.h"
+#include "zadaci/Naslov.h"
 
 namespace izvoz {
 
@@ -22,7 +24,7 @@ struct Opis {
     std::string_view nastavak;
 };
 
-constexpr std::array<Opis, 7> Formati{{
+constexpr std::array<Opis, 8> Formati{{
     {Format::Tekst, "tekst", "txt"},
     {Format::Tsv, "tsv", "tsv"},
     {Format::Csv, "csv", "csv"},
@@ -30,6 +32,7 @@ constexpr std::array<Opis, 7> Formati{{
     {Format::Html, "html", "html"},
     {Format::Latex, "tex", "tex"},
     {Format::Xlsx, "xlsx", "xlsx"},
+    {Format::Moodle, "moodle", "xml"},
 }};
 
 }  // namespace
@@ -71,8 +74,20 @@ std::string Zapisi(Format format, const proracun::Izvestaj& izvestaj) {
             return Latex(izvestaj);
         case Format::Xlsx:
             return Xlsx(izvestaj, PrivremeniFolder());
+        case Format::Moodle:
+            return Moodle({}, {});
     }
     return {};
+}
+
+std::string Zapisi(Format format, const proracun::Zadatak& zadatak,
+                   const proracun::Izvestaj& izvestaj, const vezba::Prevodilac& prevedi) {
+    if (format != Format::Moodle) {
+        return Zapisi(format, izvestaj);
+    }
+    const std::string oznaka = zadaci::Naslov::Oznaka(zadatak);
+    return Moodle({{vezba::Popuni(prevedi(NaslovPitanja), {"1", oznaka}), zadatak, izvestaj}}, oznaka,
+                  prevedi);
 }
 
 }  // namespace izvoz

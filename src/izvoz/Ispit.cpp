@@ -7,6 +7,7 @@
 #include "izvoz/Html.h"
 #include "izvoz/Latex.h"
 #include "izvoz/Markdown.h"
+#include "izvoz/Moodle.h"
 #include "izvoz/Tekst.h"
 #include "izvoz/Tsv.h"
 #include "izvoz/Xlsx.h"
@@ -187,8 +188,19 @@ std::string ZapisiIspit(Format format, const Ispit& ispit) {
             return Latex(ispit);
         case Format::Xlsx:
             return Xlsx(ispit);
+        case Format::Moodle:
+            return MoodleIspit(ispit, {}, vezba::BezPrevoda);
     }
     return {};
+}
+
+std::string MoodleIspit(const Ispit& ispit, std::string_view seme,
+                        const vezba::Prevodilac& prevedi) {
+    std::vector<PitanjeMoodla> pitanja;
+    for (const ZadatakIspita& zadatak : ispit.zadaci) {
+        pitanja.push_back({zadatak.naslov, zadatak.zadatak, zadatak.izvestaj});
+    }
+    return Moodle(pitanja, seme, prevedi);
 }
 
 }  // namespace izvoz

@@ -1,11 +1,13 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "izvoz/Format.h"
 #include "proracun/Izvestaj.h"
 #include "proracun/Zadatak.h"
+#include "vezba/Tekstovi.h"
 
 namespace izvoz {
 
@@ -39,6 +41,13 @@ struct Ispit {
 // packages' comment lines gathered, once each, at the top; in xlsx every
 // task is a sheet named imeLista, its title in A1 (the name line in A2) above
 // the panel. The xlsx workbook may throw Greska (see Xlsx).
+// A Moodle quiz holds every task as a question in no category, its
+// messages untranslated: MoodleIspit names both.
 [[nodiscard]] std::string ZapisiIspit(Format format, const Ispit& ispit);
+
+// The sheet's tasks as a Moodle quiz (see Moodle), each task's procedure
+// whole, in the category named by the seed; the name line is not in it.
+[[nodiscard]] std::string MoodleIspit(const Ispit& ispit, std::string_view seme,
+                                      const vezba::Prevodilac& prevedi);
 
 }  // namespace izvoz

@@ -174,8 +174,11 @@ QCommandLineOption OpcijaVelicine() {
 }
 QCommandLineOption OpcijaFormata() {
     return {{u"f"_s, u"format"_s},
-            Argumenti::tr("Oblik ispisa: tekst (podrazumevano), tsv, csv, md, html, tex ili xlsx "
-                          "(samo uz -o)."),
+            Argumenti::tr("Oblik ispisa: tekst (podrazumevano), tsv, csv, md, html, tex, xlsx "
+                          "(samo uz -o) ili moodle (kviz Moodle XML, jedno pitanje Cloze po "
+                          "zadatku). Fragment tex se prevodi sa pdflatex, xelatex ili lualatex, "
+                          "uz pakete koje navode njegovi prvi redovi, u bilo kom rasporedu "
+                          "(dve kolone, beamer, minipage)."),
             u"format"_s,
             u"tekst"_s};
 }
@@ -575,7 +578,8 @@ Argumenti::Argumenti(const QStringList& argumenti, bool imaEkran) {
         format_ = *poznat;
     } else {
         greskaUpotrebe(
-            tr("Nepoznat format \"%1\"; dozvoljeni su tekst, tsv, csv, md, html, tex i xlsx.")
+            tr("Nepoznat format \"%1\"; dozvoljeni su tekst, tsv, csv, md, html, tex, xlsx i "
+               "moodle.")
                 .arg(Skrati(format)));
         return;
     }

@@ -71,6 +71,9 @@ int Upisi(const QString& ime, std::string_view sadrzaj) {
     return Uspeh;
 }
 
+// The Qt-free writers' texts in the language in force.
+std::string Prevedi(const char* izvor) { return prevodi::Prevedi(izvor).toStdString(); }
+
 int Odbij(const proracun::Poruka& poruka) {
     (void)Ispisi(stderr, prevodi::Prevedi(poruka).tekst + '\n');
     return Neuspeh;
@@ -106,10 +109,14 @@ int Racunaj(const Argumenti& argumenti) {
     Sadrzaj sadrzaj;
     try {
         const proracun::Izvestaj prevod = prevodi::Prevedi(izvestaj);
-        sadrzaj.ispis = izvoz::Zapisi(argumenti.format(),
-                                      argumenti.prazan() ? vezba::PrazanListic(prevod) : prevod);
+        // A quiz is blank by nature: it is made from the whole procedure.
+        const bool prazan = argumenti.prazan() && argumenti.format() != izvoz::Format::Moodle;
+        // The run succeeded, so its operands are numbers.
+        const proracun::Zadatak zadatak = *ProcitajZadatak(argumenti);
+        sadrzaj.ispis = izvoz::Zapisi(argumenti.format(), zadatak,
+                                      prazan ? vezba::PrazanListic(prevod) : prevod, Prevedi);
         if (argumenti.kljuc()) {
-            sadrzaj.kljuc = izvoz::Zapisi(argumenti.format(), prevod);
+            sadrzaj.kljuc = izvoz::Zapisi(argumenti.format(), zadatak, prevod, Prevedi);
         }
     } catch (const Greska& greska) {
         return NijeUspeo(prevodi::Prevedi(greska.what()));
@@ -130,8 +137,13 @@ int NapraviIspit(const Argumenti& argumenti) {
     }
     Sadrzaj sadrzaj;
     try {
-        sadrzaj.ispis = izvoz::ZapisiIspit(argumenti.format(),
-                                           Ispit::Napravi(argumenti, seme, argumenti.prazan()));
+        if (argumenti.format() == izvoz::Format::Moodle) {
+            sadrzaj.ispis =
+                izvoz::MoodleIspit(Ispit::Napravi(argumenti, seme, false), seme.toStdString(), Prevedi);
+        } else {
+            sadrzaj.ispis = izvoz::ZapisiIspit(argumenti.format(),
+                                               Ispit::Napravi(argumenti, seme, argumenti.prazan()));
+        }
         if (argumenti.kljuc()) {
             sadrzaj.kljuc =
                 izvoz::ZapisiIspit(argumenti.format(), Ispit::Napravi(argumenti, seme, false));

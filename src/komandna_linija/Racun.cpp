@@ -20,4 +20,14 @@ proracun::Ishod Izracunaj(const Argumenti& argumenti) {
         {argumenti.zapis(), argumenti.velicina(), argumenti.operacija(), *a, *b});
 }
 
+std::optional<proracun::Zadatak> ProcitajZadatak(const Argumenti& argumenti) {
+    const std::optional<std::int32_t> a = ProcitajBroj(argumenti.a());
+    const std::optional<std::int32_t> b = ProcitajBroj(argumenti.b());
+    if (!a || !b) {
+        return std::nullopt;
+    }
+    return proracun::Zadatak{argumenti.zapis(), argumenti.velicina(), argumenti.operacija(), *a,
+                             *b};
+}
+
 }  // namespace komandna_linija

@@ -1,7 +1,10 @@
 #pragma once
 
+#include <optional>
+
 #include "komandna_linija/Argumenti.h"
 #include "proracun/Izracunaj.h"
+#include "proracun/Zadatak.h"
 
 namespace komandna_linija {
 
@@ -9,5 +12,9 @@ namespace komandna_linija {
 // it: the operand texts read as numbers first, a text that is none giving
 // the window's message for it.
 [[nodiscard]] proracun::Ishod Izracunaj(const Argumenti& argumenti);
+
+// The task the arguments name, its operands read as numbers; nullopt when
+// an operand is none (Izracunaj says which).
+[[nodiscard]] std::optional<proracun::Zadatak> ProcitajZadatak(const Argumenti& argumenti);
 
 }  // namespace komandna_linija

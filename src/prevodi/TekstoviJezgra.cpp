@@ -11,6 +11,7 @@ namespace {
 constexpr const char* Jezgro = "jezgro";
 constexpr const char* Proracun = "proracun";
 constexpr const char* Vezba = "vezba";
+constexpr const char* Izvoz = "izvoz";
 
 // Each text exactly as the core writes it; a comment without the blank
 // before it and the line end after it, as the table's cell holds it.
@@ -64,6 +65,12 @@ constexpr std::array<const char*, 12> Proracuna{
     QT_TRANSLATE_NOOP("proracun", "Postupak"),
 };
 
+// The writers' own texts: the Moodle quiz's question title and feedback.
+constexpr std::array<const char*, 2> Izvoza{
+    QT_TRANSLATE_NOOP("izvoz", "Zadatak %1 (%2)"),
+    QT_TRANSLATE_NOOP("izvoz", "Pogrešan %1 u redu %2."),
+};
+
 // The workbook writer's error: a fixed beginning and the reason the system
 // or the library gives, which stays as it is.
 constexpr std::string_view NijeNapisan = "Xlsx nije napisan: ";
@@ -79,13 +86,15 @@ std::span<const char* const> TekstoviJezgra() { return Jezgra; }
 
 std::span<const char* const> TekstoviProracuna() { return Proracuna; }
 
+std::span<const char* const> TekstoviIzvoza() { return Izvoza; }
+
 QString Prevedi(std::string_view tekst) {
     if (tekst.starts_with(NijeNapisan)) {
         return QCoreApplication::translate("izvoz", "Xlsx nije napisan: %1")
             .arg(QString::fromUtf8(tekst.substr(NijeNapisan.size())));
     }
     const std::string izvor(tekst);
-    for (const char* kontekst : {Proracun, Jezgro, Vezba}) {
+    for (const char* kontekst : {Proracun, Jezgro, Vezba, Izvoz}) {
         QString prevod = QCoreApplication::translate(kontekst, izvor.c_str());
         if (prevod != QString::fromUtf8(izvor)) {
             return prevod;

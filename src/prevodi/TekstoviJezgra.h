@@ -17,9 +17,12 @@ namespace prevodi {
 // Every text of each layer, as the layer writes it; lupdate finds them here.
 [[nodiscard]] std::span<const char* const> TekstoviJezgra();
 [[nodiscard]] std::span<const char* const> TekstoviProracuna();
+// The writers' own (izvoz::NaslovPitanja, izvoz::PogresanRegistar), in the
+// context "izvoz".
+[[nodiscard]] std::span<const char* const> TekstoviIzvoza();
 
-// A text of either layer, of the exercise (TekstoviVezbe) or the workbook
-// writer's error, in the language in force; any other text as it is. The
+// A text of either layer, of the exercise (TekstoviVezbe), of the writers
+// (TekstoviIzvoza) or the workbook writer's error, in the language in force; any other text as it is. The
 // text is UTF-8.
 [[nodiscard]] QString Prevedi(std::string_view tekst);
 

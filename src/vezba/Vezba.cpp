@@ -162,6 +162,28 @@ std::vector<std::string> Vezba::PogresniBitovi(std::size_t red,
     return maske;
 }
 
+Okolina Vezba::OkolinaReda(std::size_t red) const {
+    const std::size_t polja = BrojRegistara();
+    Okolina okolina;
+    okolina.zapis = zapis_;
+    okolina.vrsta = Vrsta(Komentar(red));
+    okolina.prethodni = &stanja_[red - 1];
+    okolina.dvaRanije = red >= 2 ? &stanja_[red - 2] : nullptr;
+    okolina.tacan = &stanja_[red];
+    if (red + 1 < BrojRedova()) {
+        okolina.sledeci = &stanja_[red + 1];
+        for (std::size_t r = 0; r < polja; ++r) {
+            okolina.sledeciPrikazuje.push_back(PrikazujeBitove(red + 1, r));
+        }
+    }
+    okolina.m = Indeks("M");
+    okolina.c = Indeks("C");
+    okolina.a = Indeks("A");
+    okolina.p = Indeks("P");
+    okolina.imaC = polja == static_cast<std::size_t>(postupak::PoljaMnozenja);
+    return okolina;
+}
+
 ProveraReda Vezba::Proveri(std::size_t red, const UnosReda& unos) const {
     const std::size_t polja = BrojRegistara();
     std::vector<bool> prikazuje(polja);
@@ -190,23 +212,7 @@ ProveraReda Vezba::Proveri(std::size_t red, const UnosReda& unos) const {
         return provera;
     }
 
-    Okolina okolina;
-    okolina.zapis = zapis_;
-    okolina.vrsta = Vrsta(Komentar(red));
-    okolina.prethodni = &stanja_[red - 1];
-    okolina.dvaRanije = red >= 2 ? &stanja_[red - 2] : nullptr;
-    okolina.tacan = &stanja_[red];
-    if (red + 1 < BrojRedova()) {
-        okolina.sledeci = &stanja_[red + 1];
-        for (std::size_t r = 0; r < polja; ++r) {
-            okolina.sledeciPrikazuje.push_back(PrikazujeBitove(red + 1, r));
-        }
-    }
-    okolina.m = Indeks("M");
-    okolina.c = Indeks("C");
-    okolina.a = Indeks("A");
-    okolina.p = Indeks("P");
-    okolina.imaC = polja == static_cast<std::size_t>(postupak::PoljaMnozenja);
+    const Okolina okolina = OkolinaReda(red);
 
     // A slip is named only where it gives each wrong register's text: a
     // slip that leaves a register open, or whose row is the right one there,
@@ -223,6 +229,40 @@ ProveraReda Vezba::Proveri(std::size_t red, const UnosReda& unos) const {
         }
     }
     return provera;
+}
+
+std::vector<std::vector<OmaskaUCeliji>> Vezba::OmaskeCelija(std::size_t red) const {
+    const std::size_t polja = BrojRegistara();
+    std::vector<std::vector<OmaskaUCeliji>> omaske(polja);
+    for (const Kandidat& kandidat : Kandidati(OkolinaReda(red))) {
+        // The row a student who made only this slip would write: what the
+        // slip gives where it says, the right value elsewhere.
+        UnosReda unos;
+        for (std::size_t r = 0; r < polja; ++r) {
+            const auto& dozvoljeno = kandidat.dozvoljeno[r];
+            unos.registri.push_back(!PrikazujeBitove(red, r) ? std::string()
+                                    : dozvoljeno.empty()     ? Vrednost(red, r)
+                                                             : dozvoljeno.front());
+        }
+        unos.komentar = Komentar(red);
+        if (Proveri(red, unos).omaska != kandidat.omaska) {
+            continue;
+        }
+        for (std::size_t r = 0; r < polja; ++r) {
+            if (!PrikazujeBitove(red, r)) {
+                continue;
+            }
+            for (const std::string& tekst : kandidat.dozvoljeno[r]) {
+                const bool poznat =
+                    std::any_of(omaske[r].begin(), omaske[r].end(),
+                                [&tekst](const OmaskaUCeliji& o) { return o.tekst == tekst; });
+                if (tekst != Vrednost(red, r) && tekst.size() == Sirina(r) && !poznat) {
+                    omaske[r].push_back({tekst, kandidat.omaska});
+                }
+            }
+        }
+    }
+    return omaske;
 }
 
 }  // namespace vezba

@@ -7,6 +7,7 @@
 
 #include "proracun/Izvestaj.h"
 #include "proracun/Zadatak.h"
+#include "vezba/Omaske.h"
 #include "vezba/ProveraReda.h"
 
 namespace vezba {
@@ -24,6 +25,12 @@ namespace vezba {
 // division's success row sets P0 <- 1 with P shown as "*". The check
 // follows what the procedure did, not what the cells show: such a
 // register is right left empty, as "*" or with its value.
+// A text a register may be given that names a slip.
+struct OmaskaUCeliji {
+    std::string tekst;
+    Omaska omaska = Omaska::Nema;
+};
+
 class Vezba {
 public:
     Vezba(proracun::Zapis zapis, proracun::Operacija operacija, proracun::Izvestaj izvestaj);
@@ -57,6 +64,14 @@ public:
     // had before the row's step, in column order; none for row 0.
     [[nodiscard]] std::vector<std::size_t> Menjaju(std::size_t red) const;
 
+    // For each register of row red (1 to BrojRedova() - 1), in column order,
+    // the wrong texts Proveri names a slip for: what a student who made only
+    // that slip writes in the register, the slip's texts where it gives one
+    // and the right ones elsewhere, each text once with the first slip
+    // tried. Only slips Proveri names for that whole row count; none for a
+    // register the row shows as "*".
+    [[nodiscard]] std::vector<std::vector<OmaskaUCeliji>> OmaskeCelija(std::size_t red) const;
+
     // Checks the student's entry for row red (1 to BrojRedova() - 1).
     [[nodiscard]] ProveraReda Proveri(std::size_t red, const UnosReda& unos) const;
     // Only the masks of ProveraReda, for any row (0 included); registri as
@@ -65,6 +80,8 @@ public:
         std::size_t red, const std::vector<std::string>& registri) const;
 
 private:
+    // What the slips of row red (from 1) are tried on.
+    [[nodiscard]] Okolina OkolinaReda(std::size_t red) const;
     [[nodiscard]] std::size_t Indeks(std::string_view ime) const;
 
     proracun::Zapis zapis_;

@@ -142,7 +142,7 @@ const Slucaj slucajevi[] = {
     {"UnknownFormat",
      {"-f", "pdf", "5", "x", "3"},
      2,
-     "Nepoznat format \"pdf\"; dozvoljeni su tekst, tsv, csv, md, html, tex i xlsx.\n" + Upotreba},
+     "Nepoznat format \"pdf\"; dozvoljeni su tekst, tsv, csv, md, html, tex, xlsx i moodle.\n" + Upotreba},
     // A workbook on a terminal helps nobody.
     {"XlsxWithoutAFile",
      {"-f", "xlsx", "5", "x", "3"},
@@ -179,7 +179,7 @@ const Slucaj slucajevi[] = {
      {"-f", QString::fromUtf8("🙂").repeated(41), "5", "x", "3"},
      2,
      "Nepoznat format \"" + QString::fromUtf8("🙂").repeated(40).toStdString() +
-         "…\"; dozvoljeni su tekst, tsv, csv, md, html, tex i xlsx.\n" + Upotreba},
+         "…\"; dozvoljeni su tekst, tsv, csv, md, html, tex, xlsx i moodle.\n" + Upotreba},
     {"UnknownOptionNamedOnce",
      {"-" + QString(Najduzi - 1, u'q')},
      2,

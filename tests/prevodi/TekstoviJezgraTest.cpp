@@ -13,6 +13,8 @@
 #include <variant>
 #include <vector>
 
+#include "izvoz/Format.h"
+#include "izvoz/Moodle.h"
 #include "prevodi/Prevodilac.h"
 #include "proracun/Izracunaj.h"
 
@@ -90,7 +92,13 @@ TEST(TekstoviJezgra, EveryTextHasItsTranslationInBothFiles) {
         for (const char* tekst : prevodi::TekstoviProracuna()) {
             EXPECT_FALSE(prevod.translate("proracun", tekst).isEmpty()) << fajl << ' ' << tekst;
         }
+        for (const char* tekst : prevodi::TekstoviIzvoza()) {
+            EXPECT_FALSE(prevod.translate("izvoz", tekst).isEmpty()) << fajl << ' ' << tekst;
+        }
     }
+    // The list holds the writers' own texts.
+    EXPECT_TRUE(UTabeli(prevodi::TekstoviIzvoza(), izvoz::NaslovPitanja));
+    EXPECT_TRUE(UTabeli(prevodi::TekstoviIzvoza(), izvoz::PogresanRegistar));
 }
 
 std::vector<std::string> Komentari(const proracun::Izvestaj& izvestaj) {

@@ -27,7 +27,7 @@ struct Filter {
     const char* nastavak;
 };
 
-constexpr std::array<Filter, 8> Opisi{{
+constexpr std::array<Filter, 9> Opisi{{
     {QT_TRANSLATE_NOOP("cuvanje", "CSV (*.csv)"), "csv"},
     {QT_TRANSLATE_NOOP("cuvanje", "TSV, vrednosti odvojene tabulatorom (*.tsv)"), "tsv"},
     {QT_TRANSLATE_NOOP("cuvanje", "Tekst (*.txt)"), "txt"},
@@ -35,6 +35,7 @@ constexpr std::array<Filter, 8> Opisi{{
     {QT_TRANSLATE_NOOP("cuvanje", "HTML (*.html)"), "html"},
     {QT_TRANSLATE_NOOP("cuvanje", "LaTeX (*.tex)"), "tex"},
     {QT_TRANSLATE_NOOP("cuvanje", "Excel (*.xlsx)"), "xlsx"},
+    {QT_TRANSLATE_NOOP("cuvanje", "Moodle XML (*.xml)"), "xml"},
     {QT_TRANSLATE_NOOP("cuvanje", "PDF (*.pdf)"), "pdf"},
 }};
 
@@ -104,7 +105,8 @@ QString ImeSaNastavkom(const QString& ime, qsizetype filter) {
     return ime + u'.' + QString::fromLatin1(izabran.nastavak);
 }
 
-std::optional<QString> SacuvajPostupak(const QString& ime, const proracun::Izvestaj& izvestaj) {
+std::optional<QString> SacuvajPostupak(const QString& ime, const proracun::Zadatak& zadatak,
+                                       const proracun::Izvestaj& izvestaj) {
     const QString nastavak = QFileInfo(ime).suffix();
     if (!JePoznat(nastavak)) {
         return QCoreApplication::translate("cuvanje", "Nepoznat nastavak \"%1\"").arg(nastavak);
@@ -118,7 +120,10 @@ std::optional<QString> SacuvajPostupak(const QString& ime, const proracun::Izves
     } else {
         std::string sadrzaj;
         try {
-            sadrzaj = izvoz::Zapisi(*izvoz::FormatPoNastavku(nastavak.toStdString()), izvestaj);
+            sadrzaj = izvoz::Zapisi(*izvoz::FormatPoNastavku(nastavak.toStdString()), zadatak,
+                                    izvestaj, [](const char* izvor) {
+                                        return prevodi::Prevedi(izvor).toStdString();
+                                    });
         } catch (const Greska& greska) {
             fajl.cancelWriting();
             return prevodi::Prevedi(greska.what());

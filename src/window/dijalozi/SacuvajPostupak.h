@@ -8,7 +8,8 @@
 #include "proracun/Zadatak.h"
 
 // Saving a run's whole procedure to a file, in the format its name's
-// extension gives: the writers' formats (the xlsx workbook among them), and
+// extension gives: the writers' formats (the xlsx workbook and the Moodle
+// quiz among them), and
 // PDF (the HTML document laid out on A4 landscape pages, about 9 pt, with
 // page numbers).
 // Every format is written through QSaveFile, so a failed save leaves an
@@ -29,9 +30,11 @@ namespace cuvanje {
 // out of range) appended.
 [[nodiscard]] QString ImeSaNastavkom(const QString& ime, qsizetype filter);
 
-// Writes the procedure to the file ime, whose extension names a format.
+// Writes the task's procedure (translated) to the file ime, whose extension
+// names a format; a Moodle quiz holds the task as its one question.
 // Returns the reason Qt gives when it cannot, nothing when it could.
 [[nodiscard]] std::optional<QString> SacuvajPostupak(const QString& ime,
+                                                     const proracun::Zadatak& zadatak,
                                                      const proracun::Izvestaj& izvestaj);
 
 }  // namespace cuvanje

@@ -243,7 +243,7 @@ void Prozor::Sacuvaj_Clicked() {
     }
     if (const std::optional<QString> razlog =
             cuvanje::SacuvajPostupak(cuvanje::ImeSaNastavkom(ime, filteri.indexOf(filter)),
-                                     prevodi::Prevedi(PoslednjiPostupak))) {
+                                     PoslednjiZadatak, prevodi::Prevedi(PoslednjiPostupak))) {
         PrikaziPoruku(tr("Postupak nije sačuvan: %1").arg(*razlog), tr("Greska pri cuvanju"));
     }
 }

@@ -80,7 +80,12 @@ TEST_F(CuvanjeTest, SavesTheWholeProcedureInEachFormatByItsExtension) {
     EXPECT_EQ(prozor.ponudjeniFilteri,
               (QStringList{"CSV (*.csv)", "TSV, vrednosti odvojene tabulatorom (*.tsv)",
                            "Tekst (*.txt)", "Markdown (*.md)", "HTML (*.html)", "LaTeX (*.tex)",
-                           "Excel (*.xlsx)", "PDF (*.pdf)"}));
+                           "Excel (*.xlsx)", "Moodle XML (*.xml)", "PDF (*.pdf)"}));
+    // The quiz's one question is the task the window ran.
+    const std::string kviz = Procitaj(Sacuvano(QStringLiteral("kviz.xml"))).toStdString();
+    EXPECT_EQ(kviz, izvoz::Zapisi(izvoz::Format::Moodle, {proracun::Zapis::ZnakIAp, 4,
+                                                           proracun::Operacija::Mnozenje, 5, -3},
+                                  ocekivan, vezba::BezPrevoda));
 }
 
 TEST_F(CuvanjeTest, ANameWithoutAKnownExtensionGetsTheChosenFilters) {

@@ -1,0 +1,149 @@
+#include "izvoz/Moodle.h"
+
+#include <cstddef>
+#include <string>
+#include <variant>
+
+#include "proracun/Izracunaj.h"
+#include "vezba/Vezba.h"
+
+namespace izvoz {
+
+namespace {
+
+// &, < and > as entities: enough for the text of an element, in HTML and
+// in XML alike.
+std::string BezOznaka(std::string_view tekst) {
+    std::string izlaz;
+    for (const char znak : tekst) {
+        switch (znak) {
+            case '&':
+                izlaz += "&amp;";
+                break;
+            case '<':
+                izlaz += "&lt;";
+                break;
+            case '>':
+                izlaz += "&gt;";
+                break;
+            default:
+                izlaz += znak;
+        }
+    }
+    return izlaz;
+}
+
+// An answer or a feedback inside a blank: Moodle reads an unescaped } or ~
+// as the blank's or the answer's end and # as the feedback's start, and
+// asks for / and " to be escaped too; the backslash escapes itself. Then
+// the HTML's entities.
+std::string UBlanku(std::string_view tekst) {
+    std::string izlaz;
+    for (const char znak : tekst) {
+        switch (znak) {
+            case '}':
+            case '#':
+            case '~':
+            case '/':
+            case '"':
+            case '\\':
+                izlaz += '\\';
+                break;
+            default:
+                break;
+        }
+        izlaz += znak;
+    }
+    return BezOznaka(izlaz);
+}
+
+std::string Registar(const vezba::Vezba& vezba, std::size_t red, std::size_t registar,
+                     const vezba::Prevodilac& prevedi,
+                     const std::vector<vezba::OmaskaUCeliji>& omaske) {
+    std::string blank = "{1:SHORTANSWER:=" + vezba.Celija(red, registar);
+    for (const vezba::OmaskaUCeliji& omaska : omaske) {
+        blank += "~%0%" + omaska.tekst + "#" +
+                 UBlanku(prevedi(std::string(vezba::PorukaOmaske(omaska.omaska)).c_str()));
+    }
+    blank += "~*#" + UBlanku(vezba::Popuni(prevedi(PogresanRegistar),
+                                           {vezba.ImeRegistra(registar), std::to_string(red)}));
+    return blank + "}";
+}
+
+std::string Komentar(const vezba::Vezba& vezba, std::size_t red, const vezba::Prevodilac& prevedi) {
+    std::string blank = "{1:MULTICHOICE:";
+    const std::vector<std::string>& komentari = vezba.komentari();
+    for (std::size_t i = 0; i < komentari.size(); ++i) {
+        blank += i > 0 ? "~" : "";
+        blank += komentari[i] == vezba.Komentar(red) ? "=" : "";
+        blank += UBlanku(prevedi(komentari[i].c_str()));
+    }
+    return blank + "}";
+}
+
+// The question's text: HTML whose blanks Moodle's Cloze parser reads.
+std::string Tekst(const PitanjeMoodla& pitanje, const vezba::Vezba& vezba,
+                  const vezba::Prevodilac& prevedi) {
+    const proracun::Izvestaj& prikaz = pitanje.izvestaj;
+    std::string html = "<p>";
+    for (std::size_t i = 0; i + 1 < prikaz.panel.size(); ++i) {
+        html += (i > 0 ? "<br>" : "") + BezOznaka(prikaz.panel[i]);
+    }
+    html += "</p>\n<table border=\"1\">\n<thead><tr>";
+    for (const std::string& zaglavlje : prikaz.zaglavlja) {
+        html += "<th scope=\"col\">" + BezOznaka(zaglavlje) + "</th>";
+    }
+    html += "</tr></thead>\n<tbody>\n";
+    for (std::size_t red = 0; red < prikaz.redovi.size(); ++red) {
+        const std::vector<std::string>& celije = prikaz.redovi[red];
+        html += "<tr><th scope=\"row\">" + BezOznaka(celije.front()) + "</th>";
+        const auto omaske =
+            red > 0 ? vezba.OmaskeCelija(red) : std::vector<std::vector<vezba::OmaskaUCeliji>>();
+        for (std::size_t r = 0; r < vezba.BrojRegistara(); ++r) {
+            html += "<td><code>";
+            html += red > 0 && vezba.PrikazujeBitove(red, r)
+                        ? Registar(vezba, red, r, prevedi, omaske[r])
+                        : BezOznaka(celije[r + 1]);
+            html += "</code></td>";
+        }
+        html += "<td>" + (red > 0 ? Komentar(vezba, red, prevedi) : BezOznaka(celije.back())) +
+                "</td></tr>\n";
+    }
+    return html + "</tbody>\n</table>\n";
+}
+
+std::string Kategorija(std::string_view kategorija) {
+    std::string ime;
+    for (const char znak : kategorija) {
+        ime += znak == '/' ? "//" : std::string(1, znak);
+    }
+    return "$course$/Aritmetika/" + ime;
+}
+
+}  // namespace
+
+std::string Moodle(const std::vector<PitanjeMoodla>& pitanja, std::string_view kategorija,
+                   const vezba::Prevodilac& prevedi) {
+    std::string xml = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<quiz>\n";
+    xml += "<question type=\"category\">\n<category><text>" + BezOznaka(Kategorija(kategorija)) +
+           "</text></category>\n</question>\n";
+    for (const PitanjeMoodla& pitanje : pitanja) {
+        // The exercise's check reads the run's own texts, not a translation.
+        proracun::Ishod ishod = proracun::Izracunaj(pitanje.zadatak);
+        auto* izvestaj = std::get_if<proracun::Izvestaj>(&ishod);
+        if (izvestaj == nullptr) {
+            continue;
+        }
+        const vezba::Vezba vezba(pitanje.zadatak.zapis, pitanje.zadatak.operacija,
+                                 std::move(*izvestaj));
+        xml += "<question type=\"cloze\">\n<name><text>" + BezOznaka(pitanje.naslov) +
+               "</text></name>\n<questiontext format=\"html\"><text>" +
+               BezOznaka(Tekst(pitanje, vezba, prevedi)) +
+               "</text></questiontext>\n<generalfeedback format=\"html\"><text></text>"
+               "</generalfeedback>\n<penalty>0.3333333</penalty>\n<hidden>0</hidden>\n"
+               "</question>\n";
+    }
+    return xml + "</quiz>\n";
+}
+
+}  // namespace izvoz

@@ -101,7 +101,7 @@ std::string Tekst(const PitanjeMoodla& pitanje, const vezba::Vezba& vezba,
             red > 0 ? vezba.OmaskeCelija(red) : std::vector<std::vector<vezba::OmaskaUCeliji>>();
         for (std::size_t r = 0; r < vezba.BrojRegistara(); ++r) {
             html += "<td><code>";
-            html += red > 0 && vezba.PrikazujeBitove(red, r)
+            html += red > 0 && vezba.Trazi(r) && vezba.PrikazujeBitove(red, r)
                         ? Registar(vezba, red, r, prevedi, omaske[r])
                         : BezOznaka(celije[r + 1]);
             html += "</code></td>";

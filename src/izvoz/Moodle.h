@@ -29,7 +29,8 @@ inline constexpr const char* PogresanRegistar = "Pogrešan %1 u redu %2.";
 // per task, named by its naslov. Its text holds the panel's A and B lines
 // and the table as HTML (<th scope="col"> headers, <th scope="row"> row
 // numbers). Row 0 is given. In every later row each register the exercise
-// asks (vezba::Vezba, the row's bits) is a SHORTANSWER blank: the bits at
+// asks (vezba::Vezba::Trazi: all but M) that the row shows as bits is a
+// SHORTANSWER blank: the bits at
 // full marks, each wrong text the exercise names a slip for at 0 % with the
 // slip's message, then "*" (Moodle's wildcard) with PogresanRegistar; the
 // comment is a MULTICHOICE blank over the representation's comments in the

@@ -49,6 +49,9 @@ public:
     // that shows it.
     [[nodiscard]] std::size_t Sirina(std::size_t registar) const;
 
+    // Whether the student works the register out: every register but M,
+    // which the step never changes and which is given in every row.
+    [[nodiscard]] bool Trazi(std::size_t registar) const { return ImeRegistra(registar) != "M"; }
     // Whether the row shows the register as bits; otherwise its cell is "*".
     [[nodiscard]] bool PrikazujeBitove(std::size_t red, std::size_t registar) const;
     // The row's cell for the register: its bits or "*".

@@ -11,8 +11,8 @@ UTF-8, that every blank parses, that each has exactly one full-mark answer,
 that a register's full-mark answer is its bits and a comment's the row's
 comment, that no answer but the last catch-all of a register is Moodle's
 wildcard "*", and that the blanks are as many as the cells and comments the
-exercise asks: every register a row after row 0 shows as bits, and its
-comment. The procedure to compare with comes from the program's own TSV of
+exercise asks: every register but M (which is given) that a row after
+row 0 shows as bits, and the row's comment. The procedure to compare with comes from the program's own TSV of
 the task the question's name gives in parentheses.
 
 Arguments: the program, then its options and operands (without -f).
@@ -77,27 +77,29 @@ def blanks(text):
 
 
 def procedure(program, language, title):
-    """The rows of the task the title names in parentheses, as the TSV has
-    them (header left out)."""
+    """The header and the rows of the task the title names in parentheses,
+    as the TSV has them."""
     task = re.search(r'\((zn|pk) (\d+) (-?\d+) (x|/|mod) (-?\d+)\)$', title)
     if not task:
         raise SystemExit('no task in the question name %r' % title)
     zapis, bits, a, op, b = task.groups()
     tsv = subprocess.run([program, *language, '-f', 'tsv', '-z', zapis, '-b', bits, '--', a, op, b],
                          check=True, capture_output=True, text=True).stdout
-    return [line.split('\t') for line in tsv.splitlines()[1:]]
+    lines = [line.split('\t') for line in tsv.splitlines()]
+    return lines[0], lines[1:]
 
 
 def check_question(program, language, question):
     errors = []
     title = question.findtext('name/text')
-    rows = procedure(program, language, title)
+    header, rows = procedure(program, language, title)
     found, rest = blanks(moodle_text(question.findtext('questiontext/text')))
     if re.search(r'\{[0-9]*:', rest):
         errors.append('a blank Moodle does not read: %s' % rest[rest.find('{'):][:80])
     expected = []
     for row in rows[1:]:
-        expected += [('SA', cell) for cell in row[1:-1] if cell != '*']
+        expected += [('SA', cell) for name, cell in zip(header[1:-1], row[1:-1])
+                     if name != 'M' and cell != '*']
         expected.append(('MC', row[-1]))
     if len(found) != len(expected):
         errors.append('%d blanks, the exercise asks %d' % (len(found), len(expected)))

@@ -235,7 +235,7 @@ void VezbaProzora::NapraviUnos() {
         const int kolona = static_cast<int>(registar) + 1;
         unos->setFont(kolona, font);
         unos->setTextAlignment(kolona, Qt::Alignment(tabela->headerItem()->textAlignment(kolona)));
-        if (vezba->ImeRegistra(registar) == "M") {
+        if (!vezba->Trazi(registar)) {
             unos->setText(kolona, Tekst(vezba->Vrednost(red, registar)));
             continue;
         }

@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QColor>
+#include <QPixmapCache>
 #include <QStyle>
 #include <QStyleFactory>
 
@@ -20,6 +21,10 @@ void Tema::Postavi(bool tamnaTema) {
         QApplication::setStyle(stil);
     }
     QApplication::setPalette(tamna ? TamnaPaleta() : pocetnaPaleta);
+    // What the style cached for the old look (buttons, headers, frames) is
+    // keyed by the old palette and never drawn again; kept, it would fill the
+    // cache a little more with every switch, up to the cache's whole limit.
+    QPixmapCache::clear();
 }
 
 QPalette Tema::TamnaPaleta() {

@@ -7,7 +7,9 @@
 // Fusion style with a dark palette. Style and palette belong to the whole
 // application, so one Tema at a time switches them; it remembers the
 // starting look when it is made and puts it back when it is destroyed
-// while dark, so that the dark look lives no longer than its window.
+// while dark, so that the dark look lives no longer than its window. A
+// switch empties the application's pixmap cache, where the style keeps its
+// drawings of the old look.
 class Tema {
 public:
     Tema();

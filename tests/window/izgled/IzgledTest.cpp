@@ -6,6 +6,8 @@
 #include <QKeySequence>
 #include <QMenu>
 #include <QMessageBox>
+#include <QPixmap>
+#include <QPixmapCache>
 #include <QScreen>
 #include <QScrollBar>
 #include <QStyle>
@@ -73,6 +75,24 @@ TEST(ProzorTema, AWindowClosedInTheDarkThemeLeavesTheStartingLook) {
         ASSERT_NE(QApplication::palette(), paleta);
     }
     EXPECT_EQ(QApplication::palette(), paleta);
+}
+
+// The style's drawings for one look are never drawn in the other: each
+// switch leaves none of them in the pixmap cache, which would otherwise grow
+// with every switch of a long session.
+TEST_F(ProzorTest, ThemeSwitchesLeaveNothingOfTheOldLookCached) {
+    prozor.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&prozor));
+    QAction* tamna = Stavka(QStringLiteral("TamnaTema"));
+    for (int i = 0; i < 2; ++i) {
+        const QString kljuc = QStringLiteral("crtez-stare-teme");
+        QPixmap crtez(4, 4);
+        crtez.fill(Qt::red);
+        ASSERT_TRUE(QPixmapCache::insert(kljuc, crtez));
+        tamna->trigger();
+        QPixmap nadjen;
+        EXPECT_FALSE(QPixmapCache::find(kljuc, &nadjen)) << i;
+    }
 }
 
 // ---- Zoom ----

@@ -153,7 +153,9 @@ void DodajMerenje(std::string& izlaz, const proracun::Izvestaj& izvestaj, bool l
 // and \twocolumn; one too wide at \scriptsize is scaled to the line: a
 // tabular by \resizebox, a longtable, which no box may hold, by setting
 // its font smaller until it fits. A tabular cannot break, so one taller
-// than the page (less the panel's lines) is scaled to that height too. \if@twocolumn and \col@number (above 1
+// than the page (less the panel's lines) is scaled to that height too, and
+// a column or page may end after it with its space left empty rather than
+// spread over the gaps above (two columns are flush at the bottom). \if@twocolumn and \col@number (above 1
 // in multicols, and in two columns, which are told apart first) are read
 // through \csname, so that no catcode of the document changes.
 constexpr std::string_view Odluka = R"(\let\aritmetikaVelicina\relax
@@ -178,7 +180,7 @@ constexpr std::string_view Odluka = R"(\let\aritmetikaVelicina\relax
 \ifdim\wd4>\linewidth\setbox4\hbox{\resizebox{\linewidth}{!}{\box4}}\fi
 \dimen6=\dimexpr\textheight-5\baselineskip\relax
 \ifdim\dimexpr\ht4+\dp4\relax>\dimen6\setbox4\hbox{\resizebox*{!}{\dimen6}{\box4}}\fi
-\par\noindent\box4\par}%
+\par\noindent\box4\par\vfil\penalty0\vfilneg}%
 \def\aritmetikaTabela{\aritmetikaKutija}%
 \ifaritmetikaLomi\def\aritmetikaTabela{\aritmetikaDugacka}\fi
 \ifx\aritmetikaVelicina\relax

@@ -219,7 +219,7 @@ const Slucaj slucajevi[] = {
 \ifdim\wd4>\linewidth\setbox4\hbox{\resizebox{\linewidth}{!}{\box4}}\fi
 \dimen6=\dimexpr\textheight-5\baselineskip\relax
 \ifdim\dimexpr\ht4+\dp4\relax>\dimen6\setbox4\hbox{\resizebox*{!}{\dimen6}{\box4}}\fi
-\par\noindent\box4\par}%
+\par\noindent\box4\par\vfil\penalty0\vfilneg}%
 \def\aritmetikaTabela{\aritmetikaKutija}%
 \ifaritmetikaLomi\def\aritmetikaTabela{\aritmetikaDugacka}\fi
 \ifx\aritmetikaVelicina\relax
@@ -292,7 +292,7 @@ Br. & M & C & A & P & \raggedright Komentar\tabularnewline
 \ifdim\wd4>\linewidth\setbox4\hbox{\resizebox{\linewidth}{!}{\box4}}\fi
 \dimen6=\dimexpr\textheight-5\baselineskip\relax
 \ifdim\dimexpr\ht4+\dp4\relax>\dimen6\setbox4\hbox{\resizebox*{!}{\dimen6}{\box4}}\fi
-\par\noindent\box4\par}%
+\par\noindent\box4\par\vfil\penalty0\vfilneg}%
 \def\aritmetikaTabela{\aritmetikaKutija}%
 \ifaritmetikaLomi\def\aritmetikaTabela{\aritmetikaDugacka}\fi
 \ifx\aritmetikaVelicina\relax

@@ -35,6 +35,24 @@ echo "-- desktop-file-validate"
 quiet desktop-file-validate "$root/usr/share/applications/aritmetika.desktop"
 echo "clean"
 
+echo "-- the desktop entry's name as GLib picks it for a desktop's language"
+# GLib gives an entry only when its Exec is on the PATH, so the packaged one.
+for jezik in sr@latin:"Množenje i deljenje celih brojeva" sr:"Множење и дељење целих бројева" \
+    en:"Multiplication and division of integers"; do
+    ime=$(PATH=$root/usr/bin:$PATH LANGUAGE=${jezik%%:*} LANG=C.UTF-8 LC_ALL= /usr/bin/python3 -c '
+import sys
+import gi
+gi.require_version("Gio", "2.0")
+from gi.repository import Gio
+print(Gio.DesktopAppInfo.new_from_filename(sys.argv[1]).get_name())' \
+        "$root/usr/share/applications/aritmetika.desktop")
+    echo "LANGUAGE=${jezik%%:*}: $ime"
+    if [[ $ime != "${jezik#*:}" ]]; then
+        echo "expected ${jezik#*:}" >&2
+        exit 1
+    fi
+done
+
 echo "-- appstreamcli validate --no-net"
 metainfo=("$root"/usr/share/metainfo/*.metainfo.xml)
 said=$(appstreamcli validate --no-net "${metainfo[@]}" 2>&1) || { echo "$said"; exit 1; }

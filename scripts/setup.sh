@@ -11,7 +11,7 @@ packages=(
   fonts-dejavu-core
   clang libclang-rt-14-dev clang-tidy
   libqt6svg6
-  dpkg-dev desktop-file-utils appstream lintian
+  dpkg-dev desktop-file-utils appstream lintian python3-gi gir1.2-glib-2.0
   texlive-latex-base texlive-latex-recommended lmodern poppler-utils
   texlive-lang-cyrillic cm-super-minimal
   texlive-xetex texlive-luatex fonts-dejavu-extra

@@ -175,6 +175,46 @@ the window, which also takes Qt&apos;s window options (-platform, -style, ...).<
         <source>Nepoznat format &quot;%1&quot;; dozvoljeni su tekst, tsv, csv, md, html, tex, xlsx i moodle.</source>
         <translation>Unknown format &quot;%1&quot;; allowed are tekst, tsv, csv, md, html, tex, xlsx and moodle.</translation>
     </message>
+    <message>
+        <source>zapis</source>
+        <comment>value name in --help</comment>
+        <translation>representation</translation>
+    </message>
+    <message>
+        <source>bita</source>
+        <comment>value name in --help</comment>
+        <translation>bits</translation>
+    </message>
+    <message>
+        <source>format</source>
+        <comment>value name in --help</comment>
+        <translation>format</translation>
+    </message>
+    <message>
+        <source>fajl</source>
+        <comment>value name in --help</comment>
+        <translation>file</translation>
+    </message>
+    <message>
+        <source>seme</source>
+        <comment>value name in --help</comment>
+        <translation>seed</translation>
+    </message>
+    <message>
+        <source>spisak</source>
+        <comment>value name in --help</comment>
+        <translation>list</translation>
+    </message>
+    <message>
+        <source>procenat</source>
+        <comment>value name in --help</comment>
+        <translation>percent</translation>
+    </message>
+    <message>
+        <source>jezik</source>
+        <comment>value name in --help</comment>
+        <translation>language</translation>
+    </message>
 </context>
 <context>
     <name>DugmeOperacije</name>
@@ -413,6 +453,10 @@ the window, which also takes Qt&apos;s window options (-platform, -style, ...).<
         <comment>All other platforms</comment>
         <translation>Folder</translation>
     </message>
+    <message>
+        <source>Unknown</source>
+        <translation>Unknown</translation>
+    </message>
 </context>
 <context>
     <name>QCommandLineParser</name>
@@ -573,6 +617,72 @@ Do you want to replace it?</source>
         <translation>%1 already exists.
 Do you want to replace it?</translation>
     </message>
+    <message>
+        <source>Save As</source>
+        <translation>Save As</translation>
+    </message>
+    <message>
+        <source>Find Directory</source>
+        <translation>Find Directory</translation>
+    </message>
+    <message>
+        <source>&amp;Choose</source>
+        <translation>&amp;Choose</translation>
+    </message>
+    <message>
+        <source>Directory:</source>
+        <translation>Directory:</translation>
+    </message>
+    <message>
+        <source>Directories</source>
+        <translation>Directories</translation>
+    </message>
+    <message>
+        <source>All files (*)</source>
+        <translation>All files (*)</translation>
+    </message>
+    <message>
+        <source>Show </source>
+        <translation>Show </translation>
+    </message>
+    <message>
+        <source>Remove</source>
+        <translation>Remove</translation>
+    </message>
+    <message>
+        <source>Recent Places</source>
+        <translation>Recent Places</translation>
+    </message>
+    <message>
+        <source>Are you sure you want to delete &apos;%1&apos;?</source>
+        <translation>Are you sure you want to delete &apos;%1&apos;?</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; is write protected.
+Do you want to delete it anyway?</source>
+        <translation>&apos;%1&apos; is write protected.
+Do you want to delete it anyway?</translation>
+    </message>
+    <message>
+        <source>Could not delete directory.</source>
+        <translation>Could not delete directory.</translation>
+    </message>
+    <message>
+        <source>%1
+Directory not found.
+Please verify the correct directory name was given.</source>
+        <translation>%1
+Directory not found.
+Please verify the correct directory name was given.</translation>
+    </message>
+    <message>
+        <source>%1
+File not found.
+Please verify the correct file name was given.</source>
+        <translation>%1
+File not found.
+Please verify the correct file name was given.</translation>
+    </message>
 </context>
 <context>
     <name>QFileSystemModel</name>
@@ -661,6 +771,17 @@ Do you want to replace it?</translation>
     </message>
 </context>
 <context>
+    <name>QSaveFile</name>
+    <message>
+        <source>Filename refers to a directory</source>
+        <translation>Filename refers to a directory</translation>
+    </message>
+    <message>
+        <source>Existing file %1 is not writable</source>
+        <translation>Existing file %1 is not writable</translation>
+    </message>
+</context>
+<context>
     <name>RedPostupka</name>
     <message>
         <source>U potpunom komplementu: %1</source>
@@ -698,7 +819,7 @@ Do you want to replace it?</translation>
     </message>
     <message>
         <source>Velicina = %1 BITA</source>
-        <translation>Size = %1 BITS</translation>
+        <translation>Word size = %1 BITS</translation>
     </message>
     <message>
         <source>Min = %1</source>
@@ -733,7 +854,7 @@ Do you want to replace it?</translation>
     </message>
     <message>
         <source>&amp;Savet</source>
-        <translation>&amp;Hint</translation>
+        <translation>H&amp;int</translation>
     </message>
     <message>
         <source>Po&amp;kaži red</source>
@@ -741,7 +862,7 @@ Do you want to replace it?</translation>
     </message>
     <message>
         <source>Vežba je gotova: %1 koraka, tačnih iz prvog pokušaja %2, pokušaja %3, saveta %4, pokazanih redova %5.</source>
-        <translation>The exercise is done: %1 steps, right at the first try %2, tries %3, hints %4, rows shown %5.</translation>
+        <translation>Exercise finished: %1 steps; right on the first try: %2; checks: %3; hints: %4; rows shown: %5.</translation>
     </message>
     <message>
         <source>Tačno.</source>
@@ -753,7 +874,7 @@ Do you want to replace it?</translation>
     </message>
     <message>
         <source>Pogrešni su: %1.</source>
-        <translation>Wrong: %1.</translation>
+        <translation>Wrong registers: %1.</translation>
     </message>
     <message>
         <source>Komentar nije tačan.</source>
@@ -761,11 +882,11 @@ Do you want to replace it?</translation>
     </message>
     <message>
         <source>Ne menja se nijedan registar.</source>
-        <translation>No register changes.</translation>
+        <translation>This step changes no register.</translation>
     </message>
     <message>
         <source>Menjaju se: %1.</source>
-        <translation>Changing: %1.</translation>
+        <translation>Registers that change: %1.</translation>
     </message>
     <message>
         <source>%1 (bit %2)</source>
@@ -857,6 +978,36 @@ Do you want to replace it?</translation>
     <message>
         <source>Moodle XML (*.xml)</source>
         <translation>Moodle XML (*.xml)</translation>
+    </message>
+    <message>
+        <source>mnozenje</source>
+        <comment>the offered file name</comment>
+        <translation>multiplication</translation>
+    </message>
+    <message>
+        <source>deljenje</source>
+        <comment>the offered file name</comment>
+        <translation>division</translation>
+    </message>
+    <message>
+        <source>moduo</source>
+        <comment>the offered file name</comment>
+        <translation>remainder</translation>
+    </message>
+    <message>
+        <source>zn</source>
+        <comment>the offered file name</comment>
+        <translation>sm</translation>
+    </message>
+    <message>
+        <source>pk</source>
+        <comment>the offered file name</comment>
+        <translation>tc</translation>
+    </message>
+    <message>
+        <source>%1_%2_%3b_%4_%5</source>
+        <comment>the offered file name: the operation, the representation, the bits, A and B</comment>
+        <translation>%1_%2_%3b_%4_%5</translation>
     </message>
 </context>
 <context>
@@ -1024,11 +1175,11 @@ Do you want to replace it?</translation>
     </message>
     <message>
         <source>A nije pravilno unet!!!</source>
-        <translation>A is not a valid whole number.</translation>
+        <translation>A is not a valid 32-bit integer.</translation>
     </message>
     <message>
         <source>B nije pravilno unet!!!</source>
-        <translation>B is not a valid whole number.</translation>
+        <translation>B is not a valid 32-bit integer.</translation>
     </message>
     <message>
         <source>Greska Pri unosu broja</source>
@@ -1055,9 +1206,36 @@ Do you want to replace it?</translation>
         <translation>Procedure</translation>
     </message>
     <message>
-        <source>sr</source>
+        <source>sr-Latn</source>
         <comment>BCP 47 tag of the documents written</comment>
         <translation>en</translation>
+    </message>
+</context>
+<context>
+    <name>sistem</name>
+    <message>
+        <source>pristup nije dozvoljen</source>
+        <translation>Permission denied</translation>
+    </message>
+    <message>
+        <source>na disku nema mesta</source>
+        <translation>No space left on device</translation>
+    </message>
+    <message>
+        <source>sistem fajlova je samo za čitanje</source>
+        <translation>Read-only file system</translation>
+    </message>
+    <message>
+        <source>fajl je prevelik</source>
+        <translation>File too large</translation>
+    </message>
+    <message>
+        <source>nema takvog fajla ili fascikle</source>
+        <translation>No such file or directory</translation>
+    </message>
+    <message>
+        <source>to je fascikla, a ne fajl</source>
+        <translation>Is a directory</translation>
     </message>
 </context>
 <context>
@@ -1243,7 +1421,7 @@ signs differ, the quotient is the value of register P negated.
     </message>
     <message>
         <source>Bit koji prelazi iz jednog registra u drugi nije prenet.</source>
-        <translation>The bit that crosses from one register into the next was not carried.</translation>
+        <translation>The bit that moves from one register into the next was not moved across.</translation>
     </message>
     <message>
         <source>U ovom redu P se još ne pomera; pomera se u sledećem redu.</source>
@@ -1251,7 +1429,7 @@ signs differ, the quotient is the value of register P negated.
     </message>
     <message>
         <source>Upisan je prethodni red; ovaj korak menja registre.</source>
-        <translation>The previous row was written; this step changes the registers.</translation>
+        <translation>You entered the previous row again; this step changes the registers.</translation>
     </message>
     <message>
         <source>Ovo je red posle ovog; preskočen je jedan korak.</source>
@@ -1403,7 +1581,7 @@ signs differ, the quotient is the value of register P negated.
     </message>
     <message>
         <source>Višak redova: %1.</source>
-        <translation>Rows in excess: %1.</translation>
+        <translation>Extra rows: %1.</translation>
     </message>
     <message>
         <source>%1 i %2</source>

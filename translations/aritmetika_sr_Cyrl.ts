@@ -175,6 +175,46 @@ koji prima i Qt-ove opcije prozora (-platform, -style, ...).</source>
         <source>Nepoznat format &quot;%1&quot;; dozvoljeni su tekst, tsv, csv, md, html, tex, xlsx i moodle.</source>
         <translation>Непознат формат &quot;%1&quot;; дозвољени су tekst, tsv, csv, md, html, tex, xlsx и moodle.</translation>
     </message>
+    <message>
+        <source>zapis</source>
+        <comment>value name in --help</comment>
+        <translation>запис</translation>
+    </message>
+    <message>
+        <source>bita</source>
+        <comment>value name in --help</comment>
+        <translation>бита</translation>
+    </message>
+    <message>
+        <source>format</source>
+        <comment>value name in --help</comment>
+        <translation>формат</translation>
+    </message>
+    <message>
+        <source>fajl</source>
+        <comment>value name in --help</comment>
+        <translation>фајл</translation>
+    </message>
+    <message>
+        <source>seme</source>
+        <comment>value name in --help</comment>
+        <translation>семе</translation>
+    </message>
+    <message>
+        <source>spisak</source>
+        <comment>value name in --help</comment>
+        <translation>списак</translation>
+    </message>
+    <message>
+        <source>procenat</source>
+        <comment>value name in --help</comment>
+        <translation>проценат</translation>
+    </message>
+    <message>
+        <source>jezik</source>
+        <comment>value name in --help</comment>
+        <translation>језик</translation>
+    </message>
 </context>
 <context>
     <name>DugmeOperacije</name>
@@ -391,7 +431,7 @@ koji prima i Qt-ove opcije prozora (-platform, -style, ...).</source>
     </message>
     <message>
         <source>O Aoutoru</source>
-        <translation>О аутору</translation>
+        <translation>О ауторима</translation>
     </message>
     <message>
         <source>Znak i apsolutna vrednost</source>
@@ -412,6 +452,10 @@ koji prima i Qt-ove opcije prozora (-platform, -style, ...).</source>
         <source>Folder</source>
         <comment>All other platforms</comment>
         <translation>Фасцикла</translation>
+    </message>
+    <message>
+        <source>Unknown</source>
+        <translation>Непознато</translation>
     </message>
 </context>
 <context>
@@ -573,6 +617,72 @@ Do you want to replace it?</source>
         <translation>%1 већ постоји.
 Да ли желите да га замените?</translation>
     </message>
+    <message>
+        <source>Save As</source>
+        <translation>Сачувај као</translation>
+    </message>
+    <message>
+        <source>Find Directory</source>
+        <translation>Нађи фасциклу</translation>
+    </message>
+    <message>
+        <source>&amp;Choose</source>
+        <translation>&amp;Изабери</translation>
+    </message>
+    <message>
+        <source>Directory:</source>
+        <translation>Фасцикла:</translation>
+    </message>
+    <message>
+        <source>Directories</source>
+        <translation>Фасцикле</translation>
+    </message>
+    <message>
+        <source>All files (*)</source>
+        <translation>Сви фајлови (*)</translation>
+    </message>
+    <message>
+        <source>Show </source>
+        <translation>Прикажи </translation>
+    </message>
+    <message>
+        <source>Remove</source>
+        <translation>Уклони</translation>
+    </message>
+    <message>
+        <source>Recent Places</source>
+        <translation>Скорашња места</translation>
+    </message>
+    <message>
+        <source>Are you sure you want to delete &apos;%1&apos;?</source>
+        <translation>Да ли сигурно желите да обришете „%1“?</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; is write protected.
+Do you want to delete it anyway?</source>
+        <translation>„%1“ је заштићен од уписа.
+Да ли ипак желите да га обришете?</translation>
+    </message>
+    <message>
+        <source>Could not delete directory.</source>
+        <translation>Фасцикла не може да се обрише.</translation>
+    </message>
+    <message>
+        <source>%1
+Directory not found.
+Please verify the correct directory name was given.</source>
+        <translation>%1
+Фасцикла није нађена.
+Проверите да ли је име фасцикле тачно.</translation>
+    </message>
+    <message>
+        <source>%1
+File not found.
+Please verify the correct file name was given.</source>
+        <translation>%1
+Фајл није нађен.
+Проверите да ли је име фајла тачно.</translation>
+    </message>
 </context>
 <context>
     <name>QFileSystemModel</name>
@@ -658,6 +768,17 @@ Do you want to replace it?</source>
     <message>
         <source>&amp;No</source>
         <translation>&amp;Не</translation>
+    </message>
+</context>
+<context>
+    <name>QSaveFile</name>
+    <message>
+        <source>Filename refers to a directory</source>
+        <translation>име фајла означава фасциклу</translation>
+    </message>
+    <message>
+        <source>Existing file %1 is not writable</source>
+        <translation>постојећи фајл %1 не може да се мења</translation>
     </message>
 </context>
 <context>
@@ -859,6 +980,36 @@ Do you want to replace it?</source>
         <source>Moodle XML (*.xml)</source>
         <translation>Moodle XML (*.xml)</translation>
     </message>
+    <message>
+        <source>mnozenje</source>
+        <comment>the offered file name</comment>
+        <translation>множење</translation>
+    </message>
+    <message>
+        <source>deljenje</source>
+        <comment>the offered file name</comment>
+        <translation>дељење</translation>
+    </message>
+    <message>
+        <source>moduo</source>
+        <comment>the offered file name</comment>
+        <translation>модуо</translation>
+    </message>
+    <message>
+        <source>zn</source>
+        <comment>the offered file name</comment>
+        <translation>зн</translation>
+    </message>
+    <message>
+        <source>pk</source>
+        <comment>the offered file name</comment>
+        <translation>пк</translation>
+    </message>
+    <message>
+        <source>%1_%2_%3b_%4_%5</source>
+        <comment>the offered file name: the operation, the representation, the bits, A and B</comment>
+        <translation>%1_%2_%3б_%4_%5</translation>
+    </message>
 </context>
 <context>
     <name>izvoz</name>
@@ -1056,9 +1207,36 @@ Do you want to replace it?</source>
         <translation>Поступак</translation>
     </message>
     <message>
-        <source>sr</source>
+        <source>sr-Latn</source>
         <comment>BCP 47 tag of the documents written</comment>
         <translation>sr-Cyrl</translation>
+    </message>
+</context>
+<context>
+    <name>sistem</name>
+    <message>
+        <source>pristup nije dozvoljen</source>
+        <translation>приступ није дозвољен</translation>
+    </message>
+    <message>
+        <source>na disku nema mesta</source>
+        <translation>на диску нема места</translation>
+    </message>
+    <message>
+        <source>sistem fajlova je samo za čitanje</source>
+        <translation>систем фајлова је само за читање</translation>
+    </message>
+    <message>
+        <source>fajl je prevelik</source>
+        <translation>фајл је превелик</translation>
+    </message>
+    <message>
+        <source>nema takvog fajla ili fascikle</source>
+        <translation>нема таквог фајла или фасцикле</translation>
+    </message>
+    <message>
+        <source>to je fascikla, a ne fajl</source>
+        <translation>то је фасцикла, а не фајл</translation>
     </message>
 </context>
 <context>

@@ -157,19 +157,22 @@ struct ZaParser {
     }
 };
 
+// The options' value names ("<fajl>") are translated, with the same
+// disambiguation; the option's own name stays Serbian in every language.
+
 // The options, each made where it is needed: its description is in the
 // language in force when the help is written.
 QCommandLineOption OpcijaZapisa() {
     return {{u"z"_s, u"zapis"_s},
             Argumenti::tr("Zapis brojeva: zn (znak i apsolutna vrednost, podrazumevano) ili pk "
                           "(potpuni komplement)."),
-            u"zapis"_s,
+            Argumenti::tr("zapis", "value name in --help"),
             u"zn"_s};
 }
 QCommandLineOption OpcijaVelicine() {
     return {{u"b"_s, u"bita"_s},
             Argumenti::tr("Veličina reči u bitima: 4, 8 (podrazumevano), 16 ili 32."),
-            u"bita"_s,
+            Argumenti::tr("bita", "value name in --help"),
             u"8"_s};
 }
 QCommandLineOption OpcijaFormata() {
@@ -179,13 +182,13 @@ QCommandLineOption OpcijaFormata() {
                           "zadatku). Fragment tex se prevodi sa pdflatex, xelatex ili lualatex, "
                           "uz pakete koje navode njegovi prvi redovi, u bilo kom rasporedu "
                           "(dve kolone, beamer, minipage)."),
-            u"format"_s,
+            Argumenti::tr("format", "value name in --help"),
             u"tekst"_s};
 }
 QCommandLineOption OpcijaIzlaza() {
     return {{u"o"_s, u"izlaz"_s},
             Argumenti::tr("Upisuje ispis u fajl umesto na standardni izlaz."),
-            u"fajl"_s};
+            Argumenti::tr("fajl", "value name in --help")};
 }
 QCommandLineOption OpcijaPraznog() {
     return {u"prazan"_s,
@@ -196,13 +199,13 @@ QCommandLineOption OpcijaProvere() {
             Argumenti::tr("Ocenjuje tabelu iz fajla (CSV, TSV, xlsx ili ods, kako ih program "
                           "ili tabelarni program pišu) prema postupku A OP B; više fajlova "
                           "(i posle prvog, pre A OP B) ili folder ocenjuje kao razred."),
-            u"fajl"_s};
+            Argumenti::tr("fajl", "value name in --help")};
 }
 QCommandLineOption OpcijaOcena() {
     return {u"ocene"_s,
             Argumenti::tr("Uz --proveri upisuje ocene u CSV fajl, po red za svaki fajl: ime, "
                           "tačni redovi, redovi i procenat."),
-            u"fajl"_s};
+            Argumenti::tr("fajl", "value name in --help")};
 }
 QCommandLineOption OpcijaObjasnjenja() {
     return {u"objasni"_s,
@@ -225,25 +228,25 @@ QCommandLineOption OpcijaSemena() {
             Argumenti::tr("Seme izvlačenja uz --zadaci (broj indeksa, ime ispita): isto seme "
                           "daje iste zadatke; bez njega seme se bira samo i ispisuje na "
                           "standardnu grešku."),
-            u"seme"_s};
+            Argumenti::tr("seme", "value name in --help")};
 }
 QCommandLineOption OpcijaOperacija() {
     return {u"operacije"_s,
             Argumenti::tr("Operacije zadataka redom, odvojene zarezom: x, / i mod "
                           "(podrazumevano sve koje zapis ima)."),
-            u"spisak"_s};
+            Argumenti::tr("spisak", "value name in --help")};
 }
 QCommandLineOption OpcijaUvecanja() {
     return {u"uvecanje"_s,
             Argumenti::tr("Prozor uvećan na procenat: 100 (podrazumevano), 125, 150, 175 ili "
                           "200; za ekran preveliko uvećanje daje najveće koje staje."),
-            u"procenat"_s, u"100"_s};
+            Argumenti::tr("procenat", "value name in --help"), u"100"_s};
 }
 QCommandLineOption OpcijaJezika() {
     return {{u"j"_s, u"jezik"_s},
             Argumenti::tr("Jezik prozora i ispisa: sr-Latn (srpski latinicom, podrazumevano; i "
                           "sr), sr-Cyrl (srpski ćirilicom) ili en (engleski)."),
-            u"jezik"_s,
+            Argumenti::tr("jezik", "value name in --help"),
             u"sr-Latn"_s};
 }
 

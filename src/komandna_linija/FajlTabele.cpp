@@ -4,13 +4,13 @@
 #include <QFile>
 #include <cerrno>
 #include <cstdio>
-#include <cstring>
 #include <memory>
 #include <optional>
 #include <string>
 #include <variant>
 
 #include "komandna_linija/RadnaSveska.h"
+#include "prevodi/RazlogSistema.h"
 
 namespace komandna_linija {
 
@@ -28,7 +28,7 @@ struct Zatvori {
 
 // The file's bytes, or why they cannot be had.
 std::variant<std::string, QString> Procitaj(const QString& ime) {
-    const auto razlog = [] { return QString::fromLocal8Bit(std::strerror(errno)); };
+    const auto razlog = [] { return prevodi::RazlogSistema(errno); };
     const std::unique_ptr<std::FILE, Zatvori> fajl(
         std::fopen(QFile::encodeName(ime).constData(), "rb"));
     if (!fajl) {

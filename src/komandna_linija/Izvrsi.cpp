@@ -6,7 +6,6 @@
 #include <QString>
 #include <cerrno>
 #include <cstdio>
-#include <cstring>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -18,6 +17,7 @@
 #include "komandna_linija/Provera.h"
 #include "komandna_linija/Racun.h"
 #include "komandna_linija/Status.h"
+#include "prevodi/RazlogSistema.h"
 #include "prevodi/TekstoviJezgra.h"
 #include "proracun/Izracunaj.h"
 #include "registers/Greska.h"
@@ -42,7 +42,7 @@ std::string PorukaNeuspeha(const QString& razlog) {
 // failure of the run, not a silent success.
 int Ispisi(std::FILE* tok, std::string_view tekst) {
     if (std::fwrite(tekst.data(), 1, tekst.size(), tok) != tekst.size() || std::fflush(tok) != 0) {
-        const QString razlog = QString::fromLocal8Bit(std::strerror(errno));
+        const QString razlog = prevodi::RazlogSistema(errno);
         if (tok != stderr) {
             std::fputs(PorukaNeuspeha(razlog).c_str(), stderr);
         }
@@ -66,7 +66,7 @@ int Upisi(const QString& ime, std::string_view sadrzaj) {
         fajl.write(sadrzaj.data(), static_cast<qint64>(sadrzaj.size())) !=
             static_cast<qint64>(sadrzaj.size()) ||
         !fajl.commit()) {
-        return NijeUspeo(fajl.errorString());
+        return NijeUspeo(prevodi::PrevediRazlog(fajl.errorString()));
     }
     return Uspeh;
 }

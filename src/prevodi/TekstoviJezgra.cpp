@@ -122,7 +122,7 @@ proracun::Izvestaj Prevedi(const proracun::Izvestaj& izvestaj) {
     prevod.imeLista = Prevedi(izvestaj.imeLista).toStdString();
     // The translators give the tag of their language.
     prevod.jezik =
-        QCoreApplication::translate("proracun", "sr", "BCP 47 tag of the documents written")
+        QCoreApplication::translate("proracun", "sr-Latn", "BCP 47 tag of the documents written")
             .toStdString();
     for (std::string& red : prevod.panel) {
         red = PrevediRedPanela(red).toStdString();

@@ -29,7 +29,7 @@ struct Izvestaj {
     // language tag (BCP 47), and the xlsx workbook's one sheet. A run writes
     // them in Serbian Latin script; a translation of the report changes them.
     std::string naslov = "Postupak izračunavanja";
-    std::string jezik = "sr";
+    std::string jezik = "sr-Latn";
     std::string imeLista = "Postupak";
 
     [[nodiscard]] bool JeRegistar(std::size_t celija) const {

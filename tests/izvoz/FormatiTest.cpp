@@ -185,7 +185,7 @@ const Slucaj slucajevi[] = {
          "<td>P0&lt;-1 Oduzimanje uspesno.</td></tr>\n"
          "</table>\n"},
     {"HtmlDocumentOfTheProduct", izvoz::HtmlDokument, &Proizvod,
-     "<!DOCTYPE html>\n<html lang=\"sr\">\n<head>\n<meta charset=\"utf-8\">\n"
+     "<!DOCTYPE html>\n<html lang=\"sr-Latn\">\n<head>\n<meta charset=\"utf-8\">\n"
      "<title>Postupak izračunavanja</title>\n</head>\n<body>\n"
      "<pre>A = 5 binarno 0 101\nB = -3 binarno 1 011\nRezultat = -15 binarno 1 001111</pre>\n" +
          TabelaProizvoda + "</body>\n</html>\n"},

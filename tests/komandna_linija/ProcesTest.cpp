@@ -14,6 +14,7 @@
 #include <QTemporaryDir>
 #include <string>
 #include <variant>
+#include <vector>
 
 #include "Pokreni.h"
 #include "izvoz/Format.h"
@@ -109,7 +110,7 @@ const Slucaj slucajevi[] = {
      {"--jezik=sr-Cyrl", "-z", "PK", "5", "/", "3"},
      2,
      "Непознат запис \"PK\"; дозвољени су zn и pk.\n" + UpotrebaCyrl},
-    {"EnglishBadOperand", {"-j", "en", "5a", "x", "3"}, 1, "A is not a valid whole number.\n"},
+    {"EnglishBadOperand", {"-j", "en", "5a", "x", "3"}, 1, "A is not a valid 32-bit integer.\n"},
     {"CyrillicArithmeticError",
      {"-j", "sr-Cyrl", "-z", "pk", "5", "/", "0"},
      1,
@@ -214,16 +215,32 @@ TEST(Proces, HelpInEachLanguage) {
         const char* ime;
         std::string upotreba;
         std::string opcija;
+        // The value names are the language's words; the options' own stay.
+        std::vector<std::string> vrednosti;
     };
     for (const Jezik& jezik :
-         {Jezik{"sr-Latn", Upotreba, "Oblik ispisa: tekst (podrazumevano)"},
-          Jezik{"sr-Cyrl", UpotrebaCyrl, "Облик исписа: tekst (подразумевано)"},
-          Jezik{"en", UpotrebaEn, "Output format: tekst (plain text, the default)"}}) {
+         {Jezik{"sr-Latn",
+                Upotreba,
+                "Oblik ispisa: tekst (podrazumevano)",
+                {"-j, --jezik <jezik>", "-o, --izlaz <fajl>", "--uvecanje <procenat>",
+                 "-z, --zapis <zapis>", "-b, --bita <bita>", "--proveri <fajl>"}},
+          Jezik{"sr-Cyrl",
+                UpotrebaCyrl,
+                "Облик исписа: tekst (подразумевано)",
+                {"-j, --jezik <језик>", "-o, --izlaz <фајл>", "--uvecanje <проценат>",
+                 "-z, --zapis <запис>", "-b, --bita <бита>", "-f, --format <формат>"}},
+          Jezik{"en",
+                UpotrebaEn,
+                "Output format: tekst (plain text, the default)",
+                {"-j, --jezik <language>", "-o, --izlaz <file>", "--uvecanje <percent>",
+                 "-z, --zapis <representation>", "-b, --bita <bits>", "--proveri <file>"}}}) {
         SCOPED_TRACE(jezik.ime);
         const Ishod pomoc = Pokreni({"--help", "-j", QString::fromLatin1(jezik.ime)});
         EXPECT_EQ(pomoc.status, 0);
         EXPECT_EQ(pomoc.izlaz.rfind(jezik.upotreba, 0), 0U) << pomoc.izlaz;
-        EXPECT_NE(pomoc.izlaz.find("-j, --jezik <jezik>"), std::string::npos) << pomoc.izlaz;
+        for (const std::string& vrednost : jezik.vrednosti) {
+            EXPECT_NE(pomoc.izlaz.find(vrednost), std::string::npos) << vrednost;
+        }
         EXPECT_NE(pomoc.izlaz.find(jezik.opcija), std::string::npos) << pomoc.izlaz;
     }
     // Qt's own option texts too.
@@ -354,6 +371,28 @@ TEST(Proces, AFailedWriteSaysWhyAndLeavesTheExistingFileWhole) {
         EXPECT_GT(ishod.greske.size(), std::string("Ispis nije uspeo: \n").size());
         EXPECT_EQ(Procitaj(postojeci), QByteArray("stari sadrzaj\n"));
         EXPECT_EQ(QDir(folder.path()).entryList(QDir::Files), QStringList{"stari.txt"});
+    }
+}
+
+// A write into a folder that does not exist says why in the language chosen.
+TEST(Proces, AFailedWriteSaysTheCommonReasonInTheLanguage) {
+    const QTemporaryDir folder;
+    ASSERT_TRUE(folder.isValid());
+    const QString ime = folder.filePath(QStringLiteral("nema/postupak.txt"));
+    const struct {
+        const char* jezik;
+        std::string poruka;
+    } slucajevi[] = {
+        {"sr-Latn", "Ispis nije uspeo: nema takvog fajla ili fascikle\n"},
+        {"sr-Cyrl", "Испис није успео: нема таквог фајла или фасцикле\n"},
+        {"en", "Writing the output failed: No such file or directory\n"},
+    };
+    for (const auto& slucaj : slucajevi) {
+        SCOPED_TRACE(slucaj.jezik);
+        const Ishod ishod =
+            Pokreni({"-j", QString::fromLatin1(slucaj.jezik), "-o", ime, "5", "x", "3"});
+        EXPECT_EQ(ishod.status, 1);
+        EXPECT_EQ(ishod.greske, slucaj.poruka);
     }
 }
 

@@ -251,16 +251,26 @@ TEST_F(Provera, OblikKojiSeVrati) {
     }
 }
 
+// The common reasons are the program's own words, in the language chosen.
 TEST_F(Provera, FajlKojiNePostoji) {
     const QString putanja = folder_.filePath(QStringLiteral("nema.csv"));
-    const Ishod ishod = Proveri(putanja);
-    EXPECT_EQ(ishod.status, 2);
-    EXPECT_EQ(ishod.izlaz, "");
-    // The reason is the system's, in the system's language.
-    const std::string pocetak = "Fajl \"" + putanja.toStdString() + "\" ne može da se pročita: ";
-    EXPECT_EQ(ishod.greske.rfind(pocetak, 0), 0U) << ishod.greske;
-    EXPECT_GT(ishod.greske.size(), pocetak.size() + 2);
-    EXPECT_TRUE(ishod.greske.ends_with(".\n"));
+    const std::string nema = putanja.toStdString();
+    const struct {
+        const char* jezik;
+        std::string nePostoji;
+    } slucajevi[] = {
+        {"sr-Latn", "Fajl \"" + nema + "\" ne može da se pročita: nema takvog fajla ili fascikle.\n"},
+        {"sr-Cyrl", "Фајл \"" + nema + "\" не може да се прочита: нема таквог фајла или фасцикле.\n"},
+        {"en", "The file \"" + nema + "\" cannot be read: No such file or directory.\n"},
+    };
+    for (const auto& slucaj : slucajevi) {
+        SCOPED_TRACE(slucaj.jezik);
+        const QStringList jezik{"-j", QString::fromLatin1(slucaj.jezik)};
+        const Ishod ishod = Pokreni(jezik + QStringList{"--proveri", putanja} + Zadatak);
+        EXPECT_EQ(ishod.status, 2);
+        EXPECT_EQ(ishod.izlaz, "");
+        EXPECT_EQ(ishod.greske, slucaj.nePostoji);
+    }
     // A folder without a table file.
     const Ishod folder = Proveri(folder_.path());
     EXPECT_EQ(folder.status, 2);

@@ -129,7 +129,7 @@ TEST(TekstoviJezgra, ADivisionReadsInEachLanguage) {
           "P0<-0. Restauracija sadrzaja A", "Pomeranje ulevo", "Oduzimanje A = A-M", "P0<-1",
           "Pomeranje ulevo", "Oduzimanje A = A-M", "P0<-1"},
          "Postupak izračunavanja",
-         "sr"},
+         "sr-Latn"},
         {Jezik::SrCyrl,
          {"A = 7 бинарно 0111", "B = 2 бинарно 0010", "Резултат = 3 бинарно 0011"},
          {"Бр.", "M", "A", "P", "Коментар"},
@@ -171,7 +171,7 @@ TEST(TekstoviJezgra, ADivisionReadsInEachLanguage) {
 TEST(TekstoviJezgra, MessagesAndTheirCaptions) {
     Prevodilac prevodilac(Jezik::En);
     EXPECT_EQ(prevodi::Prevedi(proracun::Poruka::LosUnos("B")),
-              (proracun::Poruka{"B is not a valid whole number.", "Input error"}));
+              (proracun::Poruka{"B is not a valid 32-bit integer.", "Input error"}));
     EXPECT_EQ(
         prevodi::Prevedi(proracun::Poruka::GreskaRacuna("GRESKA 8: Deljenje nulom nije moguce!!!")),
         (proracun::Poruka{"ERROR 8: Division by zero is not possible.", "Input error"}));

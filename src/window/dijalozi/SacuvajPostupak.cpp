@@ -15,6 +15,7 @@
 
 #include "izvoz/Format.h"
 #include "izvoz/Html.h"
+#include "prevodi/RazlogSistema.h"
 #include "prevodi/TekstoviJezgra.h"
 #include "registers/Greska.h"
 
@@ -68,15 +69,22 @@ void NapisiPdf(QSaveFile& fajl, const proracun::Izvestaj& izvestaj) {
 }  // namespace
 
 QString PredlozenoIme(const proracun::Zadatak& zadatak) {
-    const char* operacija = "mnozenje";
+    // The words in the language in force, as the rows are shown.
+    QString operacija =
+        QCoreApplication::translate("cuvanje", "mnozenje", "the offered file name");
     if (zadatak.operacija == proracun::Operacija::Deljenje) {
-        operacija = "deljenje";
+        operacija = QCoreApplication::translate("cuvanje", "deljenje", "the offered file name");
     } else if (zadatak.operacija == proracun::Operacija::Moduo) {
-        operacija = "moduo";
+        operacija = QCoreApplication::translate("cuvanje", "moduo", "the offered file name");
     }
-    const char* zapis = zadatak.zapis == proracun::Zapis::ZnakIAp ? "zn" : "pk";
-    QString ime = QStringLiteral("%1_%2_%3b_%4_%5")
-                      .arg(QLatin1String(operacija), QLatin1String(zapis))
+    const QString zapis =
+        zadatak.zapis == proracun::Zapis::ZnakIAp
+            ? QCoreApplication::translate("cuvanje", "zn", "the offered file name")
+            : QCoreApplication::translate("cuvanje", "pk", "the offered file name");
+    QString ime = QCoreApplication::translate("cuvanje", "%1_%2_%3b_%4_%5",
+                                              "the offered file name: the operation, the "
+                                              "representation, the bits, A and B")
+                      .arg(operacija, zapis)
                       .arg(zadatak.velicina)
                       .arg(zadatak.a)
                       .arg(zadatak.b);
@@ -113,7 +121,7 @@ std::optional<QString> SacuvajPostupak(const QString& ime, const proracun::Zadat
     }
     QSaveFile fajl(ime);
     if (!fajl.open(QIODevice::WriteOnly)) {
-        return fajl.errorString();
+        return prevodi::PrevediRazlog(fajl.errorString());
     }
     if (JePdf(nastavak)) {
         NapisiPdf(fajl, izvestaj);
@@ -131,7 +139,7 @@ std::optional<QString> SacuvajPostupak(const QString& ime, const proracun::Zadat
         fajl.write(sadrzaj.data(), static_cast<qint64>(sadrzaj.size()));
     }
     if (!fajl.commit()) {
-        return fajl.errorString();
+        return prevodi::PrevediRazlog(fajl.errorString());
     }
     return std::nullopt;
 }

@@ -21,7 +21,8 @@ namespace cuvanje {
 
 // The name the save dialog offers for the task's procedure, without an
 // extension: the operation, the representation, the size and the operands,
-// "deljenje_zn_8b_7_2" or "moduo_pk_32b_-7_2". Characters a file name
+// "deljenje_zn_8b_7_2" or "moduo_pk_32b_-7_2", in the language in force
+// ("division_tc_8b_-7_2" in English). Characters a file name
 // cannot hold on a common system are left out.
 [[nodiscard]] QString PredlozenoIme(const proracun::Zadatak& zadatak);
 

@@ -136,14 +136,14 @@ TEST_F(JezikTest, MessagesHelpAndTheSavedProcedureFollowTheLanguage) {
     Jezik(Jezik::En);
     Izvrsi(QStringLiteral("x"), QStringLiteral("1"));
     ASSERT_EQ(prozor.poruke.size(), 1U);
-    EXPECT_EQ(prozor.poruke.back(), (Poruka{"A is not a valid whole number.", "Input error"}));
+    EXPECT_EQ(prozor.poruke.back(), (Poruka{"A is not a valid 32-bit integer.", "Input error"}));
     Izaberi({"ZnAp"});
     EXPECT_EQ(prozor.poruke.back().naslov, QStringLiteral("Sign and magnitude"));
     EXPECT_TRUE(prozor.poruke.back().tekst.startsWith(QStringLiteral("Multiplication:\n")));
 
     Jezik(Jezik::SrCyrl);
     Izaberi({"About"});
-    EXPECT_EQ(prozor.poruke.back().naslov, QString::fromUtf8("О аутору"));
+    EXPECT_EQ(prozor.poruke.back().naslov, QString::fromUtf8("О ауторима"));
     Izvrsi(QStringLiteral("5"), QStringLiteral("0"));
     Izaberi({"Deljenje"});
     Izvrsi(QStringLiteral("5"), QStringLiteral("0"));
@@ -162,6 +162,35 @@ TEST_F(JezikTest, MessagesHelpAndTheSavedProcedureFollowTheLanguage) {
     const QString sadrzaj = QString::fromUtf8(fajl.readAll());
     EXPECT_TRUE(sadrzaj.contains(QString::fromUtf8("Бр.,M,A,P,Коментар"))) << sadrzaj.toStdString();
     EXPECT_TRUE(sadrzaj.contains(QString::fromUtf8("Почетно стање"))) << sadrzaj.toStdString();
+}
+
+// The offered name and the reason of a failed save are the language's words.
+TEST_F(JezikTest, TheOfferedNameAndAFailedSaveFollowTheLanguage) {
+    Izaberi({"PotKom", "Deljenje"});
+    Izvrsi(QStringLiteral("-7"), QStringLiteral("2"));
+    const QTemporaryDir folder;
+    const struct {
+        prevodi::Jezik jezik;
+        const char* ime;
+        const char* poruka;
+    } slucajevi[] = {
+        {Jezik::En, "division_tc_8b_-7_2",
+         "The procedure was not saved: No such file or directory"},
+        {Jezik::SrCyrl, "дељење_пк_8б_-7_2",
+         "Поступак није сачуван: нема таквог фајла или фасцикле"},
+        {Jezik::SrLatn, "deljenje_pk_8b_-7_2",
+         "Postupak nije sačuvan: nema takvog fajla ili fascikle"},
+    };
+    for (const auto& slucaj : slucajevi) {
+        SCOPED_TRACE(slucaj.ime);
+        Jezik(slucaj.jezik);
+        prozor.poruke.clear();
+        prozor.imeFajla = folder.filePath(QStringLiteral("nema/postupak.csv"));
+        Izaberi({"Sacuvaj"});
+        EXPECT_EQ(prozor.ponudjenoIme, QString::fromUtf8(slucaj.ime));
+        ASSERT_EQ(prozor.poruke.size(), 1U);
+        EXPECT_EQ(prozor.poruke[0].tekst, QString::fromUtf8(slucaj.poruka));
+    }
 }
 
 // In every language, at 100 % and 200 %: every button is as wide as its

@@ -10,6 +10,7 @@
 #include <algorithm>
 #include <cstdint>
 
+#include "window/izgled/DugmePrevoda.h"
 #include "window/izgled/Raspored.h"
 #include "window/prozor/CitljivNatpis.h"
 #include "window/tabela/TabelaPostupka.h"
@@ -27,9 +28,9 @@ constexpr int RazmakKoraka = 5;
 
 KoraciPostupka::KoraciPostupka(const QFont& fiksniFont, QWidget* povrsina)
     : QObject(povrsina),
-      sledeca(new QPushButton(tr("&Sledeca"), povrsina)),
-      prethodna(new QPushButton(tr("&Prethodna"), povrsina)),
-      pusti(new QPushButton(tr("&Zaustavi"), povrsina)),
+      sledeca(new DugmePrevoda(tr("&Sledeca"), povrsina)),
+      prethodna(new DugmePrevoda(tr("&Prethodna"), povrsina)),
+      pusti(new DugmePrevoda(tr("&Zaustavi"), povrsina)),
       brojac(new CitljivNatpis(povrsina)) {
     sledeca->setObjectName(QStringLiteral("Sledeca"));
     sledeca->move(SledecaX, RedKorakaY);

@@ -25,6 +25,7 @@
 #include "window/izgled/FiksniFont.h"
 #include "window/prozor/GlavniMeni.h"
 #include "window/prozor/KoraciPostupka.h"
+#include "window/prozor/LatinicniTasteri.h"
 #include "window/prozor/Natpis.h"
 #include "window/dijalozi/OkvirTeksta.h"
 #include "window/prozor/Operandi.h"
@@ -94,6 +95,7 @@ void Prozor::Prevedi() {
     OInfo();
     koraci->Prevedi();
     vezba->Prevedi();
+    latinicniTasteri->Ukljuci(Jezik() == prevodi::Jezik::SrCyrl);
     // The new texts take the sizes they need at the zoom in force.
     uvecanje->Ponovi();
 }
@@ -106,6 +108,7 @@ void Prozor::Init() {
     setWindowTitle(tr("Mnozenje i deljenje celih brojeva"));
     setWindowIcon(QIcon(QStringLiteral(":/aritmetika.svg")));
     uvecanje = new UvecanjeProzora(this, VelicinaProzora);
+    latinicniTasteri = new LatinicniTasteri(this);
 
     auto* povrsina = new Povrsina(this);
     povrsina->setObjectName(QStringLiteral("Povrsina"));

@@ -19,6 +19,7 @@
 
 class DugmeOperacije;
 class KoraciPostupka;
+class LatinicniTasteri;
 class Operandi;
 class Paneli;
 class QPushButton;
@@ -121,6 +122,7 @@ private:
 
     GlavniMeni* meni = nullptr;
     UvecanjeProzora* uvecanje = nullptr;
+    LatinicniTasteri* latinicniTasteri = nullptr;
 
     Operandi* operandi = nullptr;
     TabelaPostupka* Prikaz = nullptr;

@@ -20,6 +20,7 @@
 #include "prevodi/TekstoviJezgra.h"
 #include "vezba/Tekstovi.h"
 #include "vezba/Vezba.h"
+#include "window/izgled/DugmePrevoda.h"
 #include "window/izgled/Raspored.h"
 #include "window/prozor/KoraciPostupka.h"
 #include "window/prozor/Obavestenje.h"
@@ -88,9 +89,9 @@ VezbaProzora::VezbaProzora(const QFont& fiksniFont, TabelaPostupka* tabela,
                            const KoraciPostupka& koraci, QWidget* povrsina)
     : QObject(povrsina),
       tabela(tabela),
-      proveri(new QPushButton(tr("Pro&veri"), povrsina)),
-      savet(new QPushButton(tr("&Savet"), povrsina)),
-      pokazi(new QPushButton(tr("Po&kaži red"), povrsina)),
+      proveri(new DugmePrevoda(tr("Pro&veri"), povrsina)),
+      savet(new DugmePrevoda(tr("&Savet"), povrsina)),
+      pokazi(new DugmePrevoda(tr("Po&kaži red"), povrsina)),
       poruka(new Obavestenje(povrsina)),
       fiksniFont(fiksniFont) {
     int x = koraci.Sledeca()->x();

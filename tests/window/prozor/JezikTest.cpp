@@ -8,6 +8,7 @@
 #include <QMenu>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QStyle>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
@@ -194,7 +195,8 @@ TEST_F(JezikTest, TheOfferedNameAndAFailedSaveFollowTheLanguage) {
 }
 
 // In every language, at 100 % and 200 %: every button is as wide as its
-// text needs, and the counter stands clear of the buttons on its line. In
+// text needs with the style's margins on both sides, and the counter
+// stands clear of the buttons on its line. In
 // Serbian Latin at 100 % the counter is where it always was.
 TEST_F(JezikTest, TranslatedTextsFitTheirControlsAtEveryZoom) {
     Izaberi({"Koraci"});
@@ -210,6 +212,14 @@ TEST_F(JezikTest, TranslatedTextsFitTheirControlsAtEveryZoom) {
             for (const QString& ime : dugmad) {
                 const QPushButton* dugme = Dugme(ime);
                 EXPECT_GE(dugme->width(), dugme->sizeHint().width()) << ime.toStdString();
+                // The style's margin on both sides of the text, not half of it.
+                const int okvir =
+                    2 * (dugme->style()->pixelMetric(QStyle::PM_ButtonMargin, nullptr, dugme) +
+                         dugme->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, nullptr, dugme));
+                EXPECT_GE(dugme->width(),
+                          dugme->fontMetrics().size(Qt::TextShowMnemonic, dugme->text()).width() +
+                              okvir)
+                    << ime.toStdString();
                 // The line's own spacing, 5 px at 100 %, less a pixel of rounding.
                 EXPECT_GE(brojac->x(), dugme->geometry().right() + Raspored::Skaliraj(5, procenat))
                     << ime.toStdString();

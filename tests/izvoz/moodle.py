@@ -22,16 +22,21 @@ import subprocess
 import sys
 import xml.etree.ElementTree as ET
 
-# Moodle's Cloze grammar.
-FRACTION = r'=|%(-?[0-9]+)%'
-ANSWER = r'.+?(?<!\\|&)(?=[~#}]|$)'
+# Moodle's Cloze grammar, as its current multianswer question type has it.
+# Python's look-behind takes one width at a time, so Moodle's (?<!\\|&|&amp;)
+# is written as three look-behinds in a row; they mean the same.
+FRACTION = r'=|%(-?[0-9]+(?:[.,][0-9]*)?)%'
+ANSWER = r'.+?(?<!\\)(?<!&)(?<!&amp;)(?=[~#}]|$)'
 FEEDBACK = r'.*?(?<!\\)(?=[~}]|$)'
 ALTERNATIVE = '(' + FRACTION + ')?' + '(' + ANSWER + ')' + '(#(' + FEEDBACK + '))?'
-TYPE = r'(NUMERICAL|NM)|(MULTICHOICE|MC)|(SHORTANSWER|SA|MW)'
+TYPE = (r'(NUMERICAL|NM)|(MULTICHOICE|MC)|(MULTICHOICE_V|MCV)|(MULTICHOICE_H|MCH)|'
+        r'(SHORTANSWER|SA|MW)|(SHORTANSWER_C|SAC|MWC)|'
+        r'(MULTICHOICE_S|MCS)|(MULTICHOICE_VS|MCVS)|(MULTICHOICE_HS|MCHS)|'
+        r'(MULTIRESPONSE|MR)|(MULTIRESPONSE_H|MRH)|(MULTIRESPONSE_S|MRS)|(MULTIRESPONSE_HS|MRHS)')
 START = r'\{([0-9]*):(' + TYPE + '):'
 BLANK = START + '(' + ALTERNATIVE + '(~' + ALTERNATIVE + r')*)\}'
 # Group numbers in BLANK and in ALTERNATIVE, as Moodle names them.
-BLANK_MULTICHOICE, BLANK_SHORTANSWER, BLANK_ALTERNATIVES = 4, 5, 6
+BLANK_MULTICHOICE, BLANK_SHORTANSWER, BLANK_ALTERNATIVES = 4, 7, 16
 ALT_FRACTION, ALT_PERCENT, ALT_ANSWER, ALT_FEEDBACK = 1, 2, 3, 5
 
 
@@ -67,7 +72,7 @@ def blanks(text):
             if alt.group(ALT_FRACTION) == '=':
                 fraction = 1.0
             elif alt.group(ALT_PERCENT):
-                fraction = 0.01 * int(alt.group(ALT_PERCENT))
+                fraction = 0.01 * float(alt.group(ALT_PERCENT).replace(',', '.'))
             else:
                 fraction = 0.0
             answers.append((fraction, alt.group(ALT_ANSWER), alt.group(ALT_FEEDBACK) or ''))

@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Builds the page into build/web/: index.html, its style sheet, its script
-# (TypeScript compiled by tsc) and the program's core as WebAssembly inside
+# (TypeScript compiled by tsc), its catalogue of translations (prevodi.js,
+# from translations/*.ts) and the program's core as WebAssembly inside
 # one script (em++ -O3 -fwasm-exceptions, embind). The folder works from any
 # web server and opened as a file. Installs what is missing first.
 set -euo pipefail
@@ -27,6 +28,8 @@ out=build/web
 rm -rf "$out"
 mkdir -p "$out"
 web/node_modules/.bin/tsc -p web
+# The translations the page speaks, from the same files as the window.
+node web/alati/katalog.mjs "$out/prevodi.js"
 cp web/index.html web/stil.css "$out/"
 cp build/web-wasm/src/web/aritmetika_jezgro.js "$out/"
 echo "The page: $out/index.html ($(du -cb "$out"/* | tail -1 | cut -f1) bytes)"

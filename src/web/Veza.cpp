@@ -3,13 +3,19 @@
 // page needs no knowledge of C++ types and nothing has to be freed.
 //
 //   izracunaj(zadatak)       the run: {panel, zaglavlja, redovi, oznake,
-//                            brojPolja} or {poruka: {tekst, naslov}, polje}
+//                            brojPolja, naslov, jezik, imeLista} or
+//                            {poruka: {tekst, naslov}, polje}
 //   zapisi(format, zadatak, redova)
 //                            {tekst} in a command line format ("tekst",
 //                            "tsv", "csv", "md", "html", "tex") or the HTML
 //                            table the clipboard takes ("tabela"), of the
 //                            first redova rows (all when negative); or
 //                            {poruka, polje} as above
+//   zapisiPrevedeno(format, zadatak, redova, prevod)
+//                            the same with the texts of prevod, the run's
+//                            report as izracunaj gives it with its texts
+//                            translated (panel, zaglavlja, the rows'
+//                            comments, naslov, jezik, imeLista)
 //   vezba(zadatak)           what the exercise asks of each row: {komentari,
 //                            imena, sirine, m (M's bits, which never
 //                            change), prikazuje, menjaju, komentar, razlog
@@ -127,10 +133,60 @@ val Izracunaj(const val& zadatak) {
     objekat.set("redovi", Tabela(izvestaj.redovi));
     objekat.set("oznake", Tabela(izvestaj.oznake));
     objekat.set("brojPolja", izvestaj.brojPolja);
+    objekat.set("naslov", izvestaj.naslov);
+    objekat.set("jezik", izvestaj.jezik);
+    objekat.set("imeLista", izvestaj.imeLista);
     return objekat;
 }
 
-val Zapisi(const std::string& format, const val& zadatak, int redova) {
+// Array.isArray, which answers for an array of any realm (a test's too).
+bool JeNiz(const val& niz) { return val::global("Array").call<bool>("isArray", niz); }
+
+std::vector<std::string> Tekstovi(const val& niz, std::size_t broj, const char* ime) {
+    if (!JeNiz(niz) || niz["length"].as<unsigned>() != broj) {
+        Odbij(std::string("prevod ne daje ") + ime + " izveštaja");
+    }
+    std::vector<std::string> tekstovi;
+    tekstovi.reserve(broj);
+    for (std::size_t i = 0; i < broj; ++i) {
+        const val tekst = niz[static_cast<unsigned>(i)];
+        if (!tekst.isString()) {
+            Odbij(std::string("prevod ne daje ") + ime + " izveštaja");
+        }
+        tekstovi.push_back(tekst.as<std::string>());
+    }
+    return tekstovi;
+}
+
+std::string Tekst(const val& prevod, const char* ime) {
+    const val tekst = prevod[ime];
+    if (!tekst.isString()) {
+        Odbij(std::string("prevod ne daje ") + ime + " izveštaja");
+    }
+    return tekst.as<std::string>();
+}
+
+// The report with the translated texts of prevod, a report of the same run;
+// the bits and the marks stay the run's.
+void Prevedi(proracun::Izvestaj& izvestaj, const val& prevod) {
+    izvestaj.panel = Tekstovi(prevod["panel"], izvestaj.panel.size(), "panel");
+    izvestaj.zaglavlja = Tekstovi(prevod["zaglavlja"], izvestaj.zaglavlja.size(), "zaglavlja");
+    const val redovi = prevod["redovi"];
+    if (!JeNiz(redovi) || redovi["length"].as<unsigned>() != izvestaj.redovi.size()) {
+        Odbij("prevod ne daje redove izveštaja");
+    }
+    for (std::size_t r = 0; r < izvestaj.redovi.size(); ++r) {
+        postupak::Celije& red = izvestaj.redovi[r];
+        if (red.size() > static_cast<std::size_t>(izvestaj.brojPolja) + 1) {
+            red.back() = Tekstovi(redovi[static_cast<unsigned>(r)], red.size(), "redove").back();
+        }
+    }
+    izvestaj.naslov = Tekst(prevod, "naslov");
+    izvestaj.jezik = Tekst(prevod, "jezik");
+    izvestaj.imeLista = Tekst(prevod, "imeLista");
+}
+
+val Zapisi(const std::string& format, const val& zadatak, int redova, const val& prevod) {
     const std::optional<izvoz::Format> poImenu = izvoz::FormatPoImenu(format);
     if ((!poImenu && format != "tabela") || poImenu == izvoz::Format::Xlsx) {
         Odbij("nepoznat format " + format);
@@ -140,6 +196,9 @@ val Zapisi(const std::string& format, const val& zadatak, int redova) {
         return *poruka;
     }
     auto& izvestaj = std::get<proracun::Izvestaj>(ishod);
+    if (!prevod.isUndefined()) {
+        Prevedi(izvestaj, prevod);
+    }
     if (redova >= 0 && static_cast<std::size_t>(redova) < izvestaj.redovi.size()) {
         izvestaj.redovi.resize(static_cast<std::size_t>(redova));
         izvestaj.oznake.resize(static_cast<std::size_t>(redova));
@@ -147,6 +206,10 @@ val Zapisi(const std::string& format, const val& zadatak, int redova) {
     val objekat = val::object();
     objekat.set("tekst", poImenu ? izvoz::Zapisi(*poImenu, izvestaj) : izvoz::HtmlTabela(izvestaj));
     return objekat;
+}
+
+val ZapisiIzvorno(const std::string& format, const val& zadatak, int redova) {
+    return Zapisi(format, zadatak, redova, val::undefined());
 }
 
 // The exercise on the task's run, or the message the run gave.
@@ -274,7 +337,8 @@ double Izmeri(const val& zadatak, int ponavljanja, int zagrevanje) {
 
 EMSCRIPTEN_BINDINGS(aritmetika) {
     emscripten::function("izracunaj", &Izracunaj);
-    emscripten::function("zapisi", &Zapisi);
+    emscripten::function("zapisi", &ZapisiIzvorno);
+    emscripten::function("zapisiPrevedeno", &Zapisi);
     emscripten::function("vezba", &OpisVezbe);
     emscripten::function("proveri", &Proveri);
     emscripten::function("informacije", &Informacije);

@@ -3,7 +3,10 @@
 // aritmetika_sr_Cyrl.ts, keyed as Qt looks it up (context, U+0004, source,
 // and U+0004 and the disambiguation where the message has one), in a plain
 // script that defines the one global Katalog, so that the page reads it
-// even opened as a file. A text with a count keeps all its forms.
+// even opened as a file. A text with a count keeps all its forms. The
+// contexts that only the desktop and the command line speak are left out
+// (SamoProzorIKomandnaLinija), which keeps the page small; every other
+// context, the page's own included, comes in.
 //
 //   node web/alati/katalog.mjs <prevodi.js> [translations folder]
 import { readFileSync, writeFileSync } from "node:fs";
@@ -11,6 +14,14 @@ import path from "node:path";
 import { fileURLToPath, pathToFileURL } from "node:url";
 
 export const Jezici = { en: "aritmetika_en.ts", "sr-Cyrl": "aritmetika_sr_Cyrl.ts" };
+
+// --help, the command line's and the worksheets' messages, the system's
+// reasons, the window's save dialog and help texts, and Qt's own (QFileDialog, ...).
+export const SamoProzorIKomandnaLinija = ["Argumenti", "komandna_linija", "Ispit", "sistem", "cuvanje", "tekstovi"];
+
+export function ZaStranicu(kontekst) {
+    return !SamoProzorIKomandnaLinija.includes(kontekst) && !/^Q[A-Z]/.test(kontekst);
+}
 
 const Entiteti = { amp: "&", lt: "<", gt: ">", quot: '"', apos: "'" };
 
@@ -38,6 +49,9 @@ export function ProcitajTs(xml) {
     const katalog = {};
     for (const [, kontekst] of xml.matchAll(/<context>([\s\S]*?)<\/context>/g)) {
         const ime = Element(kontekst, "name");
+        if (!ZaStranicu(ime)) {
+            continue;
+        }
         for (const [, atributi, poruka] of kontekst.matchAll(/<message([^>]*)>([\s\S]*?)<\/message>/g)) {
             const izvor = Element(poruka, "source");
             const prevod = /<translation([^>]*?)(?:\/>|>([\s\S]*?)<\/translation>)/.exec(poruka);

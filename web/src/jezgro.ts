@@ -1,5 +1,8 @@
 // The program's core as the WebAssembly module gives it (aritmetika_jezgro.js,
-// loaded before this script): plain objects in, plain objects out.
+// loaded before this script): plain objects in, plain objects out. The page
+// holds it through PrevodeceJezgro, which gives every text of the core in
+// the language in force (PostaviJezik) at the time of the call: after a
+// change of language a caller runs again what it shows.
 
 interface Poruka {
     tekst: string;
@@ -20,6 +23,11 @@ interface Izvestaj {
     redovi: string[][];
     oznake: string[][];
     brojPolja: number;
+    // What the writers name it by: the document's title and language tag,
+    // the workbook's sheet.
+    naslov?: string;
+    jezik?: string;
+    imeLista?: string;
 }
 
 // A task as the form holds it, every value a text.
@@ -70,7 +78,68 @@ interface Jezgro {
     poruke(): { mnozenjeUPotpunomKomplementu: Poruka; poslednjiKorak: Poruka };
 }
 
-declare function NapraviJezgro(): Promise<Jezgro>;
+// The module itself, texts in Serbian Latin; zapisiPrevedeno writes the
+// texts of prevod, the run's report with its texts translated.
+interface JezgroModula extends Jezgro {
+    zapisiPrevedeno(format: string, zadatak: Zadatak, redova: number, prevod: Izvestaj):
+        { tekst: string } | Neuspeh;
+}
+
+declare function NapraviJezgro(): Promise<JezgroModula>;
+
+// The core with its texts in the language in force; the module's own in
+// Serbian Latin, where they are the source texts.
+function PrevodeceJezgro(modul: JezgroModula): Jezgro {
+    const latinica = () => TrenutniJezik() === "sr-Latn";
+    return {
+        izracunaj(zadatak) {
+            const ishod = modul.izracunaj(zadatak);
+            if (latinica()) {
+                return ishod;
+            }
+            return JeNeuspeh(ishod) ? PrevediNeuspeh(ishod) : PrevediIzvestaj(ishod);
+        },
+        zapisi(format, zadatak, redova) {
+            const ishod = latinica() ? null : modul.izracunaj(zadatak);
+            if (ishod === null || JeNeuspeh(ishod)) {
+                // The module checks the format first.
+                const zapisano = modul.zapisi(format, zadatak, redova);
+                return ishod === null || !JeNeuspeh(zapisano) ? zapisano : PrevediNeuspeh(zapisano);
+            }
+            return modul.zapisiPrevedeno(format, zadatak, redova, PrevediIzvestaj(ishod));
+        },
+        vezba(zadatak) {
+            const opis = modul.vezba(zadatak);
+            if (latinica()) {
+                return opis;
+            }
+            return JeNeuspeh(opis) ? PrevediNeuspeh(opis) : PrevediOpisVezbe(opis);
+        },
+        proveri(zadatak, red, unos) {
+            let komentar = unos.komentar;
+            if (komentar !== "") {
+                const opis = modul.vezba(zadatak);
+                komentar = JeNeuspeh(opis) ? komentar : KomentarJezgra(komentar, opis.komentari);
+            }
+            const provera = modul.proveri(zadatak, red, { registri: unos.registri, komentar });
+            if (latinica()) {
+                return provera;
+            }
+            return JeNeuspeh(provera) ? PrevediNeuspeh(provera) : PrevediProveru(provera);
+        },
+        informacije(zapis, bita) {
+            const redovi = modul.informacije(zapis, bita);
+            return latinica() ? redovi : PrevediInformacije(redovi);
+        },
+        poruke() {
+            const poruke = modul.poruke();
+            return latinica() ? poruke : {
+                mnozenjeUPotpunomKomplementu: PrevediPoruku(poruke.mnozenjeUPotpunomKomplementu),
+                poslednjiKorak: PrevediPoruku(poruke.poslednjiKorak),
+            };
+        },
+    };
+}
 
 // A message names the field it belongs beside (none for the arithmetic's);
 // no result has that.

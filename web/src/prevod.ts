@@ -32,17 +32,19 @@ function UnosKataloga(jezik: Jezik, kljuc: string): string | string[] | undefine
     return prevodi !== undefined && Object.prototype.hasOwnProperty.call(prevodi, kljuc) ? prevodi[kljuc] : undefined;
 }
 
+// The translation in the language, if the catalogue has one.
+function PrevodNa(jezik: Jezik, kontekst: string, izvor: string, razjasnjenje?: string): string | undefined {
+    const prevod = UnosKataloga(jezik, KljucPrevoda(kontekst, izvor, razjasnjenje));
+    return typeof prevod === "string" || prevod === undefined ? prevod : prevod[0];
+}
+
 // The text in the language in force; the source itself in Serbian Latin
 // and wherever the catalogue has no translation.
 function Prevedi(kontekst: string, izvor: string, razjasnjenje?: string): string {
     if (jezikNaSnazi === "sr-Latn") {
         return izvor;
     }
-    const prevod = UnosKataloga(jezikNaSnazi, KljucPrevoda(kontekst, izvor, razjasnjenje));
-    if (prevod === undefined) {
-        return izvor;
-    }
-    return typeof prevod === "string" ? prevod : prevod[0];
+    return PrevodNa(jezikNaSnazi, kontekst, izvor, razjasnjenje) ?? izvor;
 }
 
 // Which of the language's plural forms follows broj, by Qt's rules:

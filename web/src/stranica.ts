@@ -306,7 +306,7 @@ function UcitajJezgro(): Promise<Jezgro> {
         return Promise.reject(new Error("no core"));
     }
     try {
-        return NapraviJezgro();
+        return NapraviJezgro().then(PrevodeceJezgro);
     } catch (greska) {
         return Promise.reject(greska);
     }

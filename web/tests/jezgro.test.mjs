@@ -1,9 +1,19 @@
 // The page's WebAssembly core against the native command line: the same
-// report, byte for byte, and the same messages.
+// report, byte for byte, and the same messages, in each language.
 import assert from "node:assert/strict";
 import { test } from "node:test";
 
-import { Jezgro, KomandnaLinija, Opseg } from "./okolina.mjs";
+import { KomandnaLinijaNa, PrevodeceJezgro } from "./moduli.mjs";
+import { Jezgro, Opseg } from "./okolina.mjs";
+
+const Jezici = ["sr-Latn", "en", "sr-Cyrl"];
+
+// The core as the page holds it, in the language.
+let prevodece;
+async function JezgroNa(jezik) {
+    prevodece ??= PrevodeceJezgro(await Jezgro());
+    return prevodece.NaJeziku(jezik);
+}
 
 function Zadaci() {
     const zadaci = [];
@@ -35,42 +45,54 @@ function Zadaci() {
     return zadaci;
 }
 
-test("the module's TSV and messages are the command line's", async () => {
-    const jezgro = await Jezgro();
-    let uspesnih = 0;
-    for (const zadatak of Zadaci()) {
-        const opis = JSON.stringify(zadatak);
-        const ocekivano = KomandnaLinija(zadatak);
-        const dobijeno = jezgro.zapisi("tsv", zadatak, -1);
-        if (ocekivano.status === 0) {
-            assert.equal(dobijeno.tekst, ocekivano.stdout.toString("utf8"), opis);
-            ++uspesnih;
-        } else {
-            assert.equal(ocekivano.status, 1, opis);
-            assert.equal(dobijeno.poruka?.tekst, ocekivano.stderr.toString("utf8").replace(/\n$/, ""),
-                opis);
+for (const jezik of Jezici) {
+    test(`the module's TSV and messages are the command line's, ${jezik}`, async () => {
+        const jezgro = await JezgroNa(jezik);
+        let uspesnih = 0;
+        for (const zadatak of Zadaci()) {
+            const opis = JSON.stringify(zadatak);
+            const ocekivano = KomandnaLinijaNa(jezik, zadatak);
+            const dobijeno = jezgro.zapisi("tsv", zadatak, -1);
+            if (ocekivano.status === 0) {
+                assert.equal(dobijeno.tekst, ocekivano.stdout, opis);
+                ++uspesnih;
+            } else {
+                assert.equal(ocekivano.status, 1, opis);
+                assert.equal(dobijeno.poruka?.tekst, ocekivano.stderr.replace(/\n$/, ""), opis);
+                // The page shows the same message, under the window's caption.
+                const izracunato = jezgro.izracunaj(zadatak);
+                assert.equal(izracunato.poruka?.tekst, dobijeno.poruka.tekst, opis);
+                const naslov = (await Jezgro()).izracunaj(zadatak).poruka.naslov;
+                assert.equal(izracunato.poruka.naslov, Naslovi[naslov][jezik], opis);
+            }
         }
-    }
-    // The table has to hold runs as well as refusals to mean anything.
-    assert.ok(uspesnih > 100, `only ${uspesnih} runs succeeded`);
-});
+        // The table has to hold runs as well as refusals to mean anything.
+        assert.ok(uspesnih > 100, `only ${uspesnih} runs succeeded`);
+    });
 
-test("every format the module writes is the command line's", async () => {
-    const jezgro = await Jezgro();
-    const zadaci = [
-        { zapis: "zn", bita: "4", a: "5", op: "x", b: "-3" },
-        { zapis: "pk", bita: "16", a: "-1000", op: "/", b: "7" },
-        { zapis: "zn", bita: "32", a: "-2147483647", op: "mod", b: "65536" },
-    ];
-    for (const zadatak of zadaci) {
-        for (const format of ["tekst", "tsv", "csv", "md", "html", "tex"]) {
-            const ocekivano = KomandnaLinija(zadatak, format);
-            assert.equal(ocekivano.status, 0);
-            assert.equal(jezgro.zapisi(format, zadatak, -1).tekst, ocekivano.stdout.toString("utf8"),
-                `${format} ${JSON.stringify(zadatak)}`);
+    test(`every format the module writes is the command line's, ${jezik}`, async () => {
+        const jezgro = await JezgroNa(jezik);
+        const zadaci = [
+            { zapis: "zn", bita: "4", a: "5", op: "x", b: "-3" },
+            { zapis: "pk", bita: "16", a: "-1000", op: "/", b: "7" },
+            { zapis: "zn", bita: "32", a: "-2147483647", op: "mod", b: "65536" },
+        ];
+        for (const zadatak of zadaci) {
+            for (const format of ["tekst", "tsv", "csv", "md", "html", "tex"]) {
+                const ocekivano = KomandnaLinijaNa(jezik, zadatak, format);
+                assert.equal(ocekivano.status, 0);
+                assert.equal(jezgro.zapisi(format, zadatak, -1).tekst, ocekivano.stdout,
+                    `${format} ${JSON.stringify(zadatak)}`);
+            }
         }
-    }
-});
+    });
+}
+
+// A message's caption, as the window gives it.
+const Naslovi = {
+    "Greska Pri unosu broja": { "sr-Latn": "Greska Pri unosu broja", en: "Input error", "sr-Cyrl": "Грешка при уносу броја" },
+    "Obaveštenje": { "sr-Latn": "Obaveštenje", en: "Notice", "sr-Cyrl": "Обавештење" },
+};
 
 test("the run gives the panel, the cut rows and their marks", async () => {
     const jezgro = await Jezgro();
@@ -119,5 +141,150 @@ test("a setting the page never offers is refused, not guessed", async () => {
     for (const format of ["pdf", "xlsx"]) {
         assert.throws(() => jezgro.zapisi(format, { zapis: "zn", bita: "8", a: "1", op: "x", b: "1" }, -1),
             TypeError);
+    }
+});
+
+// A student's table of the task: each row after row 0 with the registers
+// of the row before it, its own number and comment kept.
+function ZaostaliRedovi(tsv) {
+    const redovi = tsv.replace(/\n$/, "").split("\n").map((red) => red.split("\t"));
+    const [zaglavlje, ...postupak] = redovi;
+    const registri = (red) => red.slice(1, -1);
+    const pomereni = postupak.map((red, i) => i === 0 ? red
+        : [red[0], ...registri(postupak[i - 1]), red[red.length - 1]]);
+    return { zaglavlje, postupak, tekst: [zaglavlje, ...pomereni].map((red) => red.join("\t")).join("\n") + "\n" };
+}
+
+const ZadaciVezbe = [
+    { zapis: "zn", bita: "4", a: "5", op: "x", b: "-3" },
+    { zapis: "zn", bita: "8", a: "-100", op: "/", b: "7" },
+    { zapis: "zn", bita: "4", a: "7", op: "mod", b: "2" },
+    { zapis: "pk", bita: "8", a: "-100", op: "/", b: "7" },
+    { zapis: "pk", bita: "4", a: "-7", op: "mod", b: "2" },
+    { zapis: "pk", bita: "32", a: "-2000000000", op: "/", b: "12345" },
+];
+
+test("the exercise's slips and its count of right rows are the command line grader's", async () => {
+    const { mkdtempSync, writeFileSync, rmSync } = await import("node:fs");
+    const { tmpdir } = await import("node:os");
+    const path = await import("node:path");
+    const fascikla = mkdtempSync(path.join(tmpdir(), "vezba-"));
+    try {
+        let omaski = 0;
+        for (const jezik of Jezici) {
+            const jezgro = await JezgroNa(jezik);
+            for (const zadatak of ZadaciVezbe) {
+                const opis = `${jezik} ${JSON.stringify(zadatak)}`;
+                const { zaglavlje, postupak, tekst } = ZaostaliRedovi((await Jezgro()).zapisi("tsv", zadatak, -1).tekst);
+                const fajl = path.join(fascikla, "tabela.tsv");
+                writeFileSync(fajl, tekst);
+                const ocena = KomandnaLinijaNa(jezik, zadatak, null, ["--proveri", fajl, "--objasni"]);
+                // Each wrong row's line, then its slip's, indented, where one is known.
+                assert.equal(ocena.status, 1, `${opis}: ${ocena.stderr}`);
+                const linije = ocena.stdout.replace(/\n$/, "").split("\n");
+                const omaske = new Map();
+                linije.forEach((linija, i) => {
+                    const broj = /^\S+ (\d+)\S* /.exec(linija);
+                    if (broj !== null && linije[i + 1]?.startsWith("  ")) {
+                        omaske.set(Number(broj[1]), linije[i + 1].slice(2));
+                    }
+                });
+                const vezba = jezgro.vezba(zadatak);
+                for (let red = 1; red < postupak.length; ++red) {
+                    const prethodni = postupak[red - 1];
+                    const provera = jezgro.proveri(zadatak, red, {
+                        registri: vezba.imena.map((ime) => prethodni[zaglavlje.indexOf(ime)]),
+                        komentar: vezba.komentar[red],
+                    });
+                    assert.equal(provera.poruka, omaske.get(red) ?? "", `${opis} row ${red}`);
+                    omaski += provera.poruka === "" ? 0 : 1;
+                }
+                // The last line counts the right rows, the noun by the number's plural form.
+                const tacnih = /(\d+)/.exec(linije[linije.length - 1])[1];
+                assert.equal(linije[linije.length - 1],
+                    jezgro.moduli.PrevediBroj("vezba", "Tačno: %1 od %n redova.", postupak.length).replace("%1", tacnih),
+                    opis);
+            }
+        }
+        assert.ok(omaski > 20, `only ${omaski} slips named`);
+    } finally {
+        rmSync(fascikla, { recursive: true, force: true });
+    }
+});
+
+test("the exercise's comments and reasons in the language, and a comment in it is right", async () => {
+    const modul = await Jezgro();
+    for (const jezik of ["en", "sr-Cyrl"]) {
+        const jezgro = await JezgroNa(jezik);
+        for (const zadatak of ZadaciVezbe) {
+            const opis = `${jezik} ${JSON.stringify(zadatak)}`;
+            const vezba = jezgro.vezba(zadatak);
+            const izvorna = modul.vezba(zadatak);
+            // Each row's comment is the command line's in that language.
+            const tabela = KomandnaLinijaNa(jezik, zadatak).stdout.replace(/\n$/, "").split("\n").slice(1)
+                .map((red) => red.split("\t"));
+            assert.deepEqual([...vezba.komentar], tabela.map((red) => red[red.length - 1]), opis);
+            // The list offered holds each row's comment as the row shows it.
+            izvorna.komentar.forEach((komentar, red) => {
+                const i = izvorna.komentari.indexOf(komentar);
+                assert.ok(red === 0 || vezba.komentari[i] === vezba.komentar[red], `${opis} ${red}`);
+            });
+            izvorna.razlog.forEach((razlog, red) => {
+                assert.ok(razlog === "" ? vezba.razlog[red] === "" : vezba.razlog[red] !== razlog, `${opis} ${red}`);
+            });
+            const latinski = modul.zapisi("tsv", zadatak, -1).tekst.split("\n").slice(1).map((red) => red.split("\t"));
+            for (let red = 1; red < vezba.komentar.length; ++red) {
+                // As the page sends it: M's bits where the row shows "*" for it.
+                const registri = izvorna.imena.map((ime, r) => ime === "M" ? vezba.m : latinski[red][r + 1]);
+                const proveri = (komentar) => jezgro.proveri(zadatak, red, { registri, komentar });
+                const komentar = vezba.komentar[red];
+                assert.equal(proveri(komentar).tacan, true, `${opis} ${red}`);
+                // Typed in other capitals, blanks and final full stop; or chosen in the
+                // other language before a switch; or as the core writes it.
+                const otkucan = ` ${komentar.toLocaleUpperCase().replace(/ /g, "  ")}`;
+                assert.equal(proveri(otkucan.endsWith(".") ? otkucan.slice(0, -1) : `${otkucan}.`).tacan, true,
+                    `${opis} ${red}`);
+                assert.equal(proveri(izvorna.komentar[red]).tacan, true, `${opis} ${red}`);
+                const drugi = jezik === "en" ? "sr-Cyrl" : "en";
+                const uDrugom = jezgro.NaJeziku(drugi).vezba(zadatak).komentar[red];
+                assert.equal(jezgro.NaJeziku(jezik).proveri(zadatak, red, { registri, komentar: uDrugom }).tacan, true);
+                const pogresan = vezba.komentari.find((tekst) => tekst !== komentar);
+                assert.equal(proveri(pogresan).komentarTacan, false, `${opis} ${red}`);
+                assert.equal(proveri("").komentarTacan, false, `${opis} ${red}`);
+            }
+        }
+    }
+    // In Serbian Latin a comment counts only as the core writes it, as before.
+    const jezgro = await JezgroNa("sr-Latn");
+    const zadatak = ZadaciVezbe[0];
+    const registri = ["101", "0", "101", "011"];
+    assert.equal(jezgro.proveri(zadatak, 1, { registri, komentar: "A = A+M" }).tacan, true);
+    assert.equal(jezgro.proveri(zadatak, 1, { registri, komentar: "a = a+m" }).komentarTacan, false);
+});
+
+test("a field shorter than its register, the information panel and the notices, in the language", async () => {
+    const zn4 = { zapis: "zn", bita: "4", a: "5", op: "x", b: "-3" };
+    const pk32 = { zapis: "pk", bita: "32", a: "-2000000000", op: "/", b: "12345" };
+    const slucajevi = [
+        ["sr-Latn", "A ima 3 bita, upisano je 1.", "A ima 32 bita, upisano je 5.",
+            ["Nacin zapisivanja:", "Znak a apsolutna vrednost", "Velicina = 8 BITA", "Min = -127", "Max = 127"],
+            "Obaveštenje", "Poslednji korak je ispisan."],
+        ["en", "A has 3 bits, 1 written.", "A has 32 bits, 5 written.",
+            ["Representation:", "Sign and magnitude", "Word size = 8 BITS", "Min = -127", "Max = 127"],
+            "Notice", "The last step has been shown."],
+        ["sr-Cyrl", "A има 3 бита, уписано је 1.", "A има 32 бита, уписано је 5.",
+            ["Начин записивања:", "Знак и апсолутна вредност", "Величина = 8 БИТА", "Мин = -127", "Макс = 127"],
+            "Обавештење", "Последњи корак је исписан."],
+    ];
+    for (const [jezik, kratak4, kratak32, informacije, naslov, poslednji] of slucajevi) {
+        const jezgro = await JezgroNa(jezik);
+        assert.deepEqual([...jezgro.proveri(zn4, 1, { registri: ["101", "", "1", "011"], komentar: "" }).kratki],
+            [kratak4], jezik);
+        assert.deepEqual([...jezgro.proveri(pk32, 1, { registri: ["0".repeat(32), "10101", "0".repeat(32)], komentar: "" })
+            .kratki], [kratak32], jezik);
+        assert.deepEqual([...jezgro.informacije("zn", "8")].slice(0, 5), informacije, jezik);
+        const poruke = jezgro.poruke();
+        assert.equal(poruke.poslednjiKorak.naslov, naslov, jezik);
+        assert.equal(poruke.poslednjiKorak.tekst, poslednji, jezik);
     }
 });

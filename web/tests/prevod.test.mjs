@@ -5,7 +5,7 @@ import { readFileSync } from "node:fs";
 import path from "node:path";
 import { test } from "node:test";
 
-import { ProcitajTs, Skripta } from "../alati/katalog.mjs";
+import { ProcitajTs, Skripta, ZaStranicu } from "../alati/katalog.mjs";
 import { katalog, Moduli } from "./moduli.mjs";
 
 test("a .ts file's finished messages, by context, source and disambiguation", () => {
@@ -58,6 +58,20 @@ lines</translation>
         <translation>bit</translation>
     </message>
 </context>
+<context>
+    <name>QFileDialog</name>
+    <message>
+        <source>&amp;Open</source>
+        <translation>&amp;Отвори</translation>
+    </message>
+</context>
+<context>
+    <name>Argumenti</name>
+    <message>
+        <source>jezik</source>
+        <translation>language</translation>
+    </message>
+</context>
 </TS>
 `;
     assert.deepEqual(ProcitajTs(xml), {
@@ -75,10 +89,14 @@ test("the page's prevodi.js is the catalogue of today's translations", () => {
     }
     const ugradjen = readFileSync(path.join(path.dirname(path.resolve(process.env.STRANICA)), "prevodi.js"), "utf8");
     assert.equal(ugradjen, Skripta(katalog));
-    // Every message of both files, none left out.
+    // Every message of both files that the page may show, none left out.
     for (const [jezik, fajl] of [["en", "aritmetika_en.ts"], ["sr-Cyrl", "aritmetika_sr_Cyrl.ts"]]) {
         const xml = readFileSync(new URL(`../../translations/${fajl}`, import.meta.url), "utf8");
-        assert.equal(Object.keys(katalog[jezik]).length, (xml.match(/<message[ >]/g) ?? []).length, jezik);
+        const poruka = [...xml.matchAll(/<context>\s*<name>([^<]*)<\/name>([\s\S]*?)<\/context>/g)]
+            .filter(([, kontekst]) => ZaStranicu(kontekst))
+            .reduce((zbir, [, , poruke]) => zbir + (poruke.match(/<message[ >]/g) ?? []).length, 0);
+        assert.equal(Object.keys(katalog[jezik]).length, poruka, jezik);
+        assert.ok(poruka > 150, `${jezik}: ${poruka}`);
     }
 });
 

@@ -1,0 +1,157 @@
+// The core's texts, which the WebAssembly module writes in Serbian Latin
+// (the table's comments and headers, the panel's lines, the errors and
+// their captions, the exercise's reasons and messages), in the language in
+// force, looked up as the window looks them up: by the same contexts and
+// sources of translations/*.ts.
+
+// The contexts a core text may belong to, in the order they are tried.
+const KontekstiJezgra = ["proracun", "jezgro", "vezba", "izvoz"];
+
+const NijeNapisan = "Xlsx nije napisan: ";
+
+// The template with %1 to %9 replaced by the values, each at once, as
+// Qt's arg() with several values does.
+function PopuniSablon(sablon: string, vrednosti: string[]): string {
+    return sablon.replace(/%([1-9])/g, (ceo, broj: string) => vrednosti[Number(broj) - 1] ?? ceo);
+}
+
+// The values a text made from the template holds in place of %1 to %9, or
+// null when the text is not one of the template's.
+function Rastavi(sablon: string, tekst: string): string[] | null {
+    const redosled: number[] = [];
+    const obrazac = sablon.split(/(%[1-9])/).map((deo, i) => {
+        if (i % 2 === 1) {
+            redosled.push(Number(deo[1]) - 1);
+            return "([\\s\\S]*?)";
+        }
+        return deo.replace(/[.*+?^${}()|[\]\\]/g, "\\$&");
+    }).join("");
+    const nadjen = new RegExp(`^${obrazac}$`).exec(tekst);
+    if (nadjen === null) {
+        return null;
+    }
+    const vrednosti: string[] = [];
+    redosled.forEach((mesto, i) => {
+        vrednosti[mesto] = nadjen[i + 1];
+    });
+    return vrednosti;
+}
+
+// A text of the core, of the run, of the exercise or of the writers in the
+// language in force; any other text as it is.
+function PrevediJezgro(tekst: string): string {
+    if (tekst.startsWith(NijeNapisan)) {
+        return PopuniSablon(Prevedi("izvoz", "Xlsx nije napisan: %1"), [tekst.slice(NijeNapisan.length)]);
+    }
+    for (const kontekst of KontekstiJezgra) {
+        const prevod = Prevedi(kontekst, tekst);
+        if (prevod !== tekst) {
+            return prevod;
+        }
+    }
+    return tekst;
+}
+
+// A panel line, "A = ", "B = " or "Rezultat = ", the value, " binarno "
+// and the bits; any other line as it is.
+function PrevediRedPanela(red: string): string {
+    const jednako = red.indexOf(" = ");
+    const binarno = red.indexOf(" binarno ");
+    if (jednako < 0 || binarno < jednako) {
+        return red;
+    }
+    return PopuniSablon(Prevedi("proracun", "%1 = %2 binarno %3"), [
+        PrevediJezgro(red.slice(0, jednako)), red.slice(jednako + 3, binarno), red.slice(binarno + 9)]);
+}
+
+function PrevediPoruku(poruka: Poruka): Poruka {
+    return { tekst: PrevediJezgro(poruka.tekst), naslov: PrevediJezgro(poruka.naslov) };
+}
+
+function PrevediNeuspeh(neuspeh: Neuspeh): Neuspeh {
+    return { poruka: PrevediPoruku(neuspeh.poruka), polje: neuspeh.polje };
+}
+
+// The report with its panel lines, headers, comments and the writers' names
+// in the language in force; the bits and the marks stay.
+function PrevediIzvestaj<T extends Izvestaj>(izvestaj: T): T {
+    return {
+        ...izvestaj,
+        panel: izvestaj.panel.map(PrevediRedPanela),
+        zaglavlja: izvestaj.zaglavlja.map(PrevediJezgro),
+        redovi: izvestaj.redovi.map((red) => red.length > izvestaj.brojPolja + 1
+            ? [...red.slice(0, -1), PrevediJezgro(red[red.length - 1])] : red),
+        ...(izvestaj.naslov === undefined ? {} : { naslov: PrevediJezgro(izvestaj.naslov) }),
+        ...(izvestaj.imeLista === undefined ? {} : { imeLista: PrevediJezgro(izvestaj.imeLista) }),
+        ...(izvestaj.jezik === undefined ? {} : {
+            jezik: Prevedi("proracun", izvestaj.jezik, "BCP 47 tag of the documents written"),
+        }),
+    };
+}
+
+// A message of a field shorter than its register ("A ima 7 bitova,
+// upisano je 3."): the template the core chose by the width, translated.
+const KratkiSabloni = ["%1 ima %2 bit, upisano je %3.", "%1 ima %2 bita, upisano je %3.",
+    "%1 ima %2 bitova, upisano je %3."];
+
+function PrevediKratki(poruka: string): string {
+    for (const sablon of KratkiSabloni) {
+        const vrednosti = Rastavi(sablon, poruka);
+        if (vrednosti !== null) {
+            return PopuniSablon(Prevedi("vezba", sablon), vrednosti);
+        }
+    }
+    return poruka;
+}
+
+function PrevediOpisVezbe(opis: OpisVezbe): OpisVezbe {
+    return {
+        ...opis,
+        komentari: opis.komentari.map(PrevediJezgro),
+        komentar: opis.komentar.map(PrevediJezgro),
+        razlog: opis.razlog.map(PrevediJezgro),
+    };
+}
+
+function PrevediProveru(provera: ProveraReda): ProveraReda {
+    return { ...provera, poruka: PrevediJezgro(provera.poruka), kratki: provera.kratki.map(PrevediKratki) };
+}
+
+// What is left of a comment when case, blanks and a final full stop are
+// set aside.
+function UporediviKomentar(komentar: string): string {
+    return komentar.toLocaleLowerCase().replace(/\s+/gu, "").replace(/\.$/u, "");
+}
+
+// The comment chosen or typed, as the core knows it: the source text of
+// the procedure's comment whose translation it is, the translation in the
+// language in force typed in any case, with any blanks and with or without
+// the final full stop, one in the other language as the list offered it (a
+// row begun before the language changed); else as it is.
+function KomentarJezgra(komentar: string, komentari: string[]): string {
+    if (komentar === "" || komentari.includes(komentar)) {
+        return komentar;
+    }
+    const upisan = UporediviKomentar(komentar);
+    const jezik = TrenutniJezik();
+    const izvor = komentari.find((tekst) => (["en", "sr-Cyrl"] as Jezik[]).some((drugi) =>
+        KontekstiJezgra.some((kontekst) => {
+            const prevod = PrevodNa(drugi, kontekst, tekst);
+            return prevod !== undefined &&
+                (prevod === komentar || (drugi === jezik && UporediviKomentar(prevod) === upisan));
+        })));
+    return izvor ?? komentar;
+}
+
+// The information panel's lines in the language in force.
+function PrevediInformacije(redovi: string[]): string[] {
+    return redovi.map((red) => {
+        for (const sablon of ["Velicina = %1 BITA", "Min = %1", "Max = %1"]) {
+            const vrednosti = Rastavi(sablon, red);
+            if (vrednosti !== null && /^-?\d+$/.test(vrednosti[0])) {
+                return PopuniSablon(Prevedi("TekstInformacija", sablon), vrednosti);
+            }
+        }
+        return Prevedi("TekstInformacija", red);
+    });
+}

@@ -178,7 +178,16 @@ void Prevedi(proracun::Izvestaj& izvestaj, const val& prevod) {
     for (std::size_t r = 0; r < izvestaj.redovi.size(); ++r) {
         postupak::Celije& red = izvestaj.redovi[r];
         if (red.size() > static_cast<std::size_t>(izvestaj.brojPolja) + 1) {
-            red.back() = Tekstovi(redovi[static_cast<unsigned>(r)], red.size(), "redove").back();
+            // Only the comment: the bits stay the run's.
+            const val prevodReda = redovi[static_cast<unsigned>(r)];
+            if (!JeNiz(prevodReda) || prevodReda["length"].as<unsigned>() != red.size()) {
+                Odbij("prevod ne daje redove izveštaja");
+            }
+            const val komentar = prevodReda[static_cast<unsigned>(red.size() - 1)];
+            if (!komentar.isString()) {
+                Odbij("prevod ne daje redove izveštaja");
+            }
+            red.back() = komentar.as<std::string>();
         }
     }
     izvestaj.naslov = Tekst(prevod, "naslov");

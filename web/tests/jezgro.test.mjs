@@ -288,3 +288,28 @@ test("a field shorter than its register, the information panel and the notices, 
         assert.equal(poruke.poslednjiKorak.tekst, poslednji, jezik);
     }
 });
+
+test("the module writes a translation's texts, the run's bits, and refuses a report of another run", async () => {
+    const modul = await Jezgro();
+    const zadatak = { zapis: "zn", bita: "4", a: "5", op: "x", b: "-3" };
+    const izvestaj = modul.izracunaj(zadatak);
+    const prevod = {
+        ...izvestaj,
+        panel: izvestaj.panel.map((red) => `> ${red}`),
+        zaglavlja: izvestaj.zaglavlja.map((ime) => ime.toUpperCase()),
+        // A row's bits changed in the translation are not written.
+        redovi: izvestaj.redovi.map((red, i) => [...red.slice(0, -1).map((celija) => celija.replace(/0/g, "1")), `k${i}`]),
+    };
+    const ocekivano = [izvestaj.zaglavlja.map((ime) => ime.toUpperCase()).join("\t"),
+        ...izvestaj.redovi.map((red, i) => [...red.slice(0, -1), `k${i}`].join("\t"))].join("\n") + "\n";
+    assert.equal(modul.zapisiPrevedeno("tsv", zadatak, -1, prevod).tekst, ocekivano);
+    assert.match(modul.zapisiPrevedeno("tekst", zadatak, -1, prevod).tekst, /^> A = 5 binarno/);
+    const html = modul.zapisiPrevedeno("html", zadatak, 2, { ...prevod, naslov: "Naslov", jezik: "xx" }).tekst;
+    assert.match(html, /<html lang="xx">/);
+    assert.match(html, /<title>Naslov<\/title>/);
+    const drugi = modul.izracunaj({ ...zadatak, b: "3", op: "/" });
+    for (const los of [{ ...prevod, panel: prevod.panel.slice(1) }, { ...prevod, redovi: drugi.redovi },
+        { ...prevod, zaglavlja: "Br." }, { ...prevod, naslov: undefined }]) {
+        assert.throws(() => modul.zapisiPrevedeno("tsv", zadatak, -1, los), TypeError);
+    }
+});

@@ -120,7 +120,7 @@ function PrevediProveru(provera: ProveraReda): ProveraReda {
 // What is left of a comment when case, blanks and a final full stop are
 // set aside.
 function UporediviKomentar(komentar: string): string {
-    return komentar.toLocaleLowerCase().replace(/\s+/gu, "").replace(/\.$/u, "");
+    return komentar.toLowerCase().replace(/\s+/gu, "").replace(/\.$/u, "");
 }
 
 // The comment chosen or typed, as the core knows it: the source text of

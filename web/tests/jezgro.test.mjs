@@ -241,7 +241,7 @@ test("the exercise's comments and reasons in the language, and a comment in it i
                 assert.equal(proveri(komentar).tacan, true, `${opis} ${red}`);
                 // Typed in other capitals, blanks and final full stop; or chosen in the
                 // other language before a switch; or as the core writes it.
-                const otkucan = ` ${komentar.toLocaleUpperCase().replace(/ /g, "  ")}`;
+                const otkucan = ` ${komentar.toUpperCase().replace(/ /g, "  ")}`;
                 assert.equal(proveri(otkucan.endsWith(".") ? otkucan.slice(0, -1) : `${otkucan}.`).tacan, true,
                     `${opis} ${red}`);
                 assert.equal(proveri(izvorna.komentar[red]).tacan, true, `${opis} ${red}`);

@@ -1239,6 +1239,288 @@ Please verify the correct file name was given.</translation>
     </message>
 </context>
 <context>
+    <name>stranica</name>
+    <message>
+        <source>Mnozenje i deljenje celih brojeva</source>
+        <translation>Multiplication and division of integers</translation>
+    </message>
+    <message>
+        <source>Množenje i deljenje celih brojeva na binarnim registrima: znak i apsolutna vrednost, potpuni komplement, postupak korak po korak.</source>
+        <translation>Multiplication and division of integers on binary registers: sign and magnitude, two&apos;s complement, the procedure step by step.</translation>
+    </message>
+    <message>
+        <source>Stranici je potreban JavaScript.</source>
+        <translation>This page needs JavaScript.</translation>
+    </message>
+    <message>
+        <source>Jezik</source>
+        <translation>Language</translation>
+    </message>
+    <message>
+        <source>Zapis</source>
+        <translation>Representation</translation>
+    </message>
+    <message>
+        <source>Znak i Asolutna Vrednost</source>
+        <translation>Sign and magnitude</translation>
+    </message>
+    <message>
+        <source>Potpuni Komplement</source>
+        <translation>Two&apos;s complement</translation>
+    </message>
+    <message>
+        <source>Velicina</source>
+        <translation>Word size</translation>
+    </message>
+    <message>
+        <source>4 bita</source>
+        <translation>4 bits</translation>
+    </message>
+    <message>
+        <source>8 bita</source>
+        <translation>8 bits</translation>
+    </message>
+    <message>
+        <source>16 bita</source>
+        <translation>16 bits</translation>
+    </message>
+    <message>
+        <source>32 bita</source>
+        <translation>32 bits</translation>
+    </message>
+    <message>
+        <source>Operacija</source>
+        <translation>Operation</translation>
+    </message>
+    <message>
+        <source>Množenje</source>
+        <translation>Multiplication</translation>
+    </message>
+    <message>
+        <source>Deljenje</source>
+        <translation>Division</translation>
+    </message>
+    <message>
+        <source>Moduo</source>
+        <translation>Remainder</translation>
+    </message>
+    <message>
+        <source>Način ispisa</source>
+        <translation>Output mode</translation>
+    </message>
+    <message>
+        <source>Ceo postupak</source>
+        <translation>Whole procedure</translation>
+    </message>
+    <message>
+        <source>Korak po korak</source>
+        <translation>Step by step</translation>
+    </message>
+    <message>
+        <source>Vežba</source>
+        <translation>Exercise</translation>
+    </message>
+    <message>
+        <source>Broj A</source>
+        <translation>Number A</translation>
+    </message>
+    <message>
+        <source>Broj B</source>
+        <translation>Number B</translation>
+    </message>
+    <message>
+        <source>Izračunaj: množenje</source>
+        <translation>Calculate: multiplication</translation>
+    </message>
+    <message>
+        <source>Izračunaj: deljenje</source>
+        <translation>Calculate: division</translation>
+    </message>
+    <message>
+        <source>Izračunaj: ostatak</source>
+        <translation>Calculate: remainder</translation>
+    </message>
+    <message>
+        <source>Operandi i rezultat</source>
+        <translation>Operands and result</translation>
+    </message>
+    <message>
+        <source>&amp;Sledeca</source>
+        <translation>&amp;Next</translation>
+    </message>
+    <message>
+        <source>&amp;Prethodna</source>
+        <translation>&amp;Previous</translation>
+    </message>
+    <message>
+        <source>P&amp;usti</source>
+        <translation>P&amp;lay</translation>
+    </message>
+    <message>
+        <source>&amp;Zaustavi</source>
+        <translation>&amp;Stop</translation>
+    </message>
+    <message>
+        <source>Korak %1 od %2</source>
+        <translation>Step %1 of %2</translation>
+    </message>
+    <message>
+        <source>Postupak izračunavanja.</source>
+        <translation>Calculation procedure.</translation>
+    </message>
+    <message>
+        <source>Pro&amp;veri</source>
+        <translation>&amp;Check</translation>
+    </message>
+    <message>
+        <source>&amp;Savet</source>
+        <translation>H&amp;int</translation>
+    </message>
+    <message>
+        <source>Po&amp;kaži red</source>
+        <translation>Show &amp;row</translation>
+    </message>
+    <message>
+        <source>Kopiraj</source>
+        <translation>Copy</translation>
+    </message>
+    <message>
+        <source>Sačuvaj postupak</source>
+        <translation>Save procedure</translation>
+    </message>
+    <message>
+        <source>Sačuvaj postupak:</source>
+        <translation>Save procedure:</translation>
+    </message>
+    <message>
+        <source>Tekst</source>
+        <translation>Text</translation>
+    </message>
+    <message>
+        <source>Tekst (*.txt)</source>
+        <translation>Text (*.txt)</translation>
+    </message>
+    <message>
+        <source>TSV, vrednosti odvojene tabulatorom (*.tsv)</source>
+        <translation>TSV, tab-separated values (*.tsv)</translation>
+    </message>
+    <message>
+        <source>Nepoznat jezik &quot;%1&quot;; dozvoljeni su sr-Latn (i sr), sr-Cyrl i en.</source>
+        <translation>Unknown language &quot;%1&quot;; allowed are sr-Latn (also sr), sr-Cyrl and en.</translation>
+    </message>
+    <message>
+        <source>Nepoznat zapis &quot;%1&quot;; dozvoljeni su zn i pk.</source>
+        <translation>Unknown representation &quot;%1&quot;; allowed are zn and pk.</translation>
+    </message>
+    <message>
+        <source>Nepoznata veličina &quot;%1&quot;; dozvoljene su 4, 8, 16 i 32 bita.</source>
+        <translation>Unknown word size &quot;%1&quot;; allowed are 4, 8, 16 and 32 bits.</translation>
+    </message>
+    <message>
+        <source>Nepoznata operacija &quot;%1&quot;; dozvoljene su x, X, *, /, \, mod i %.</source>
+        <translation>Unknown operation &quot;%1&quot;; allowed are x, X, *, /, \, mod and %.</translation>
+    </message>
+    <message>
+        <source>Nepoznat način ispisa &quot;%1&quot;; dozvoljeni su ceo, koraci i vezba.</source>
+        <translation>Unknown output mode &quot;%1&quot;; allowed are ceo, koraci and vezba.</translation>
+    </message>
+    <message>
+        <source>Program nije učitan: %1</source>
+        <translation>The program did not load: %1</translation>
+    </message>
+    <message>
+        <source>ovaj pregledač ne izvršava WebAssembly.</source>
+        <translation>this browser does not run WebAssembly.</translation>
+    </message>
+    <message>
+        <source>skripta aritmetika_jezgro.js nije učitana.</source>
+        <translation>the script aritmetika_jezgro.js did not load.</translation>
+    </message>
+    <message>
+        <source>bezbednosna pravila sajta (Content-Security-Policy) ne dozvoljavaju WebAssembly.</source>
+        <translation>the site&apos;s security rules (Content-Security-Policy) do not allow WebAssembly.</translation>
+    </message>
+    <message>
+        <source>Kopirano.</source>
+        <translation>Copied.</translation>
+    </message>
+    <message>
+        <source>Kopiranje nije uspelo.</source>
+        <translation>Copying failed.</translation>
+    </message>
+    <message>
+        <source>Tačno.</source>
+        <translation>Right.</translation>
+    </message>
+    <message>
+        <source>Netačno.</source>
+        <translation>Wrong.</translation>
+    </message>
+    <message>
+        <source>Pogrešni su: %1.</source>
+        <translation>Wrong registers: %1.</translation>
+    </message>
+    <message>
+        <source>%1 (bit %2)</source>
+        <translation>%1 (bit %2)</translation>
+    </message>
+    <message>
+        <source>%1 (bitovi %2)</source>
+        <translation>%1 (bits %2)</translation>
+    </message>
+    <message>
+        <source>Pogrešan je bit %1.</source>
+        <translation>Bit %1 is wrong.</translation>
+    </message>
+    <message>
+        <source>Pogrešni su bitovi %1.</source>
+        <translation>Bits %1 are wrong.</translation>
+    </message>
+    <message>
+        <source>%1 i %2</source>
+        <translation>%1 and %2</translation>
+    </message>
+    <message>
+        <source>Komentar nije tačan.</source>
+        <translation>The comment is wrong.</translation>
+    </message>
+    <message>
+        <source>Ovaj korak: %1, %2</source>
+        <translation>This step: %1, %2</translation>
+    </message>
+    <message>
+        <source>Ne menja se nijedan registar.</source>
+        <translation>This step changes no register.</translation>
+    </message>
+    <message>
+        <source>Menjaju se: %1.</source>
+        <translation>Registers that change: %1.</translation>
+    </message>
+    <message>
+        <source>Vežba je gotova: %1 koraka, tačnih iz prvog pokušaja %2, pokušaja %3, saveta %4, pokazanih redova %5.</source>
+        <translation>Exercise finished: %1 steps; right on the first try: %2; checks: %3; hints: %4; rows shown: %5.</translation>
+    </message>
+    <message>
+        <source>Pogrešno iz prvog pokušaja: red %1.</source>
+        <translation>Wrong at the first try: row %1.</translation>
+    </message>
+    <message>
+        <source>Pogrešno iz prvog pokušaja: redovi %1.</source>
+        <translation>Wrong at the first try: rows %1.</translation>
+    </message>
+    <message numerus="yes">
+        <source>Red %1, %2, %n bitova</source>
+        <translation>
+            <numerusform>Row %1, %2, %n bit</numerusform>
+            <numerusform>Row %1, %2, %n bits</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Red %1, komentar</source>
+        <translation>Row %1, comment</translation>
+    </message>
+</context>
+<context>
     <name>tekstovi</name>
     <message>
         <source>Mnozenje i deljenje celih brojeva

@@ -1240,6 +1240,289 @@ Please verify the correct file name was given.</source>
     </message>
 </context>
 <context>
+    <name>stranica</name>
+    <message>
+        <source>Mnozenje i deljenje celih brojeva</source>
+        <translation>Множење и дељење целих бројева</translation>
+    </message>
+    <message>
+        <source>Množenje i deljenje celih brojeva na binarnim registrima: znak i apsolutna vrednost, potpuni komplement, postupak korak po korak.</source>
+        <translation>Множење и дељење целих бројева на бинарним регистрима: знак и апсолутна вредност, потпуни комплемент, поступак корак по корак.</translation>
+    </message>
+    <message>
+        <source>Stranici je potreban JavaScript.</source>
+        <translation>Страници је потребан JavaScript.</translation>
+    </message>
+    <message>
+        <source>Jezik</source>
+        <translation>Језик</translation>
+    </message>
+    <message>
+        <source>Zapis</source>
+        <translation>Запис</translation>
+    </message>
+    <message>
+        <source>Znak i Asolutna Vrednost</source>
+        <translation>Знак и апсолутна вредност</translation>
+    </message>
+    <message>
+        <source>Potpuni Komplement</source>
+        <translation>Потпуни комплемент</translation>
+    </message>
+    <message>
+        <source>Velicina</source>
+        <translation>Величина</translation>
+    </message>
+    <message>
+        <source>4 bita</source>
+        <translation>4 бита</translation>
+    </message>
+    <message>
+        <source>8 bita</source>
+        <translation>8 бита</translation>
+    </message>
+    <message>
+        <source>16 bita</source>
+        <translation>16 бита</translation>
+    </message>
+    <message>
+        <source>32 bita</source>
+        <translation>32 бита</translation>
+    </message>
+    <message>
+        <source>Operacija</source>
+        <translation>Операција</translation>
+    </message>
+    <message>
+        <source>Množenje</source>
+        <translation>Множење</translation>
+    </message>
+    <message>
+        <source>Deljenje</source>
+        <translation>Дељење</translation>
+    </message>
+    <message>
+        <source>Moduo</source>
+        <translation>Модуо</translation>
+    </message>
+    <message>
+        <source>Način ispisa</source>
+        <translation>Начин исписа</translation>
+    </message>
+    <message>
+        <source>Ceo postupak</source>
+        <translation>Цео поступак</translation>
+    </message>
+    <message>
+        <source>Korak po korak</source>
+        <translation>Корак по корак</translation>
+    </message>
+    <message>
+        <source>Vežba</source>
+        <translation>Вежба</translation>
+    </message>
+    <message>
+        <source>Broj A</source>
+        <translation>Број A</translation>
+    </message>
+    <message>
+        <source>Broj B</source>
+        <translation>Број B</translation>
+    </message>
+    <message>
+        <source>Izračunaj: množenje</source>
+        <translation>Израчунај: множење</translation>
+    </message>
+    <message>
+        <source>Izračunaj: deljenje</source>
+        <translation>Израчунај: дељење</translation>
+    </message>
+    <message>
+        <source>Izračunaj: ostatak</source>
+        <translation>Израчунај: остатак</translation>
+    </message>
+    <message>
+        <source>Operandi i rezultat</source>
+        <translation>Операнди и резултат</translation>
+    </message>
+    <message>
+        <source>&amp;Sledeca</source>
+        <translation>&amp;Следећа</translation>
+    </message>
+    <message>
+        <source>&amp;Prethodna</source>
+        <translation>&amp;Претходна</translation>
+    </message>
+    <message>
+        <source>P&amp;usti</source>
+        <translation>П&amp;усти</translation>
+    </message>
+    <message>
+        <source>&amp;Zaustavi</source>
+        <translation>&amp;Заустави</translation>
+    </message>
+    <message>
+        <source>Korak %1 od %2</source>
+        <translation>Корак %1 од %2</translation>
+    </message>
+    <message>
+        <source>Postupak izračunavanja.</source>
+        <translation>Поступак израчунавања.</translation>
+    </message>
+    <message>
+        <source>Pro&amp;veri</source>
+        <translation>Про&amp;вери</translation>
+    </message>
+    <message>
+        <source>&amp;Savet</source>
+        <translation>&amp;Савет</translation>
+    </message>
+    <message>
+        <source>Po&amp;kaži red</source>
+        <translation>По&amp;кажи ред</translation>
+    </message>
+    <message>
+        <source>Kopiraj</source>
+        <translation>Копирај</translation>
+    </message>
+    <message>
+        <source>Sačuvaj postupak</source>
+        <translation>Сачувај поступак</translation>
+    </message>
+    <message>
+        <source>Sačuvaj postupak:</source>
+        <translation>Сачувај поступак:</translation>
+    </message>
+    <message>
+        <source>Tekst</source>
+        <translation>Текст</translation>
+    </message>
+    <message>
+        <source>Tekst (*.txt)</source>
+        <translation>Текст (*.txt)</translation>
+    </message>
+    <message>
+        <source>TSV, vrednosti odvojene tabulatorom (*.tsv)</source>
+        <translation>TSV, вредности одвојене табулатором (*.tsv)</translation>
+    </message>
+    <message>
+        <source>Nepoznat jezik &quot;%1&quot;; dozvoljeni su sr-Latn (i sr), sr-Cyrl i en.</source>
+        <translation>Непознат језик &quot;%1&quot;; дозвољени су sr-Latn (и sr), sr-Cyrl и en.</translation>
+    </message>
+    <message>
+        <source>Nepoznat zapis &quot;%1&quot;; dozvoljeni su zn i pk.</source>
+        <translation>Непознат запис &quot;%1&quot;; дозвољени су zn и pk.</translation>
+    </message>
+    <message>
+        <source>Nepoznata veličina &quot;%1&quot;; dozvoljene su 4, 8, 16 i 32 bita.</source>
+        <translation>Непозната величина &quot;%1&quot;; дозвољене су 4, 8, 16 и 32 бита.</translation>
+    </message>
+    <message>
+        <source>Nepoznata operacija &quot;%1&quot;; dozvoljene su x, X, *, /, \, mod i %.</source>
+        <translation>Непозната операција &quot;%1&quot;; дозвољене су x, X, *, /, \, mod и %.</translation>
+    </message>
+    <message>
+        <source>Nepoznat način ispisa &quot;%1&quot;; dozvoljeni su ceo, koraci i vezba.</source>
+        <translation>Непознат начин исписа &quot;%1&quot;; дозвољени су ceo, koraci и vezba.</translation>
+    </message>
+    <message>
+        <source>Program nije učitan: %1</source>
+        <translation>Програм није учитан: %1</translation>
+    </message>
+    <message>
+        <source>ovaj pregledač ne izvršava WebAssembly.</source>
+        <translation>овај прегледач не извршава WebAssembly.</translation>
+    </message>
+    <message>
+        <source>skripta aritmetika_jezgro.js nije učitana.</source>
+        <translation>скрипта aritmetika_jezgro.js није учитана.</translation>
+    </message>
+    <message>
+        <source>bezbednosna pravila sajta (Content-Security-Policy) ne dozvoljavaju WebAssembly.</source>
+        <translation>безбедносна правила сајта (Content-Security-Policy) не дозвољавају WebAssembly.</translation>
+    </message>
+    <message>
+        <source>Kopirano.</source>
+        <translation>Копирано.</translation>
+    </message>
+    <message>
+        <source>Kopiranje nije uspelo.</source>
+        <translation>Копирање није успело.</translation>
+    </message>
+    <message>
+        <source>Tačno.</source>
+        <translation>Тачно.</translation>
+    </message>
+    <message>
+        <source>Netačno.</source>
+        <translation>Нетачно.</translation>
+    </message>
+    <message>
+        <source>Pogrešni su: %1.</source>
+        <translation>Погрешни су: %1.</translation>
+    </message>
+    <message>
+        <source>%1 (bit %2)</source>
+        <translation>%1 (бит %2)</translation>
+    </message>
+    <message>
+        <source>%1 (bitovi %2)</source>
+        <translation>%1 (битови %2)</translation>
+    </message>
+    <message>
+        <source>Pogrešan je bit %1.</source>
+        <translation>Погрешан је бит %1.</translation>
+    </message>
+    <message>
+        <source>Pogrešni su bitovi %1.</source>
+        <translation>Погрешни су битови %1.</translation>
+    </message>
+    <message>
+        <source>%1 i %2</source>
+        <translation>%1 и %2</translation>
+    </message>
+    <message>
+        <source>Komentar nije tačan.</source>
+        <translation>Коментар није тачан.</translation>
+    </message>
+    <message>
+        <source>Ovaj korak: %1, %2</source>
+        <translation>Овај корак: %1, %2</translation>
+    </message>
+    <message>
+        <source>Ne menja se nijedan registar.</source>
+        <translation>Не мења се ниједан регистар.</translation>
+    </message>
+    <message>
+        <source>Menjaju se: %1.</source>
+        <translation>Мењају се: %1.</translation>
+    </message>
+    <message>
+        <source>Vežba je gotova: %1 koraka, tačnih iz prvog pokušaja %2, pokušaja %3, saveta %4, pokazanih redova %5.</source>
+        <translation>Вежба је готова: %1 корака, тачних из првог покушаја %2, покушаја %3, савета %4, показаних редова %5.</translation>
+    </message>
+    <message>
+        <source>Pogrešno iz prvog pokušaja: red %1.</source>
+        <translation>Погрешно из првог покушаја: ред %1.</translation>
+    </message>
+    <message>
+        <source>Pogrešno iz prvog pokušaja: redovi %1.</source>
+        <translation>Погрешно из првог покушаја: редови %1.</translation>
+    </message>
+    <message numerus="yes">
+        <source>Red %1, %2, %n bitova</source>
+        <translation>
+            <numerusform>Ред %1, %2, %n бит</numerusform>
+            <numerusform>Ред %1, %2, %n бита</numerusform>
+            <numerusform>Ред %1, %2, %n битова</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Red %1, komentar</source>
+        <translation>Ред %1, коментар</translation>
+    </message>
+</context>
+<context>
     <name>tekstovi</name>
     <message>
         <source>Mnozenje i deljenje celih brojeva

@@ -1,0 +1,100 @@
+#include "prevodi/TekstoviStranice.h"
+
+#include <QtGlobal>
+#include <array>
+
+namespace prevodi {
+
+namespace {
+
+// In the page's order: the document, the settings, the operands, the steps,
+// the exercise, copying and saving, then the messages. "&" marks the access
+// key, as in the window.
+constexpr std::array Stranice{
+    QT_TRANSLATE_NOOP("stranica", "Mnozenje i deljenje celih brojeva"),
+    QT_TRANSLATE_NOOP("stranica",
+                      "Množenje i deljenje celih brojeva na binarnim registrima: znak i apsolutna "
+                      "vrednost, potpuni komplement, postupak korak po korak."),
+    QT_TRANSLATE_NOOP("stranica", "Stranici je potreban JavaScript."),
+    QT_TRANSLATE_NOOP("stranica", "Jezik"),
+    QT_TRANSLATE_NOOP("stranica", "Zapis"),
+    QT_TRANSLATE_NOOP("stranica", "Znak i Asolutna Vrednost"),
+    QT_TRANSLATE_NOOP("stranica", "Potpuni Komplement"),
+    QT_TRANSLATE_NOOP("stranica", "Velicina"),
+    QT_TRANSLATE_NOOP("stranica", "4 bita"),
+    QT_TRANSLATE_NOOP("stranica", "8 bita"),
+    QT_TRANSLATE_NOOP("stranica", "16 bita"),
+    QT_TRANSLATE_NOOP("stranica", "32 bita"),
+    QT_TRANSLATE_NOOP("stranica", "Operacija"),
+    QT_TRANSLATE_NOOP("stranica", "Množenje"),
+    QT_TRANSLATE_NOOP("stranica", "Deljenje"),
+    QT_TRANSLATE_NOOP("stranica", "Moduo"),
+    QT_TRANSLATE_NOOP("stranica", "Način ispisa"),
+    QT_TRANSLATE_NOOP("stranica", "Ceo postupak"),
+    QT_TRANSLATE_NOOP("stranica", "Korak po korak"),
+    QT_TRANSLATE_NOOP("stranica", "Vežba"),
+    QT_TRANSLATE_NOOP("stranica", "Broj A"),
+    QT_TRANSLATE_NOOP("stranica", "Broj B"),
+    QT_TRANSLATE_NOOP("stranica", "Izračunaj: množenje"),
+    QT_TRANSLATE_NOOP("stranica", "Izračunaj: deljenje"),
+    QT_TRANSLATE_NOOP("stranica", "Izračunaj: ostatak"),
+    QT_TRANSLATE_NOOP("stranica", "Operandi i rezultat"),
+    QT_TRANSLATE_NOOP("stranica", "&Sledeca"),
+    QT_TRANSLATE_NOOP("stranica", "&Prethodna"),
+    QT_TRANSLATE_NOOP("stranica", "P&usti"),
+    QT_TRANSLATE_NOOP("stranica", "&Zaustavi"),
+    QT_TRANSLATE_NOOP("stranica", "Korak %1 od %2"),
+    QT_TRANSLATE_NOOP("stranica", "Postupak izračunavanja."),
+    QT_TRANSLATE_NOOP("stranica", "Pro&veri"),
+    QT_TRANSLATE_NOOP("stranica", "&Savet"),
+    QT_TRANSLATE_NOOP("stranica", "Po&kaži red"),
+    QT_TRANSLATE_NOOP("stranica", "Kopiraj"),
+    QT_TRANSLATE_NOOP("stranica", "Sačuvaj postupak"),
+    QT_TRANSLATE_NOOP("stranica", "Sačuvaj postupak:"),
+    QT_TRANSLATE_NOOP("stranica", "Tekst"),
+    QT_TRANSLATE_NOOP("stranica", "Tekst (*.txt)"),
+    QT_TRANSLATE_NOOP("stranica", "TSV, vrednosti odvojene tabulatorom (*.tsv)"),
+    // The address's settings refused, in the command line's words.
+    QT_TRANSLATE_NOOP("stranica", "Nepoznat jezik \"%1\"; dozvoljeni su sr-Latn (i sr), sr-Cyrl i en."),
+    QT_TRANSLATE_NOOP("stranica", "Nepoznat zapis \"%1\"; dozvoljeni su zn i pk."),
+    QT_TRANSLATE_NOOP("stranica", "Nepoznata veličina \"%1\"; dozvoljene su 4, 8, 16 i 32 bita."),
+    QT_TRANSLATE_NOOP("stranica",
+                      "Nepoznata operacija \"%1\"; dozvoljene su x, X, *, /, \\, mod i %."),
+    QT_TRANSLATE_NOOP("stranica",
+                      "Nepoznat način ispisa \"%1\"; dozvoljeni su ceo, koraci i vezba."),
+    // Why the core did not start.
+    QT_TRANSLATE_NOOP("stranica", "Program nije učitan: %1"),
+    QT_TRANSLATE_NOOP("stranica", "ovaj pregledač ne izvršava WebAssembly."),
+    QT_TRANSLATE_NOOP("stranica", "skripta aritmetika_jezgro.js nije učitana."),
+    QT_TRANSLATE_NOOP("stranica",
+                      "bezbednosna pravila sajta (Content-Security-Policy) ne dozvoljavaju "
+                      "WebAssembly."),
+    QT_TRANSLATE_NOOP("stranica", "Kopirano."),
+    QT_TRANSLATE_NOOP("stranica", "Kopiranje nije uspelo."),
+    // The exercise's messages and the names of its fields.
+    QT_TRANSLATE_NOOP("stranica", "Tačno."),
+    QT_TRANSLATE_NOOP("stranica", "Netačno."),
+    QT_TRANSLATE_NOOP("stranica", "Pogrešni su: %1."),
+    QT_TRANSLATE_NOOP("stranica", "%1 (bit %2)"),
+    QT_TRANSLATE_NOOP("stranica", "%1 (bitovi %2)"),
+    QT_TRANSLATE_NOOP("stranica", "Pogrešan je bit %1."),
+    QT_TRANSLATE_NOOP("stranica", "Pogrešni su bitovi %1."),
+    QT_TRANSLATE_NOOP("stranica", "%1 i %2"),
+    QT_TRANSLATE_NOOP("stranica", "Komentar nije tačan."),
+    QT_TRANSLATE_NOOP("stranica", "Ovaj korak: %1, %2"),
+    QT_TRANSLATE_NOOP("stranica", "Ne menja se nijedan registar."),
+    QT_TRANSLATE_NOOP("stranica", "Menjaju se: %1."),
+    QT_TRANSLATE_NOOP("stranica",
+                      "Vežba je gotova: %1 koraka, tačnih iz prvog pokušaja %2, pokušaja %3, "
+                      "saveta %4, pokazanih redova %5."),
+    QT_TRANSLATE_NOOP("stranica", "Pogrešno iz prvog pokušaja: red %1."),
+    QT_TRANSLATE_NOOP("stranica", "Pogrešno iz prvog pokušaja: redovi %1."),
+    QT_TRANSLATE_N_NOOP("stranica", "Red %1, %2, %n bitova"),
+    QT_TRANSLATE_NOOP("stranica", "Red %1, komentar"),
+};
+
+}  // namespace
+
+std::span<const char* const> TekstoviStranice() { return Stranice; }
+
+}  // namespace prevodi

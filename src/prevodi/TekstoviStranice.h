@@ -1,0 +1,16 @@
+#pragma once
+
+#include <span>
+
+// The browser page's own texts (web/), in the context "stranica": its
+// labels, choices, buttons with their access keys, the names a screen
+// reader hears, its messages and the title. The page looks them up by this
+// context and source in the catalogue that scripts/web.sh makes of
+// translations/*.ts; listed here, so that lupdate keeps them in those files
+// beside the window's.
+namespace prevodi {
+
+// Every text of the page, as the page writes it in Serbian Latin.
+[[nodiscard]] std::span<const char* const> TekstoviStranice();
+
+}  // namespace prevodi

@@ -1519,6 +1519,30 @@ Please verify the correct file name was given.</translation>
         <source>Red %1, komentar</source>
         <translation>Row %1, comment</translation>
     </message>
+    <message>
+        <source>%1_%2_%3b_%4_%5</source>
+        <translation>%1_%2_%3b_%4_%5</translation>
+    </message>
+    <message>
+        <source>mnozenje</source>
+        <translation>multiplication</translation>
+    </message>
+    <message>
+        <source>deljenje</source>
+        <translation>division</translation>
+    </message>
+    <message>
+        <source>moduo</source>
+        <translation>remainder</translation>
+    </message>
+    <message>
+        <source>zn</source>
+        <translation>sm</translation>
+    </message>
+    <message>
+        <source>pk</source>
+        <translation>tc</translation>
+    </message>
 </context>
 <context>
     <name>tekstovi</name>

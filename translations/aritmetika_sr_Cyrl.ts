@@ -1521,6 +1521,30 @@ Please verify the correct file name was given.</source>
         <source>Red %1, komentar</source>
         <translation>Ред %1, коментар</translation>
     </message>
+    <message>
+        <source>%1_%2_%3b_%4_%5</source>
+        <translation>%1_%2_%3б_%4_%5</translation>
+    </message>
+    <message>
+        <source>mnozenje</source>
+        <translation>множење</translation>
+    </message>
+    <message>
+        <source>deljenje</source>
+        <translation>дељење</translation>
+    </message>
+    <message>
+        <source>moduo</source>
+        <translation>модуо</translation>
+    </message>
+    <message>
+        <source>zn</source>
+        <translation>зн</translation>
+    </message>
+    <message>
+        <source>pk</source>
+        <translation>пк</translation>
+    </message>
 </context>
 <context>
     <name>tekstovi</name>

@@ -54,6 +54,14 @@ constexpr std::array Stranice{
     QT_TRANSLATE_NOOP("stranica", "Tekst"),
     QT_TRANSLATE_NOOP("stranica", "Tekst (*.txt)"),
     QT_TRANSLATE_NOOP("stranica", "TSV, vrednosti odvojene tabulatorom (*.tsv)"),
+    // A download's name outside Serbian Latin, the window's offered one:
+    // the operation, the representation, the bits, A and B.
+    QT_TRANSLATE_NOOP("stranica", "%1_%2_%3b_%4_%5"),
+    QT_TRANSLATE_NOOP("stranica", "mnozenje"),
+    QT_TRANSLATE_NOOP("stranica", "deljenje"),
+    QT_TRANSLATE_NOOP("stranica", "moduo"),
+    QT_TRANSLATE_NOOP("stranica", "zn"),
+    QT_TRANSLATE_NOOP("stranica", "pk"),
     // The address's settings refused, in the command line's words.
     QT_TRANSLATE_NOOP("stranica", "Nepoznat jezik \"%1\"; dozvoljeni su sr-Latn (i sr), sr-Cyrl i en."),
     QT_TRANSLATE_NOOP("stranica", "Nepoznat zapis \"%1\"; dozvoljeni su zn i pk."),

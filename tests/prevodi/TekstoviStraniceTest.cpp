@@ -37,8 +37,10 @@ TEST(TekstoviStranice, EachIsTranslatedWithItsPlaceholdersAndAccessKey) {
             const QString srpski = QString::fromUtf8(izvor);
             const int broj = srpski.contains(QStringLiteral("%n")) ? 5 : -1;
             const QString prevod = QCoreApplication::translate("stranica", izvor, nullptr, broj);
-            // Only a bit's number reads the same in English.
-            if (jezik == prevodi::Jezik::SrCyrl || std::string_view(izvor) != "%1 (bit %2)") {
+            // Only a bit's number and a download's name read the same in English.
+            const bool isto = std::string_view(izvor) == "%1 (bit %2)" ||
+                         std::string_view(izvor) == "%1_%2_%3b_%4_%5";
+            if (jezik == prevodi::Jezik::SrCyrl || !isto) {
                 EXPECT_NE(prevod, srpski);
             }
             // A count's %n is filled in by the lookup.

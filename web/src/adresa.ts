@@ -1,5 +1,6 @@
 // The task in the page's address: ?zapis=zn|pk&bita=4|8|16|32&a=..&op=x|/|mod
-// &b=..&ispis=ceo|koraci|vezba. The values are outside input: a setting is
+// &b=..&ispis=ceo|koraci|vezba, and the page's language, jezik=sr-Latn|sr-Cyrl|en
+// (sr for sr-Latn, as on the command line). The values are outside input: a setting is
 // read as the command line reads its option (an operation by any of its
 // signs, names in either case) and refused with its message, an operand
 // taken only as the field's text, to be read by the same reader as typed text.
@@ -11,9 +12,10 @@ interface IzAdrese {
     ispis?: string;
     a?: string;
     b?: string;
+    jezik?: string;
 }
 
-const ImenaAdrese: (keyof IzAdrese)[] = ["zapis", "bita", "a", "op", "b", "ispis"];
+const ImenaAdrese: (keyof IzAdrese)[] = ["zapis", "bita", "a", "op", "b", "ispis", "jezik"];
 
 function ProcitajAdresu(pretraga: string): IzAdrese {
     const parametri = new URLSearchParams(pretraga);
@@ -42,36 +44,60 @@ const OperacijaPoZnaku = new Map([
     ["x", "x"], ["*", "x"], ["/", "/"], ["\\", "/"], ["mod", "mod"], ["%", "mod"],
 ]);
 
+// The language the address names, as the command line reads -j: any case.
+function JezikPoImenu(ime: string): Jezik | null {
+    const malo = ime.toLowerCase();
+    if (malo === "sr-latn" || malo === "sr") {
+        return "sr-Latn";
+    }
+    return malo === "sr-cyrl" ? "sr-Cyrl" : malo === "en" ? "en" : null;
+}
+
+// The page's language from the address; Serbian Latin when it names none
+// or one the page does not have.
+function JezikIzAdrese(pretraga: string): Jezik {
+    const ime = ProcitajAdresu(pretraga).jezik;
+    return (ime === undefined ? null : JezikPoImenu(ime)) ?? "sr-Latn";
+}
+
 // The settings in the form's own values, or the message for the first one
-// refused, in the command line's order.
-function ProveriAdresu(izAdrese: IzAdrese): { izAdrese: IzAdrese; greska: string | null } {
+// refused, in the command line's order, the language first; the message is
+// made in the language in force each time it is asked for.
+function ProveriAdresu(izAdrese: IzAdrese): { izAdrese: IzAdrese; greska: (() => string) | null } {
     const procitano: IzAdrese = { a: izAdrese.a, b: izAdrese.b };
-    const odbij = (tekst: string, vrednost: string) => ({ izAdrese: procitano,
-        greska: Popuni(tekst, Skrati(vrednost)) });
+    const odbij = (tekst: () => string, vrednost: string) => ({ izAdrese: procitano,
+        greska: () => Popuni(tekst(), Skrati(vrednost)) });
+    if (izAdrese.jezik !== undefined) {
+        const jezik = JezikPoImenu(izAdrese.jezik);
+        if (jezik === null) {
+            return odbij(() => Tekstovi.nepoznatJezik, izAdrese.jezik);
+        }
+        procitano.jezik = jezik;
+    }
     if (izAdrese.zapis !== undefined) {
         const zapis = izAdrese.zapis.toLowerCase();
         if (zapis !== "zn" && zapis !== "pk") {
-            return odbij(Tekstovi.nepoznatZapis, izAdrese.zapis);
+            return odbij(() => Tekstovi.nepoznatZapis, izAdrese.zapis);
         }
         procitano.zapis = zapis;
     }
     if (izAdrese.bita !== undefined) {
         if (!["4", "8", "16", "32"].includes(izAdrese.bita)) {
-            return odbij(Tekstovi.nepoznataVelicina, izAdrese.bita);
+            return odbij(() => Tekstovi.nepoznataVelicina, izAdrese.bita);
         }
         procitano.bita = izAdrese.bita;
     }
     if (izAdrese.op !== undefined) {
         const op = OperacijaPoZnaku.get(izAdrese.op.toLowerCase());
         if (op === undefined) {
-            return odbij(Tekstovi.nepoznataOperacija, izAdrese.op);
+            return odbij(() => Tekstovi.nepoznataOperacija, izAdrese.op);
         }
         procitano.op = op;
     }
     if (izAdrese.ispis !== undefined) {
         const ispis = izAdrese.ispis.toLowerCase();
         if (!["ceo", "koraci", "vezba"].includes(ispis)) {
-            return odbij(Tekstovi.nepoznatIspis, izAdrese.ispis);
+            return odbij(() => Tekstovi.nepoznatIspis, izAdrese.ispis);
         }
         procitano.ispis = ispis;
     }
@@ -84,11 +110,15 @@ function Nudi(izbor: HTMLSelectElement, vrednost: string | undefined): vrednost 
         Array.from(izbor.options).some((opcija) => opcija.value === vrednost && !opcija.disabled);
 }
 
-// Keeps the address the form's task, so that it can be copied and handed out.
-function ZapisiAdresu(vrednosti: Record<string, string>): void {
+// Keeps the address the form's task, so that it can be copied and handed
+// out; a value left out (the language in Serbian Latin) is not written.
+function ZapisiAdresu(vrednosti: IzAdrese): void {
     const parametri = new URLSearchParams();
     for (const ime of ImenaAdrese) {
-        parametri.set(ime, vrednosti[ime] ?? "");
+        const vrednost = vrednosti[ime];
+        if (vrednost !== undefined) {
+            parametri.set(ime, vrednost);
+        }
     }
     try {
         history.replaceState(null, "", `?${parametri.toString()}`);

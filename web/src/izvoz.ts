@@ -60,7 +60,7 @@ function Preuzmi(jezgro: Jezgro, zadatak: Zadatak, dugme: HTMLButtonElement): st
     const adresa = URL.createObjectURL(new Blob([zapisano.tekst], { type: `${vrsta};charset=utf-8` }));
     const veza = document.createElement("a");
     veza.href = adresa;
-    veza.download = `postupak.${nastavak}`;
+    veza.download = ImePreuzimanja(zadatak, nastavak);
     document.body.append(veza);
     veza.click();
     veza.remove();

@@ -1,5 +1,6 @@
 // The page: the window's settings as form controls, fields A and B, the
-// operation button, the panels and the table, all run by the core.
+// operation button, the panels and the table, all run by the core, in the
+// language chosen above them.
 
 const ZnakOperacije: Record<string, string> = { x: "X", "/": "\\", mod: "mod" };
 
@@ -29,6 +30,9 @@ class Stranica {
     private readonly tabela: TabelaPostupka;
     private readonly vezba: Vezba;
     private readonly kontroleVezbe = PoId("Vezba");
+    private readonly jezik = PoId<HTMLSelectElement>("Jezik");
+    // The messages shown, each made again in the language in force.
+    private readonly poruke = new Map<HTMLElement, () => string>();
     // The panel's lines of the last run: in the exercise the result waits
     // for the last row.
     private panel: string[] = [];
@@ -41,7 +45,7 @@ class Stranica {
     constructor(private readonly jezgro: Jezgro) {
         this.tabela = new TabelaPostupka(PoId("Prikaz"), this.omot,
             () => this.PostaviKorake(), () => {
-                this.poslednjiKorak.textContent = this.jezgro.poruke().poslednjiKorak.tekst;
+                this.Napisi(this.poslednjiKorak, () => this.jezgro.poruke().poslednjiKorak.tekst);
             });
         this.vezba = new Vezba(jezgro, this.tabela, () => {
             this.info.textContent = this.panel.join("\n");
@@ -57,8 +61,9 @@ class Stranica {
         this.PostaviPodesavanja();
         this.PraznaTabela();
         this.Povezi();
+        this.jezik.value = TrenutniJezik();
         if (greska !== null) {
-            this.porukaRacuna.textContent = greska;
+            this.Napisi(this.porukaRacuna, greska);
             return;
         }
         if (trazeno) {
@@ -116,9 +121,10 @@ class Stranica {
             this.PostaviKorake();
             this.ZapisiAdresu();
         });
+        this.jezik.addEventListener("change", () => this.PromeniJezik(this.jezik.value as Jezik));
         this.sledeca.addEventListener("click", () => this.tabela.Sledeci());
         this.prethodna.addEventListener("click", () => {
-            this.poslednjiKorak.textContent = "";
+            this.Napisi(this.poslednjiKorak, null);
             this.tabela.Prethodni();
         });
         this.pusti.addEventListener("click", () => {
@@ -130,17 +136,55 @@ class Stranica {
         });
         this.kopiraj.addEventListener("click", async () => {
             if (this.zadatak) {
-                this.porukaIzvoza.textContent = await Kopiraj(this.jezgro, this.zadatak,
-                    this.tabela.Prikazano);
+                const tekst = await Kopiraj(this.jezgro, this.zadatak, this.tabela.Prikazano);
+                this.Napisi(this.porukaIzvoza, tekst === Tekstovi.kopirano ? () => Tekstovi.kopirano
+                    : tekst === Tekstovi.kopiranjeNijeUspelo ? () => Tekstovi.kopiranjeNijeUspelo : () => tekst);
             }
         });
         for (const dugme of this.sacuvaj) {
             dugme.addEventListener("click", () => {
                 if (this.zadatak) {
-                    this.porukaIzvoza.textContent = Preuzmi(this.jezgro, this.zadatak, dugme);
+                    const tekst = Preuzmi(this.jezgro, this.zadatak, dugme);
+                    this.Napisi(this.porukaIzvoza, () => tekst);
                 }
             });
         }
+    }
+
+    // The page in another language, the task and everything shown kept: the
+    // document's texts, the settings' panel, the run shown (its rows so far,
+    // the exercise as it stands) and the messages, all made again.
+    private PromeniJezik(jezik: Jezik): void {
+        PostaviJezik(jezik);
+        PrevediDokument();
+        this.PostaviPodesavanja();
+        if (this.zadatak !== null) {
+            const ishod = this.jezgro.izracunaj(this.zadatak);
+            if (!JeNeuspeh(ishod)) {
+                this.panel = ishod.panel;
+                this.info.textContent = (this.vezba.Otvorena ? ishod.panel.slice(0, 2) : ishod.panel).join("\n");
+                this.tabela.Prevedi(ishod);
+            }
+        } else {
+            this.tabela.PrevediZaglavlja(...this.ZaglavljaPraznog());
+        }
+        this.vezba.Prevedi();
+        for (const [element, tekst] of this.poruke) {
+            element.textContent = tekst();
+        }
+        this.PostaviKorake();
+        this.ZapisiAdresu();
+    }
+
+    // A message in the element, or none.
+    private Napisi(element: HTMLElement, tekst: (() => string) | null): void {
+        if (tekst === null) {
+            this.poruke.delete(element);
+            element.textContent = "";
+            return;
+        }
+        this.poruke.set(element, tekst);
+        element.textContent = tekst();
     }
 
     // A setting changed; a new operation or word size also empties the
@@ -174,13 +218,18 @@ class Stranica {
     }
 
     private PraznaTabela(): void {
-        const mnozenje = this.operacija.value === "x";
         this.omot.dataset.bita = this.velicina.value;
         this.zadatak = null;
-        this.poslednjiKorak.textContent = "";
+        this.Napisi(this.poslednjiKorak, null);
         this.vezba.Zavrsi();
-        this.tabela.Isprazni(mnozenje ? ["Br.", "M", "C", "A", "P", "Komentar"]
-            : ["Br.", "M", "A", "P", "Komentar"], mnozenje ? 4 : 3);
+        this.tabela.Isprazni(...this.ZaglavljaPraznog());
+    }
+
+    // The columns before a run, in the core's words.
+    private ZaglavljaPraznog(): [string[], number] {
+        const mnozenje = this.operacija.value === "x";
+        const registri = mnozenje ? ["M", "C", "A", "P"] : ["M", "A", "P"];
+        return [[Prevedi("proracun", "Br."), ...registri, Prevedi("proracun", "Komentar")], registri.length];
     }
 
     private Zadatak(): Zadatak {
@@ -199,16 +248,20 @@ class Stranica {
         this.tabela.Zaustavi();
         this.OcistiPoruku("A");
         this.OcistiPoruku("B");
-        this.porukaRacuna.textContent = "";
+        this.Napisi(this.porukaRacuna, null);
         const zadatak = this.Zadatak();
         const ishod = this.jezgro.izracunaj(zadatak);
         if (JeNeuspeh(ishod)) {
             // The message beside what to mend; everything else stays.
             const ime = ishod.polje === "" ? "A" : ishod.polje;
+            const poruka = () => {
+                const ponovo = this.jezgro.izracunaj(zadatak);
+                return JeNeuspeh(ponovo) ? ponovo.poruka.tekst : "";
+            };
             if (ishod.polje === "") {
-                this.porukaRacuna.textContent = ishod.poruka.tekst;
+                this.Napisi(this.porukaRacuna, poruka);
             } else {
-                this.porukePolja[ime].textContent = ishod.poruka.tekst;
+                this.Napisi(this.porukePolja[ime], poruka);
                 this.polja[ime].setAttribute("aria-invalid", "true");
             }
             this.polja[ime].focus();
@@ -218,7 +271,7 @@ class Stranica {
         this.zadatak = zadatak;
         this.panel = ishod.panel;
         this.omot.dataset.bita = zadatak.bita;
-        this.poslednjiKorak.textContent = "";
+        this.Napisi(this.poslednjiKorak, null);
         if (this.ispis.value === "vezba") {
             this.info.textContent = ishod.panel.slice(0, 2).join("\n");
             this.vezba.Pocni(zadatak, ishod);
@@ -235,7 +288,7 @@ class Stranica {
     }
 
     private OcistiPoruku(ime: "A" | "B"): void {
-        this.porukePolja[ime].textContent = "";
+        this.Napisi(this.porukePolja[ime], null);
         this.polja[ime].removeAttribute("aria-invalid");
     }
 
@@ -247,16 +300,16 @@ class Stranica {
         this.prethodna.disabled = !koraci || this.tabela.Prikazano <= 1;
         this.pusti.disabled = !koraci || (!pusta && this.tabela.Preostalo === 0);
         // A hidden button keeps no access key: "Savet" and "Sledeca" share one.
-        PristupniTaster(this.sledeca, koraci, "s");
-        PristupniTaster(this.prethodna, koraci, "p");
-        PristupniTaster(this.pusti, koraci, pusta ? "z" : "u");
-        this.pusti.replaceChildren(...(pusta ? [Podvuceno("Z"), "austavi"] : ["P", Podvuceno("u"), "sti"]));
+        PostaviTekstSaTasterom(this.pusti, pusta ? Tekstovi.zaustavi : Tekstovi.pusti);
+        PristupniTaster(this.sledeca, koraci);
+        PristupniTaster(this.prethodna, koraci);
+        PristupniTaster(this.pusti, koraci);
         this.brojac.textContent = koraci ? this.tabela.TekstBrojaca : "";
         const vezba = this.ispis.value === "vezba";
         this.kontroleVezbe.hidden = !vezba;
-        PristupniTaster(PoId("Proveri"), vezba, "v");
-        PristupniTaster(PoId("Savet"), vezba, "s");
-        PristupniTaster(PoId("PokaziRed"), vezba, "k");
+        PristupniTaster(PoId("Proveri"), vezba);
+        PristupniTaster(PoId("Savet"), vezba);
+        PristupniTaster(PoId("PokaziRed"), vezba);
         // The exercise gives nothing away: no copying or saving until it ends.
         const otvorena = this.vezba?.Otvorena ?? false;
         this.kopiraj.disabled = otvorena || this.zadatak === null || this.tabela.Prikazano === 0;
@@ -273,18 +326,15 @@ class Stranica {
             op: this.operacija.value,
             b: this.izAdrese.B ?? this.polja.B.value,
             ispis: this.ispis.value,
+            // Serbian Latin, the page's own, is left out of the address.
+            jezik: TrenutniJezik() === "sr-Latn" ? undefined : TrenutniJezik(),
         });
     }
 }
 
-function PristupniTaster(dugme: HTMLElement, vidljivo: boolean, slovo: string): void {
-    dugme.accessKey = vidljivo ? slovo : "";
-}
-
-function Podvuceno(slovo: string): HTMLElement {
-    const u = document.createElement("u");
-    u.textContent = slovo;
-    return u;
+// The letter the button's text underlines, while the button is shown.
+function PristupniTaster(dugme: HTMLElement, vidljivo: boolean): void {
+    dugme.accessKey = vidljivo ? TasterTeksta(dugme) : "";
 }
 
 // Why the core did not start, in the student's words where it is known.
@@ -313,6 +363,11 @@ function UcitajJezgro(): Promise<Jezgro> {
 }
 
 {
+    // The language the address names, before anything is shown.
+    PostaviJezik(JezikIzAdrese(location.search));
+    if (TrenutniJezik() !== "sr-Latn") {
+        PrevediDokument();
+    }
     // The form never reloads the page, not even before the core is there.
     const forma = PoId<HTMLFormElement>("Forma");
     forma.addEventListener("submit", (dogadjaj) => dogadjaj.preventDefault());
@@ -327,8 +382,18 @@ function UcitajJezgro(): Promise<Jezgro> {
         for (const kontrola of Array.from(forma.elements)) {
             (kontrola as HTMLInputElement).disabled = true;
         }
-        PoId("PorukaRacuna").textContent =
-            Popuni(Tekstovi.nijeUcitan, RazlogNeucitavanja(greska, zabranjeno));
+        const poruka = () => {
+            PoId("PorukaRacuna").textContent = Popuni(Tekstovi.nijeUcitan, RazlogNeucitavanja(greska, zabranjeno));
+        };
+        poruka();
+        // The language can still be chosen, for the message.
+        const jezik = PoId<HTMLSelectElement>("Jezik");
+        jezik.value = TrenutniJezik();
+        jezik.addEventListener("change", () => {
+            PostaviJezik(jezik.value as Jezik);
+            PrevediDokument();
+            poruka();
+        });
         document.documentElement.dataset.spremno = "ne";
     });
 }

@@ -56,7 +56,7 @@ class TabelaPostupka {
         if (!this.izvestaj || this.izvestaj.redovi.length === 0) {
             return "";
         }
-        return `Korak ${this.prikazano - 1} od ${this.izvestaj.redovi.length - 1}`;
+        return Popuni(Tekstovi.korakOd, this.prikazano - 1, this.izvestaj.redovi.length - 1);
     }
 
     // The column headers alone, as before a run.
@@ -81,6 +81,30 @@ class TabelaPostupka {
         } while (celokupan && this.Preostalo > 0);
         this.PrikaziNajnoviji();
         this.promena();
+    }
+
+    // The same run with its texts in another language: the rows shown are
+    // written again, so many as before, the rest still to come; a row the
+    // exercise added below them stays.
+    Prevedi(izvestaj: Izvestaj): void {
+        if (!this.izvestaj) {
+            return;
+        }
+        const redova = this.izvestaj.redovi.length;
+        this.izvestaj = { ...izvestaj, redovi: izvestaj.redovi.slice(0, redova),
+            oznake: izvestaj.oznake.slice(0, redova) };
+        this.Zaglavlja(this.izvestaj.zaglavlja, this.izvestaj.brojPolja);
+        const telo = this.tabela.tBodies[0];
+        for (let i = 0; i < this.prikazano; ++i) {
+            telo.rows[i].replaceWith(this.NapraviRed(i));
+        }
+    }
+
+    // The headers alone again, before a run, in another language.
+    PrevediZaglavlja(zaglavlja: string[], brojPolja: number): void {
+        if (!this.izvestaj) {
+            this.Zaglavlja(zaglavlja, brojPolja);
+        }
     }
 
     // The rows not shown yet are dropped, so that no mode steps on into them.
@@ -168,14 +192,18 @@ class TabelaPostupka {
         if (!this.izvestaj || this.Preostalo === 0) {
             return;
         }
-        const i = this.prikazano;
+        this.tabela.tBodies[0].append(this.NapraviRed(this.prikazano));
+        ++this.prikazano;
+    }
+
+    private NapraviRed(i: number): HTMLTableRowElement {
+        const izvestaj = this.izvestaj!;
         const red = document.createElement("tr");
-        const oznake = this.izvestaj.oznake[i] ?? [];
-        this.izvestaj.redovi[i].forEach((tekst, celija) => {
-            const registar = celija >= 1 && celija <= this.izvestaj!.brojPolja;
+        const oznake = izvestaj.oznake[i] ?? [];
+        izvestaj.redovi[i].forEach((tekst, celija) => {
+            const registar = celija >= 1 && celija <= izvestaj.brojPolja;
             red.append(NapraviCeliju(tekst, oznake[celija] ?? "", registar));
         });
-        this.tabela.tBodies[0].append(red);
-        ++this.prikazano;
+        return red;
     }
 }

@@ -1,50 +1,65 @@
-// The page's own texts, in one table, so that each has one place to be
-// changed or translated. The address's messages are the command line's
-// words for the same values.
+// The page's own texts, each looked up by its Serbian Latin in the context
+// "stranica" of the program's translations (src/prevodi/TekstoviStranice.cpp
+// lists them for the translators), in the language in force when it is
+// read. The address's messages are the command line's words for the same
+// values.
+
+function Tekst(izvor: string): string {
+    return Prevedi("stranica", izvor);
+}
 
 const Tekstovi = {
     // The operation button's name for a screen reader; its text stays the sign.
-    imeOperacije: { x: "Izračunaj: množenje", "/": "Izračunaj: deljenje", mod: "Izračunaj: ostatak" } as
-        Record<string, string>,
-    nepoznatZapis: 'Nepoznat zapis "%1"; dozvoljeni su zn i pk.',
-    nepoznataVelicina: 'Nepoznata veličina "%1"; dozvoljene su 4, 8, 16 i 32 bita.',
-    nepoznataOperacija: 'Nepoznata operacija "%1"; dozvoljene su x, X, *, /, \\, mod i %.',
-    nepoznatIspis: 'Nepoznat način ispisa "%1"; dozvoljeni su ceo, koraci i vezba.',
-    nijeUcitan: "Program nije učitan: %1",
-    bezWebAssemblyja: "ovaj pregledač ne izvršava WebAssembly.",
-    nemaJezgra: "skripta aritmetika_jezgro.js nije učitana.",
-    zabranjenWebAssembly: "bezbednosna pravila sajta (Content-Security-Policy) ne dozvoljavaju WebAssembly.",
-    kopirano: "Kopirano.",
-    kopiranjeNijeUspelo: "Kopiranje nije uspelo.",
+    get imeOperacije(): Record<string, string> {
+        return { x: Tekst("Izračunaj: množenje"), "/": Tekst("Izračunaj: deljenje"),
+            mod: Tekst("Izračunaj: ostatak") };
+    },
+    get nepoznatJezik() { return Tekst('Nepoznat jezik "%1"; dozvoljeni su sr-Latn (i sr), sr-Cyrl i en.'); },
+    get nepoznatZapis() { return Tekst('Nepoznat zapis "%1"; dozvoljeni su zn i pk.'); },
+    get nepoznataVelicina() { return Tekst('Nepoznata veličina "%1"; dozvoljene su 4, 8, 16 i 32 bita.'); },
+    get nepoznataOperacija() { return Tekst('Nepoznata operacija "%1"; dozvoljene su x, X, *, /, \\, mod i %.'); },
+    get nepoznatIspis() { return Tekst('Nepoznat način ispisa "%1"; dozvoljeni su ceo, koraci i vezba.'); },
+    get nijeUcitan() { return Tekst("Program nije učitan: %1"); },
+    get bezWebAssemblyja() { return Tekst("ovaj pregledač ne izvršava WebAssembly."); },
+    get nemaJezgra() { return Tekst("skripta aritmetika_jezgro.js nije učitana."); },
+    get zabranjenWebAssembly() {
+        return Tekst("bezbednosna pravila sajta (Content-Security-Policy) ne dozvoljavaju WebAssembly.");
+    },
+    get kopirano() { return Tekst("Kopirano."); },
+    get kopiranjeNijeUspelo() { return Tekst("Kopiranje nije uspelo."); },
+    // "Korak k od N" beside the steps' and the exercise's buttons.
+    get korakOd() { return Tekst("Korak %1 od %2"); },
+    get pusti() { return Tekst("P&usti"); },
+    get zaustavi() { return Tekst("&Zaustavi"); },
+    // The exercise's verdicts and hints.
+    get tacno() { return Tekst("Tačno."); },
+    get netacno() { return Tekst("Netačno."); },
+    get komentarNijeTacan() { return Tekst("Komentar nije tačan."); },
+    get ovajKorak() { return Tekst("Ovaj korak: %1, %2"); },
+    get neMenjaSe() { return Tekst("Ne menja se nijedan registar."); },
+    get menjajuSe() { return Tekst("Menjaju se: %1."); },
+    get gotova() {
+        // One literal, as every text here, so that the tests find it.
+        return Tekst("Vežba je gotova: %1 koraka, tačnih iz prvog pokušaja %2, pokušaja %3, saveta %4, pokazanih redova %5.");
+    },
+    get pogresanRed() { return Tekst("Pogrešno iz prvog pokušaja: red %1."); },
+    get pogresniRedovi() { return Tekst("Pogrešno iz prvog pokušaja: redovi %1."); },
     // The wrong registers with their wrong bits, numbered from 0 at the right.
-    pogresniSu: "Pogrešni su: %1.",
-    registarIBit: "%1 (bit %2)",
-    registarIBitovi: "%1 (bitovi %2)",
-    pogresanBit: "Pogrešan je bit %1.",
-    pogresniBitovi: "Pogrešni su bitovi %1.",
+    get pogresniSu() { return Tekst("Pogrešni su: %1."); },
+    get registarIBit() { return Tekst("%1 (bit %2)"); },
+    get registarIBitovi() { return Tekst("%1 (bitovi %2)"); },
+    get pogresanBit() { return Tekst("Pogrešan je bit %1."); },
+    get pogresniBitovi() { return Tekst("Pogrešni su bitovi %1."); },
     // The last two items of a list, and the ones before.
-    iPoslednji: "%1 i %2",
+    get iPoslednji() { return Tekst("%1 i %2"); },
     zarez: ", ",
-    // The exercise's fields as a screen reader names them, as the window does:
-    // "Red 3, A, 7 bitova", "Red 3, komentar"; the word for bits by the
-    // number's plural form (see OblikBroja).
-    poljeReda: ["Red %1, %2, %3 bit", "Red %1, %2, %3 bita", "Red %1, %2, %3 bitova"],
-    komentarReda: "Red %1, komentar",
+    get komentarReda() { return Tekst("Red %1, komentar"); },
 };
 
-// Which of a Serbian noun's three forms follows the number: 1, 21 "bit";
-// 2 to 4, 22 "bita"; 0, 5 to 20, 25 "bitova".
-function OblikBroja(broj: number): number {
-    const jedinice = broj % 10;
-    const desetice = broj % 100;
-    if (jedinice === 1 && desetice !== 11) {
-        return 0;
-    }
-    return jedinice >= 2 && jedinice <= 4 && (desetice < 12 || desetice > 14) ? 1 : 2;
-}
-
+// The exercise's field as a screen reader names it, as the window does:
+// "Red 3, A, 7 bitova", the word for bits in the form its number takes.
 function ImePolja(red: string, registar: string, bita: number): string {
-    return Popuni(Tekstovi.poljeReda[OblikBroja(bita)], red, registar, bita);
+    return Popuni(PrevediBroj("stranica", "Red %1, %2, %n bitova", bita), red, registar);
 }
 
 // The text with %1, %2, ... replaced by the values, as Qt's arg() does.
@@ -61,4 +76,21 @@ function Nabroj(delovi: string[]): string {
         return delovi.join("");
     }
     return Popuni(Tekstovi.iPoslednji, delovi.slice(0, -1).join(Tekstovi.zarez), delovi[delovi.length - 1]);
+}
+
+// The name a download is offered under: in English and Cyrillic the name
+// the window offers for the task, in the window's words
+// ("division_tc_8b_-7_2.txt"); in Serbian Latin the page's own,
+// "postupak.txt", as it has always been.
+function ImePreuzimanja(zadatak: Zadatak, nastavak: string): string {
+    if (TrenutniJezik() === "sr-Latn") {
+        return `postupak.${nastavak}`;
+    }
+    const operacije: Record<string, string> = { x: Tekst("mnozenje"), "/": Tekst("deljenje"), mod: Tekst("moduo") };
+    const zapisi: Record<string, string> = { zn: Tekst("zn"), pk: Tekst("pk") };
+    const broj = (tekst: string) => String(Number.parseInt(tekst.trim(), 10));
+    const ime = Popuni(Tekst("%1_%2_%3b_%4_%5"), operacije[zadatak.op] ?? "", zapisi[zadatak.zapis] ?? "",
+        zadatak.bita, broj(zadatak.a), broj(zadatak.b));
+    // As the window: nothing a file system refuses.
+    return `${ime.replace(/[\u0000-\u001f<>:"/\\|?*]/g, "")}.${nastavak}`;
 }

@@ -25,6 +25,8 @@ class Vezba {
     private saveta = 0;
     private pokazanih = 0;
     private pogresniIzPrvog: number[] = [];
+    // What the message says, made again in the language in force.
+    private tekstPoruke: (() => string) | null = null;
     private readonly proveri = PoId<HTMLButtonElement>("Proveri");
     private readonly savet = PoId<HTMLButtonElement>("Savet");
     private readonly pokazi = PoId<HTMLButtonElement>("PokaziRed");
@@ -58,10 +60,58 @@ class Vezba {
         this.OmoguciDugmad();
     }
 
+    // The exercise in the language in force, as it stands: the comments to
+    // choose from (the one chosen stays), the fields' names, the counter,
+    // the message. The table's rows are the table's to write again.
+    Prevedi(): void {
+        if (this.Otvorena) {
+            const opis = this.jezgro.vezba(this.zadatak!);
+            if (!JeNeuspeh(opis)) {
+                this.opis = opis;
+            }
+            this.brojac.textContent = this.TekstBrojaca();
+            this.PrevediUnos();
+        }
+        if (this.tekstPoruke !== null) {
+            this.poruka.textContent = this.tekstPoruke();
+        }
+    }
+
+    private TekstBrojaca(): string {
+        return Popuni(Tekstovi.korakOd, this.red, this.opis!.prikazuje.length - 1);
+    }
+
+    private PrevediUnos(): void {
+        const izvestaj = this.tabela.Izvestaj!;
+        const brojReda = izvestaj.redovi[this.red][0];
+        this.polja.forEach((polje, registar) => {
+            if (polje === null) {
+                return;
+            }
+            polje.setAttribute("aria-label", ImePolja(brojReda, this.opis!.imena[registar],
+                this.opis!.sirine[registar]));
+            const opis = polje.parentElement!.querySelector<HTMLElement>(".opis-provere");
+            if (opis !== null) {
+                opis.textContent = PogresniBitoviURecima(opis.dataset.maska ?? "");
+            }
+        });
+        const komentar = this.komentar!;
+        const izabran = komentar.selectedIndex;
+        komentar.setAttribute("aria-label", Popuni(Tekstovi.komentarReda, brojReda));
+        komentar.replaceChildren(new Option("", "", true, izabran <= 0),
+            ...this.opis!.komentari.map((tekst, i) => new Option(tekst, tekst, false, i + 1 === izabran)));
+        komentar.selectedIndex = izabran;
+        komentar.parentElement!.dataset.ime = izvestaj.zaglavlja[izvestaj.zaglavlja.length - 1];
+    }
+
+    // The comment chosen in the list as it is now, by its place in the list.
+    private Komentar(mesto: number): string {
+        return mesto <= 0 ? "" : this.opis?.komentari[mesto - 1] ?? "";
+    }
+
     // Closes the exercise without a word; the rows not filled in stay unseen.
     Zavrsi(): void {
-        this.poruka.textContent = "";
-        this.poruka.className = "napomena";
+        this.Poruka(null, "");
         if (!this.Otvorena) {
             return;
         }
@@ -84,7 +134,7 @@ class Vezba {
         const izvestaj = this.tabela.Izvestaj!;
         this.provereno = false;
         this.nivoSaveta = 0;
-        this.brojac.textContent = `Korak ${this.red} od ${opis.prikazuje.length - 1}`;
+        this.brojac.textContent = this.TekstBrojaca();
         const red = document.createElement("tr");
         red.className = "unos";
         const broj = document.createElement("td");
@@ -170,18 +220,17 @@ class Vezba {
             this.NapraviUnos();
             return;
         }
-        let sazetak = `Vežba je gotova: ${opis.prikazuje.length - 1} koraka, tačnih iz ` +
-            `prvog pokušaja ${this.tacnihIzPrvog}, pokušaja ${this.pokusaja}, saveta ${this.saveta}, ` +
-            `pokazanih redova ${this.pokazanih}.`;
-        const pogresni = this.pogresniIzPrvog;
-        if (pogresni.length === 1) {
-            sazetak += ` Pogrešno iz prvog pokušaja: red ${pogresni[0]}.`;
-        } else if (pogresni.length > 1) {
-            sazetak += ` Pogrešno iz prvog pokušaja: redovi ${pogresni.slice(0, -1).join(", ")} i ` +
-                `${pogresni[pogresni.length - 1]}.`;
-        }
-        this.poruka.textContent = sazetak;
-        this.poruka.className = "napomena";
+        const brojevi = [opis.prikazuje.length - 1, this.tacnihIzPrvog, this.pokusaja, this.saveta,
+            this.pokazanih];
+        const pogresni = this.pogresniIzPrvog.map(String);
+        this.Poruka(() => {
+            const sazetak = Popuni(Tekstovi.gotova, ...brojevi);
+            if (pogresni.length === 0) {
+                return sazetak;
+            }
+            return `${sazetak} ${Popuni(pogresni.length === 1 ? Tekstovi.pogresanRed : Tekstovi.pogresniRedovi,
+                Nabroj(pogresni))}`;
+        }, "");
         this.opis = null;
         this.zadatak = null;
         this.OmoguciDugmad();
@@ -193,19 +242,22 @@ class Vezba {
             return;
         }
         const opis = this.opis!;
-        const provera = this.jezgro.proveri(this.zadatak!, this.red, {
-            // M is given: it stands in the row as its value.
-            registri: this.polja.map((polje, registar) => polje?.value ??
-                (opis.imena[registar] === "M" ? opis.m : "")),
-            komentar: this.komentar?.value ?? "",
-        });
+        const zadatak = this.zadatak!;
+        const red = this.red;
+        // M is given: it stands in the row as its value.
+        const registri = this.polja.map((polje, registar) => polje?.value ??
+            (opis.imena[registar] === "M" ? opis.m : ""));
+        const mesto = this.komentar?.selectedIndex ?? 0;
+        // The same check again gives its words in the language in force.
+        const proveri = () => this.jezgro.proveri(zadatak, red, { registri, komentar: this.Komentar(mesto) });
+        const provera = proveri();
         if (JeNeuspeh(provera)) {
-            this.Poruka(provera.poruka.tekst, "lose");
+            this.Poruka(() => TekstProvere(proveri(), this.opis?.imena ?? []), "lose");
             return;
         }
         if (provera.kratki.length > 0) {
             this.polja.forEach((polje) => polje !== null && this.OznaciPogresne(polje.parentElement!, polje, ""));
-            this.Poruka(provera.kratki.join(" "), "lose");
+            this.Poruka(() => TekstProvere(proveri(), this.opis?.imena ?? []), "lose");
             return;
         }
         ++this.pokusaja;
@@ -219,7 +271,7 @@ class Vezba {
             this.tacnihIzPrvog += prvi ? 1 : 0;
             this.ZavrsiRed();
             if (this.Otvorena) {
-                this.Poruka("Tačno.", "dobro");
+                this.Poruka(() => Tekstovi.tacno, "dobro");
             }
             return;
         }
@@ -228,17 +280,8 @@ class Vezba {
                 this.OznaciPogresne(polje.parentElement!, polje, provera.pogresniBitovi[registar]);
             }
         });
-        const delovi = ["Netačno."];
-        if (provera.pogresni.length > 0) {
-            delovi.push(PogresniURecima(provera.pogresni, this.opis!.imena, provera.pogresniBitovi));
-        }
-        if (!provera.komentarTacan) {
-            delovi.push("Komentar nije tačan.");
-        }
-        if (provera.poruka !== "") {
-            delovi.push(provera.poruka);
-        }
-        this.Poruka(delovi.join(" "), "lose");
+        const imena = opis.imena;
+        this.Poruka(() => TekstProvere(proveri(), imena), "lose");
     }
 
     // Enter in a field: on to the next field of the row not full, or the check.
@@ -258,15 +301,17 @@ class Vezba {
         }
         ++this.saveta;
         ++this.nivoSaveta;
-        const opis = this.opis!;
+        const red = this.red;
         if (this.nivoSaveta === 1) {
-            this.Poruka(`Ovaj korak: ${opis.komentar[this.red].trim()}, ${opis.razlog[this.red]}`, "");
+            const opis = this.opis!;
+            this.Poruka(() => Popuni(Tekstovi.ovajKorak, (this.opis ?? opis).komentar[red].trim(),
+                (this.opis ?? opis).razlog[red]), "");
             return;
         }
         if (this.nivoSaveta === 2) {
-            const menjaju = opis.menjaju[this.red];
-            this.Poruka(menjaju.length === 0 ? "Ne menja se nijedan registar."
-                : `Menjaju se: ${menjaju.join(", ")}.`, "");
+            const menjaju = this.opis!.menjaju[red];
+            this.Poruka(() => (menjaju.length === 0 ? Tekstovi.neMenjaSe
+                : Popuni(Tekstovi.menjajuSe, menjaju.join(Tekstovi.zarez))), "");
             return;
         }
         this.Pokazi();
@@ -277,12 +322,13 @@ class Vezba {
             return;
         }
         ++this.pokazanih;
-        this.Poruka("", "");
+        this.Poruka(null, "");
         this.ZavrsiRed();
     }
 
-    private Poruka(tekst: string, vrsta: "" | "dobro" | "lose"): void {
-        this.poruka.textContent = tekst;
+    private Poruka(tekst: (() => string) | null, vrsta: "" | "dobro" | "lose"): void {
+        this.tekstPoruke = tekst;
+        this.poruka.textContent = tekst === null ? "" : tekst();
         this.poruka.className = vrsta === "" ? "napomena" : `napomena ${vrsta}`;
     }
 
@@ -300,6 +346,7 @@ class Vezba {
         const opis = document.createElement("div");
         opis.id = `${polje.id}Opis`;
         opis.className = "opis-provere samo-citac";
+        opis.dataset.maska = maska;
         opis.textContent = PogresniBitoviURecima(maska);
         polje.setAttribute("aria-describedby", opis.id);
         const provera = document.createElement("div");
@@ -317,6 +364,29 @@ class Vezba {
         }
         celija.append(provera, opis);
     }
+}
+
+// The checker's verdict on a wrong row in words: "Netačno.", the wrong
+// registers with their bits, the comment, the slip; or the message that
+// stopped the check.
+function TekstProvere(provera: ProveraReda | Neuspeh, imena: string[]): string {
+    if (JeNeuspeh(provera)) {
+        return provera.poruka.tekst;
+    }
+    if (provera.kratki.length > 0) {
+        return provera.kratki.join(" ");
+    }
+    const delovi = [Tekstovi.netacno];
+    if (provera.pogresni.length > 0) {
+        delovi.push(PogresniURecima(provera.pogresni, imena, provera.pogresniBitovi));
+    }
+    if (!provera.komentarTacan) {
+        delovi.push(Tekstovi.komentarNijeTacan);
+    }
+    if (provera.poruka !== "") {
+        delovi.push(provera.poruka);
+    }
+    return delovi.join(" ");
 }
 
 // Only 0 and 1, up to the register's width, or a lone "*".

@@ -1,8 +1,10 @@
 // Screenshots of the page for looking at it as a person would: a task from
 // the address, stepped to row 20, at a desktop's width and at a phone's,
 // in the light and the dark scheme; the 8-bit exercise on the phone, in
-// both schemes; and a 32-bit division printed to PDF (postupak-32.pdf; see
-// its pages with pdftoppm -png). Run under a display (xvfb-run) to see
+// both schemes; the stepped task and the exercise, a wrong row checked, in
+// English and in Cyrillic at both widths (jezik-en-telefon-vezba.png, ...);
+// and a 32-bit division printed to PDF (postupak-32.pdf; see its pages
+// with pdftoppm -png). Run under a display (xvfb-run) to see
 // the browser's own window, or headless without one:
 //   node web/tests/ekrani.mjs build/web/index.html OUT_DIR
 import { mkdirSync } from "node:fs";
@@ -55,6 +57,30 @@ for (const sema of ["light", "dark"]) {
     await strana.screenshot({ path: datoteka });
     console.log(datoteka);
     await strana.close();
+}
+for (const jezik of ["en", "sr-Cyrl"]) {
+    for (const { ime, viewport } of ekrani) {
+        const strana = await pregledac.newPage();
+        await strana.setViewport(viewport);
+        await strana.goto(`${adresa}&jezik=${jezik}`);
+        await strana.waitForFunction(() => document.documentElement.dataset.spremno === "da");
+        for (let i = 0; i < 20; ++i) {
+            await strana.click("#Sledeca");
+        }
+        const postupak = path.join(izlaz, `jezik-${jezik}-${ime}-postupak.png`);
+        await strana.screenshot({ path: postupak, fullPage: true });
+        await strana.goto(`${pathToFileURL(path.resolve(stranica)).href}` +
+            `?zapis=zn&bita=8&a=-100&op=x&b=7&ispis=vezba&jezik=${jezik}`);
+        await strana.waitForFunction(() => document.documentElement.dataset.spremno === "da");
+        await strana.click("#PokaziRed");
+        await strana.type("#UnosA", "1");
+        await strana.click("#Proveri");
+        const vezba = path.join(izlaz, `jezik-${jezik}-${ime}-vezba.png`);
+        await strana.screenshot({ path: vezba, fullPage: true });
+        const sirina = await strana.evaluate(() => document.documentElement.scrollWidth);
+        console.log(`${postupak}, ${vezba}: page ${sirina} px wide in a ${viewport.width} px window`);
+        await strana.close();
+    }
 }
 const strana = await pregledac.newPage();
 await strana.goto(`${pathToFileURL(path.resolve(stranica)).href}` +

@@ -25,12 +25,13 @@ export async function Jezgro() {
     return jezgro;
 }
 
-// The command line's answer to the task, in the format: its status, its
-// standard output and its standard error, as bytes.
-export function KomandnaLinija(zadatak, format = "tsv") {
+// The command line's answer to the task, in the format and the language:
+// its status, its standard output and its standard error, as bytes.
+export function KomandnaLinija(zadatak, format = "tsv", jezik = undefined) {
     const izlaz = spawnSync(
         aritmetika(),
-        ["-z", zadatak.zapis, "-b", zadatak.bita, "-f", format, "--", zadatak.a, zadatak.op, zadatak.b],
+        [...(jezik === undefined ? [] : ["-j", jezik]),
+            "-z", zadatak.zapis, "-b", zadatak.bita, "-f", format, "--", zadatak.a, zadatak.op, zadatak.b],
         { env: { ...process.env, QT_QPA_PLATFORM: "offscreen" } },
     );
     if (izlaz.error) {

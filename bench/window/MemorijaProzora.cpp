@@ -1,10 +1,19 @@
 // A long session with the window, to see whether it keeps memory: runs of
 // 32-bit operations played to the end at the fastest speed, an exercise
 // every few runs ("&Novi zadatak", some rows answered wrongly, hints, the
-// rest shown), and switches of language, zoom and theme in between. Prints
-// the resident memory after 25, 100 and then every 100 runs, up to the
-// number of runs given (1000 by default), so that whether it grows after
-// the first runs can be read off. Not a test: nothing is asserted.
+// rest shown), and switches of language, zoom and theme in between. Prints,
+// after 25, 100 and then every 100 runs, up to the number of runs given
+// (1000 by default), so that whether it grows after the first runs can be
+// read off:
+//
+//   zoom        the window's zoom step, in per cent;
+//   resident    the process's resident memory (VmRSS);
+//   heap        what the C library's heap has handed out and not taken back,
+//               and what it holds free without giving it to the system;
+//   mapped      the large blocks with mappings of their own (the window's
+//               image among them: a zoomed window's is about 1 MiB larger).
+//
+// Not a test: nothing is asserted.
 //
 //   window_memorija [runs]
 #include <malloc.h>
@@ -42,6 +51,8 @@ void Smiri() {
     DoMirovanja();
 }
 
+constexpr double MiB = 1024.0 * 1024.0;
+
 double RezidentnoMiB() {
     QFile status(QStringLiteral("/proc/self/status"));
     if (!status.open(QIODevice::ReadOnly)) {
@@ -49,7 +60,7 @@ double RezidentnoMiB() {
     }
     for (const QByteArray& red : status.readAll().split('\n')) {
         if (red.startsWith("VmRSS:")) {
-            return red.mid(6).trimmed().split(' ').front().toDouble() / 1024;
+            return red.mid(6).trimmed().split(' ').front().toDouble() * 1024 / MiB;
         }
     }
     return 0;
@@ -125,6 +136,8 @@ public:
         }
     }
 
+    [[nodiscard]] int Uvecanje() const { return prozor.Uvecanje(); }
+
     void Promeni(int i) {
         if (i % 10 == 0) {
             const prevodi::Jezik jezici[] = {prevodi::Jezik::SrLatn, prevodi::Jezik::SrCyrl,
@@ -151,7 +164,7 @@ int main(int argc, char** argv) {
     QApplication aplikacija(argc, argv);
     const int runova = argc > 1 ? std::atoi(argv[1]) : 1000;
     Sesija sesija;
-    std::printf("runs  exercises  resident MiB  heap in use MiB\n");
+    std::printf("runs  exercises  zoom %%  resident MiB  heap in use MiB  heap free MiB  mapped MiB\n");
     int vezbi = 0;
     for (int i = 1; i <= runova; ++i) {
         sesija.Pusti(i);
@@ -163,8 +176,10 @@ int main(int argc, char** argv) {
         sesija.Promeni(i);
         if (i == 25 || i % 100 == 0 || i == runova) {
             const struct mallinfo2 heap = mallinfo2();
-            std::printf("%4d  %9d  %12.1f  %15.1f\n", i, vezbi, RezidentnoMiB(),
-                        static_cast<double>(heap.uordblks) / (1024 * 1024));
+            std::printf("%4d  %9d  %6d  %12.1f  %15.1f  %13.1f  %10.1f\n", i, vezbi,
+                        sesija.Uvecanje(), RezidentnoMiB(), static_cast<double>(heap.uordblks) / MiB,
+                        static_cast<double>(heap.fordblks) / MiB,
+                        static_cast<double>(heap.hblkhd) / MiB);
             std::fflush(stdout);
         }
     }

@@ -37,6 +37,7 @@
 #include "window/prozor/TekstInformacija.h"
 #include "window/dijalozi/Tekstovi.h"
 #include "window/izgled/UvecanjeProzora.h"
+#include "window/izgled/VelikeSlike.h"
 #include "window/vezba/VezbaProzora.h"
 
 namespace {
@@ -101,6 +102,8 @@ void Prozor::Prevedi() {
 }
 
 void Prozor::Init() {
+    // Before the window's first image: every zoom step makes a new one.
+    VelikeSlikeVanGomile();
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                    Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
                    Qt::WindowCloseButtonHint);

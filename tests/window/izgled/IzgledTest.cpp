@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QFontMetrics>
 #include <QGuiApplication>
+#include <QImage>
 #include <QKeySequence>
 #include <QMenu>
 #include <QMessageBox>
@@ -15,8 +16,12 @@
 #include <QTimer>
 #include <QToolTip>
 #include <cmath>
+#include <cstddef>
 #include <map>
 #include <string>
+#if defined(__GLIBC__)
+#include <malloc.h>
+#endif
 
 #include "window/ProbniProzor.h"
 #include "window/dijalozi/OkvirTeksta.h"
@@ -93,6 +98,32 @@ TEST_F(ProzorTest, ThemeSwitchesLeaveNothingOfTheOldLookCached) {
         QPixmap nadjen;
         EXPECT_FALSE(QPixmapCache::find(kljuc, &nadjen)) << i;
     }
+}
+
+// The window's image is made anew at every zoom step. It and every image as
+// large keep a mapping of their own, which goes back to the system when the
+// image is freed, and never a place in the heap, where the small blocks of a
+// long session would pin it.
+TEST_F(ProzorTest, ImagesAsLargeAsTheWindowGoBackToTheSystemWhenFreed) {
+#if !defined(__GLIBC__) || defined(__SANITIZE_ADDRESS__)
+    GTEST_SKIP() << "only glibc's own allocator maps large blocks apart";
+#else
+    prozor.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&prozor));
+    for (const char* ime : {"Uvecaj", "PrirodnaVelicina", "Uvecaj"}) {
+        Stavka(QString::fromLatin1(ime))->trigger();
+        QCoreApplication::sendPostedEvents();
+        QCoreApplication::processEvents();
+        const std::size_t pre = mallinfo2().hblkhd;
+        {
+            QImage slika(prozor.size(), QImage::Format_ARGB32_Premultiplied);
+            ASSERT_FALSE(slika.isNull());
+            EXPECT_GE(mallinfo2().hblkhd, pre + static_cast<std::size_t>(slika.sizeInBytes()))
+                << ime;
+        }
+        EXPECT_EQ(mallinfo2().hblkhd, pre) << ime;
+    }
+#endif
 }
 
 // ---- Zoom ----

@@ -59,3 +59,36 @@ function PrevediDokument(): void {
     }
     document.documentElement.lang = TrenutniJezik();
 }
+
+// The Serbian keyboard, key by key: the Latin layout's letter and the
+// Cyrillic layout's on the same key, as the window has it.
+const CirilicaNaTasteru: Record<string, string> = Object.fromEntries(
+    Array.from("qwertzuiopšđasdfghjklčćžyxcvbnm").map((slovo, i) => [slovo, "љњертзуиопшђасдфгхјклчћжѕџцвбнм"[i]]));
+
+// In Cyrillic with a Latin keyboard layout, Alt and the Latin letter on the
+// same key presses the button shown whose access key is the Cyrillic one,
+// as the window answers Alt+F with "&Фајл"; none when a button has the
+// Latin letter itself.
+function LatinicniTasteri(): void {
+    document.addEventListener("keydown", (dogadjaj) => {
+        if (TrenutniJezik() !== "sr-Cyrl" || !dogadjaj.altKey || dogadjaj.ctrlKey || dogadjaj.metaKey) {
+            return;
+        }
+        const latinica = dogadjaj.key.toLowerCase();
+        const cirilica = CirilicaNaTasteru[latinica];
+        if (cirilica === undefined) {
+            return;
+        }
+        const prikazana = Array.from(document.querySelectorAll<HTMLButtonElement>("button"))
+            .filter((dugme) => dugme.accessKey !== "" && dugme.getClientRects().length > 0);
+        const dugme = prikazana.find((d) => d.accessKey === cirilica);
+        if (dugme === undefined || prikazana.some((d) => d.accessKey === latinica)) {
+            return;
+        }
+        dogadjaj.preventDefault();
+        if (!dugme.disabled) {
+            dugme.focus();
+            dugme.click();
+        }
+    });
+}

@@ -368,6 +368,7 @@ function UcitajJezgro(): Promise<Jezgro> {
     if (TrenutniJezik() !== "sr-Latn") {
         PrevediDokument();
     }
+    LatinicniTasteri();
     // The form never reloads the page, not even before the core is there.
     const forma = PoId<HTMLFormElement>("Forma");
     forma.addEventListener("submit", (dogadjaj) => dogadjaj.preventDefault());

@@ -1,5 +1,5 @@
-// The page for a screen reader: axe-core finds nothing in any mode, scheme
-// or screen, at each point of a task; and what a screen reader is told
+// The page for a screen reader: axe-core finds nothing in any mode, scheme,
+// screen or language, at each point of a task; and what a screen reader is told
 // after a run, of the operation button and of wrong bits.
 import assert from "node:assert/strict";
 import { createRequire } from "node:module";
@@ -41,11 +41,23 @@ async function Izracunaj(strana, a, b) {
     await strana.click("#IzvrsiOperaciju");
 }
 
+// The last step's notice and a wrong row's verdict, in each language.
+const Poruke = {
+    "sr-Latn": { poslednji: "Poslednji korak je ispisan.", netacno: /^Netačno/ },
+    en: { poslednji: "The last step has been shown.", netacno: /^Wrong/ },
+    "sr-Cyrl": { poslednji: "Последњи корак је исписан.", netacno: /^Нетачно/ },
+};
+
+// Serbian Latin in both schemes; the other languages, whose texts are
+// longer or in other letters, in the light one.
+const JeziciISeme = [["sr-Latn", "light"], ["sr-Latn", "dark"], ["en", "light"], ["sr-Cyrl", "light"]];
+
 for (const ispis of ["ceo", "koraci", "vezba"]) {
-    for (const sema of ["light", "dark"]) {
+    for (const [jezik, sema] of JeziciISeme) {
         for (const [ime, ekran] of [["desktop", {}], ["phone", Telefon]]) {
-            test(`axe-core finds nothing: ${ispis}, ${sema}, ${ime}`, async () => {
-                const strana = await Otvori({ ispis }, { ...ekran, sema });
+            const uJeziku = jezik === "sr-Latn" ? "" : `, ${jezik}`;
+            test(`axe-core finds nothing: ${ispis}, ${sema}, ${ime}${uJeziku}`, async () => {
+                const strana = await Otvori(jezik === "sr-Latn" ? { ispis } : { ispis, jezik }, { ...ekran, sema });
                 const nalazi = {};
                 nalazi.pocetak = await Prekrsaji(strana);
                 await Izracunaj(strana, "5", "-3");
@@ -54,12 +66,12 @@ for (const ispis of ["ceo", "koraci", "vezba"]) {
                     while (!(await strana.$eval("#Sledeca", (d) => d.disabled))) {
                         await strana.click("#Sledeca");
                     }
-                    assert.equal(await tekst(strana, "#PoslednjiKorak"), "Poslednji korak je ispisan.");
+                    assert.equal(await tekst(strana, "#PoslednjiKorak"), Poruke[jezik].poslednji);
                 }
                 if (ispis === "vezba") {
                     await Upisi(strana, "#UnosC", "1");
                     await strana.click("#Proveri");
-                    assert.match(await tekst(strana, "#PorukaVezbe"), /^Netačno/);
+                    assert.match(await tekst(strana, "#PorukaVezbe"), Poruke[jezik].netacno);
                     nalazi.posleLoseProvere = await Prekrsaji(strana);
                     while (!(await strana.$eval("#PokaziRed", (d) => d.disabled))) {
                         await strana.click("#PokaziRed");

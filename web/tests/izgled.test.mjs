@@ -26,11 +26,16 @@ function PremaleKontrole(strana) {
         .filter((opis) => opis !== ""));
 }
 
-test("on a phone every control is a thumb's size and no field's text is under 16 px", async () => {
-    for (const ispis of ["koraci", "vezba"]) {
-        const strana = await Otvori({ zapis: "zn", bita: "8", a: "5", op: "x", b: "-3", ispis }, Telefon);
-        assert.deepEqual(await PremaleKontrole(strana), [], ispis);
-        await strana.close();
+test("on a phone every control is a thumb's size, no field's text is under 16 px, in every language", async () => {
+    for (const jezik of ["sr-Latn", "en", "sr-Cyrl"]) {
+        for (const ispis of ["koraci", "vezba"]) {
+            const strana = await Otvori({ zapis: "zn", bita: "8", a: "5", op: "x", b: "-3", ispis, jezik }, Telefon);
+            assert.deepEqual(await PremaleKontrole(strana), [], `${jezik} ${ispis}`);
+            // The longer English labels and the Cyrillic ones still fit the screen.
+            assert.equal(await strana.evaluate(() => document.documentElement.scrollWidth), Telefon.sirina,
+                `${jezik} ${ispis}`);
+            await strana.close();
+        }
     }
 });
 

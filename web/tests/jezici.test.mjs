@@ -181,6 +181,40 @@ test("the access keys are the window's in each language, none shared among the b
     }
 });
 
+// Alt and a key, as a keyboard of the layout sends them: chromium takes an
+// access key from the character event.
+async function AltI(strana, kod, slovo) {
+    const cdp = await strana.createCDPSession();
+    const taster = { modifiers: 1, key: slovo, code: kod,
+        windowsVirtualKeyCode: kod.slice(3).charCodeAt(0) };
+    await cdp.send("Input.dispatchKeyEvent", { type: "rawKeyDown", ...taster });
+    await cdp.send("Input.dispatchKeyEvent", { type: "char", ...taster, text: slovo, unmodifiedText: slovo });
+    await cdp.send("Input.dispatchKeyEvent", { type: "keyUp", ...taster });
+    await cdp.detach();
+}
+
+test("the access keys answer from the keyboard; in Cyrillic also the Latin letter on the same key", async () => {
+    const zadatak = { zapis: "zn", bita: "4", a: "5", op: "x", b: "-3", ispis: "koraci" };
+    const en = await Otvori({ ...zadatak, jezik: "en" });
+    await en.focus("#A");
+    await AltI(en, "KeyN", "n");
+    await AltI(en, "KeyN", "n");
+    await AltI(en, "KeyP", "p");
+    assert.equal(await tekst(en, "#BrojacKoraka"), "Step 1 of 6");
+    await en.close();
+    const cirilica = await Otvori({ ...zadatak, jezik: "sr-Cyrl" });
+    await cirilica.focus("#A");
+    // A Cyrillic layout's letter, then the Latin layout's on the same keys.
+    await AltI(cirilica, "KeyS", "с");
+    await AltI(cirilica, "KeyS", "s");
+    await AltI(cirilica, "KeyS", "s");
+    await AltI(cirilica, "KeyP", "p");
+    assert.equal(await tekst(cirilica, "#BrojacKoraka"), "Корак 2 од 6");
+    // Nothing typed into the field the focus was in.
+    assert.equal(await cirilica.$eval("#A", (polje) => polje.value), "5");
+    await cirilica.close();
+});
+
 // The page as a person sees it, for comparing two states of it: the
 // document's markup and the values of its controls.
 function Stanje(strana) {

@@ -37,6 +37,36 @@ test("a value the form does not offer is refused with the command line's message
     await strana.close();
 });
 
+test("the language from the address as the command line reads -j, its refusals in that language", async () => {
+    const zadatak = { zapis: "zn", bita: "8", a: "100", op: "x", b: "7" };
+    for (const [jezik, lang] of [["en", "en"], ["EN", "en"], ["sr-cyrl", "sr-Cyrl"], ["sr", "sr-Latn"]]) {
+        const strana = await Otvori({ ...zadatak, ispis: "ceo", jezik });
+        assert.equal(await strana.evaluate(() => document.documentElement.lang), lang, jezik);
+        assert.equal(await strana.$eval("#Jezik", (s) => s.value), lang, jezik);
+        assert.equal(await KaoTsv(strana), KomandnaLinija(zadatak, "tsv", jezik).stdout.toString("utf8"), jezik);
+        await strana.close();
+    }
+    // A language the page does not have: the command line's message, in Serbian Latin, nothing run.
+    for (const [jezik, los] of [["xx", {}], ["en", { zapis: "pkk" }], ["en", { bita: "64" }],
+        ["sr-Cyrl", { op: "+" }]]) {
+        const strana = await Otvori({ ...zadatak, ispis: "ceo", ...los, jezik });
+        const upotreba = KomandnaLinija({ ...zadatak, ...los }, "tsv", jezik);
+        assert.equal(upotreba.status, 2);
+        assert.equal(await tekst(strana, "#PorukaRacuna"), upotreba.stderr.toString("utf8").split("\n")[0],
+            `${jezik} ${JSON.stringify(los)}`);
+        assert.equal(await redovaTabele(strana), 0);
+        await strana.close();
+    }
+    const strana = await Otvori({ ...zadatak, ispis: "nista", jezik: "en" });
+    assert.equal(await tekst(strana, "#PorukaRacuna"),
+        'Unknown output mode "nista"; allowed are ceo, koraci and vezba.');
+    // The message follows a change of language.
+    await strana.select("#Jezik", "sr-Cyrl");
+    assert.equal(await tekst(strana, "#PorukaRacuna"),
+        'Непознат начин исписа "nista"; дозвољени су ceo, koraci и vezba.');
+    await strana.close();
+});
+
 test("the operation by any of the command line's signs, the settings in either case", async () => {
     const zadatak = { zapis: "zn", bita: "8", a: "-100", b: "7" };
     for (const [op, vrednost] of [["x", "x"], ["X", "x"], ["*", "x"], ["/", "/"], ["\\", "/"],
@@ -66,9 +96,9 @@ test("the operation by any of the command line's signs, the settings in either c
 
 // The page as it stands when its core could not start: the reason where the
 // form is, every control off, and no submission reloading the page.
-async function NijeUcitan(strana, razlog) {
+async function NijeUcitan(strana, razlog, nijeUcitan = "Program nije učitan: ") {
     await strana.waitForFunction(() => document.documentElement.dataset.spremno === "ne");
-    assert.equal(await tekst(strana, "#PorukaRacuna"), `Program nije učitan: ${razlog}`);
+    assert.equal(await tekst(strana, "#PorukaRacuna"), `${nijeUcitan}${razlog}`);
     assert.deepEqual(await strana.$eval("#Forma", (forma) => Array.from(forma.elements)
         .filter((kontrola) => !kontrola.disabled).map((kontrola) => kontrola.id)), []);
     await strana.evaluate(() => {
@@ -84,7 +114,15 @@ test("a browser without WebAssembly is told so, and the form is off", async () =
     await strana.evaluateOnNewDocument(() => { delete globalThis.WebAssembly; });
     await strana.goto(Adresa({ zapis: "zn", bita: "8", a: "5", op: "x", b: "3" }));
     await NijeUcitan(strana, "ovaj pregledač ne izvršava WebAssembly.");
+    // Said in the language chosen still.
+    await strana.select("#Jezik", "en");
+    assert.equal(await tekst(strana, "#PorukaRacuna"), "The program did not load: this browser does not run WebAssembly.");
     await strana.close();
+    const engleski = await StranaBezProvere();
+    await engleski.evaluateOnNewDocument(() => { delete globalThis.WebAssembly; });
+    await engleski.goto(Adresa({ zapis: "zn", bita: "8", a: "5", op: "x", b: "3", jezik: "en" }));
+    await NijeUcitan(engleski, "this browser does not run WebAssembly.", "The program did not load: ");
+    await engleski.close();
 });
 
 test("a site whose security policy forbids WebAssembly is named as the reason", async () => {

@@ -147,27 +147,32 @@ test("step, back and play, with the counter and the notice after the last row", 
     await strana.close();
 });
 
-test("every download's bytes are the command line's output", async () => {
+test("every download's bytes are the command line's output, under the window's name outside Serbian Latin", async () => {
     const zadatak = { zapis: "zn", bita: "8", a: "-100", op: "mod", b: "7" };
-    const strana = await Otvori({ ...zadatak, ispis: "ceo" });
-    const fascikla = mkdtempSync(path.join(os.tmpdir(), "aritmetika-preuzeto-"));
-    try {
-        const cdp = await strana.createCDPSession();
-        await cdp.send("Browser.setDownloadBehavior", { behavior: "allow", downloadPath: fascikla });
-        const formati = { tekst: "txt", tsv: "tsv", csv: "csv", md: "md", html: "html", tex: "tex" };
-        for (const [format, nastavak] of Object.entries(formati)) {
-            await strana.click(`#Sacuvaj button[data-format="${format}"]`);
-            const datoteka = path.join(fascikla, `postupak.${nastavak}`);
-            const pocetak = Date.now();
-            while (!readdirSync(fascikla).includes(`postupak.${nastavak}`) && Date.now() - pocetak < 5000) {
-                await new Promise((kraj) => setTimeout(kraj, 50));
+    // Serbian Latin keeps the page's own name.
+    for (const [jezik, ime] of [[undefined, "postupak"], ["en", "remainder_sm_8b_-100_7"],
+        ["sr-Cyrl", "модуо_зн_8б_-100_7"]]) {
+        const strana = await Otvori({ ...zadatak, ispis: "ceo", ...(jezik ? { jezik } : {}) });
+        const fascikla = mkdtempSync(path.join(os.tmpdir(), "aritmetika-preuzeto-"));
+        try {
+            const cdp = await strana.createCDPSession();
+            await cdp.send("Browser.setDownloadBehavior", { behavior: "allow", downloadPath: fascikla });
+            const formati = { tekst: "txt", tsv: "tsv", csv: "csv", md: "md", html: "html", tex: "tex" };
+            for (const [format, nastavak] of Object.entries(formati)) {
+                await strana.click(`#Sacuvaj button[data-format="${format}"]`);
+                const datoteka = path.join(fascikla, `${ime}.${nastavak}`);
+                const pocetak = Date.now();
+                while (!readdirSync(fascikla).includes(`${ime}.${nastavak}`) && Date.now() - pocetak < 5000) {
+                    await new Promise((kraj) => setTimeout(kraj, 50));
+                }
+                assert.ok(readFileSync(datoteka).equals(KomandnaLinija(zadatak, format, jezik).stdout),
+                    `${jezik} ${format}`);
             }
-            assert.ok(readFileSync(datoteka).equals(KomandnaLinija(zadatak, format).stdout), format);
+        } finally {
+            rmSync(fascikla, { recursive: true, force: true });
         }
-    } finally {
-        rmSync(fascikla, { recursive: true, force: true });
+        await strana.close();
     }
-    await strana.close();
 });
 
 test("copying puts the shown rows as TSV and as an HTML table", async () => {

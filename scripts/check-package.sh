@@ -3,7 +3,8 @@
 # the AppStream data as the package ships them, the package itself with
 # lintian, all without errors or warnings; that the versions agree and
 # that what the entries name is in the package; and
-# that the packaged program answers on the command line.
+# that the packaged program answers on the command line and writes and reads
+# workbooks through its modules.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
@@ -139,3 +140,14 @@ if [[ $actual != "$expected" ]]; then
 fi
 echo "$actual"
 echo "as expected"
+
+echo "-- the packaged modules: a workbook written and graded by the packaged program"
+# The program finds its modules beside itself, where the package puts them.
+sveska=$root/kljuc.xlsx
+env -i PATH=/usr/bin:/bin "$root/usr/bin/aritmetika" -f xlsx -o "$sveska" -z pk -b 4 -7 / 2
+ocena=$(env -i PATH=/usr/bin:/bin "$root/usr/bin/aritmetika" --proveri "$sveska" -z pk -b 4 -7 / 2)
+echo "$ocena"
+if [[ $ocena != "Tačno: 14 od 14 redova." ]]; then
+    echo "the packaged program does not grade its own workbook as right" >&2
+    exit 1
+fi

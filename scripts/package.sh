@@ -20,7 +20,8 @@ ldflags=$(dpkg-buildflags --get LDFLAGS)
 
 dir=build/release
 cmake -S . -B "$dir" -G Ninja -DCMAKE_BUILD_TYPE=Release -DBUILD_TESTING=OFF -DBUILD_BENCHMARKS=OFF \
-    -DCMAKE_CXX_FLAGS="$cxxflags" -DCMAKE_EXE_LINKER_FLAGS="$ldflags"
+    -DCMAKE_CXX_FLAGS="$cxxflags" -DCMAKE_EXE_LINKER_FLAGS="$ldflags" \
+    -DCMAKE_MODULE_LINKER_FLAGS="$ldflags"
 cmake --build "$dir" --parallel "$(nproc)"
 (cd "$dir" && cpack -G DEB)
 ls "$dir"/aritmetika_*.deb

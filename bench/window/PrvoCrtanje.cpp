@@ -36,8 +36,7 @@ private:
 // the program after a minute, with a signal the benchmark takes for a failure.
 void Postavi() {
     alarm(60);
-    QCoreApplication::instance()->installEventFilter(
-        new PrvoCrtanje(QCoreApplication::instance()));
+    QCoreApplication::instance()->installEventFilter(new PrvoCrtanje(QCoreApplication::instance()));
 }
 
 }  // namespace

@@ -19,7 +19,8 @@ namespace komandna_linija {
 // text shown); an empty cell between two others is an empty string, rows
 // of empty or blank cells are left out, and so are notes. Empty when the
 // bytes are no workbook that can be opened: not a zip, a sheet missing or
-// not XML, or a part that unpacks to more than the program reads.
+// not XML, or a part that unpacks to more than the program reads; empty
+// too while the module of the reader (CitacRadneSveske) cannot be loaded.
 [[nodiscard]] std::optional<vezba::Redovi> ProcitajRadnuSvesku(std::string_view bajtovi,
                                                               bool sviListovi = false);
 

@@ -1,0 +1,393 @@
+#include "komandna_linija/CitacRadneSveske.h"
+
+#include <zip.h>
+
+#include <QByteArray>
+#include <QString>
+#include <QStringView>
+#include <QXmlStreamReader>
+#include <algorithm>
+#include <cstddef>
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "vezba/Razmaci.h"
+
+namespace komandna_linija {
+
+namespace {
+
+using namespace Qt::Literals::StringLiterals;
+
+// A sheet of a student's table unpacks to some hundred kilobytes; a part
+// far larger is no such sheet (or a zip bomb), and is not unpacked.
+constexpr zip_uint64_t NajveciDeo = zip_uint64_t{64} << 20U;
+// Cells and rows a sheet repeats (an .ods row of empty cells to the end
+// of the sheet says so in one element) are written out up to these.
+constexpr std::size_t NajviseKolona = 1024;
+constexpr std::size_t NajviseRedova = 100000;
+
+struct ZatvoriArhivu {
+    void operator()(zip_t* arhiva) const noexcept { zip_discard(arhiva); }
+};
+using Arhiva = std::unique_ptr<zip_t, ZatvoriArhivu>;
+
+struct ZatvoriDeo {
+    void operator()(zip_file_t* deo) const noexcept { (void)zip_fclose(deo); }
+};
+
+Arhiva Otvori(std::string_view bajtovi) {
+    zip_error_t greska;
+    zip_error_init(&greska);
+    zip_source_t* izvor = zip_source_buffer_create(bajtovi.data(), bajtovi.size(), 0, &greska);
+    if (izvor == nullptr) {
+        zip_error_fini(&greska);
+        return nullptr;
+    }
+    Arhiva arhiva(zip_open_from_source(izvor, ZIP_RDONLY, &greska));
+    if (!arhiva) {
+        zip_source_free(izvor);
+    }
+    zip_error_fini(&greska);
+    return arhiva;
+}
+
+// A part of the archive unpacked, or nothing when it is missing, broken or
+// too large.
+std::optional<QByteArray> Deo(zip_t* arhiva, const QString& ime) {
+    const zip_int64_t indeks = zip_name_locate(arhiva, ime.toUtf8().constData(), 0);
+    if (indeks < 0) {
+        return std::nullopt;
+    }
+    const std::unique_ptr<zip_file_t, ZatvoriDeo> deo(
+        zip_fopen_index(arhiva, static_cast<zip_uint64_t>(indeks), 0));
+    if (!deo) {
+        return std::nullopt;
+    }
+    QByteArray sadrzaj;
+    constexpr zip_uint64_t Komad = 1U << 16U;
+    QByteArray komad(static_cast<qsizetype>(Komad), '\0');
+    for (;;) {
+        const zip_int64_t procitano = zip_fread(deo.get(), komad.data(), Komad);
+        if (procitano < 0) {
+            return std::nullopt;
+        }
+        if (procitano == 0) {
+            return sadrzaj;
+        }
+        sadrzaj.append(komad.constData(), static_cast<qsizetype>(procitano));
+        if (static_cast<zip_uint64_t>(sadrzaj.size()) > NajveciDeo) {
+            return std::nullopt;
+        }
+    }
+}
+
+// An attribute by its local name, whatever prefix the file gives its
+// namespace.
+QString Atribut(const QXmlStreamAttributes& atributi, QLatin1StringView ime) {
+    for (const QXmlStreamAttribute& atribut : atributi) {
+        if (atribut.name() == ime) {
+            return atribut.value().toString();
+        }
+    }
+    return {};
+}
+
+// Rows put together cell by cell; empty cells only count until a cell
+// with something in it follows.
+class Listovi {
+public:
+    void Celija(std::size_t kolona, const QString& tekst) {
+        if (tekst.isEmpty() || kolona >= NajviseKolona) {
+            return;
+        }
+        red_.resize(std::max(red_.size(), kolona + 1));
+        red_[kolona] = tekst.toStdString();
+    }
+    void ZavrsiRed(std::size_t puta = 1) {
+        const bool prazan = std::all_of(red_.begin(), red_.end(), [](const std::string& celija) {
+            return vezba::BezRazmakaNaKrajevima(celija).empty();
+        });
+        for (std::size_t i = 0; !prazan && i < puta && redovi_.size() < NajviseRedova; ++i) {
+            redovi_.push_back(red_);
+        }
+        red_.clear();
+    }
+    [[nodiscard]] vezba::Redovi Redovi() && { return std::move(redovi_); }
+
+private:
+    std::vector<std::string> red_;
+    vezba::Redovi redovi_;
+};
+
+// All the text inside the element the reader is at, to its end: the
+// characters of its <t> elements (xlsx), leaving out phonetic runs.
+QString TekstXlsx(QXmlStreamReader& xml) {
+    QString tekst;
+    int dubina = 1;
+    bool uT = false;
+    while (dubina > 0 && !xml.atEnd()) {
+        switch (xml.readNext()) {
+            case QXmlStreamReader::StartElement:
+                if (xml.name() == "rPh"_L1) {
+                    xml.skipCurrentElement();
+                    break;
+                }
+                ++dubina;
+                uT = xml.name() == "t"_L1;
+                break;
+            case QXmlStreamReader::EndElement:
+                --dubina;
+                uT = false;
+                break;
+            case QXmlStreamReader::Characters:
+                if (uT) {
+                    tekst += xml.text();
+                }
+                break;
+            default:
+                break;
+        }
+    }
+    return tekst;
+}
+
+std::optional<std::vector<QString>> DeljeniTekstovi(zip_t* arhiva) {
+    const std::optional<QByteArray> deo = Deo(arhiva, u"xl/sharedStrings.xml"_s);
+    std::vector<QString> tekstovi;
+    if (!deo) {
+        // A workbook of numbers only has none.
+        return tekstovi;
+    }
+    QXmlStreamReader xml(*deo);
+    while (!xml.atEnd()) {
+        if (xml.readNext() == QXmlStreamReader::StartElement && xml.name() == "si"_L1) {
+            tekstovi.push_back(TekstXlsx(xml));
+        }
+    }
+    if (xml.hasError()) {
+        return std::nullopt;
+    }
+    return tekstovi;
+}
+
+// The sheets' parts in the workbook's order of its <sheet>s, found through
+// their relationships; the usual name of the first where that cannot be
+// followed.
+std::vector<QString> ListoviXlsx(zip_t* arhiva) {
+    std::vector<QString> idovi;
+    if (const std::optional<QByteArray> knjiga = Deo(arhiva, u"xl/workbook.xml"_s)) {
+        QXmlStreamReader xml(*knjiga);
+        while (!xml.atEnd()) {
+            if (xml.readNext() == QXmlStreamReader::StartElement && xml.name() == "sheet"_L1) {
+                idovi.push_back(Atribut(xml.attributes(), "id"_L1));
+            }
+        }
+    }
+    std::vector<QString> delovi;
+    const std::optional<QByteArray> veze = Deo(arhiva, u"xl/_rels/workbook.xml.rels"_s);
+    for (const QString& id : idovi) {
+        if (!veze || id.isEmpty()) {
+            break;
+        }
+        QXmlStreamReader xml(*veze);
+        while (!xml.atEnd()) {
+            if (xml.readNext() == QXmlStreamReader::StartElement &&
+                xml.name() == "Relationship"_L1 && Atribut(xml.attributes(), "Id"_L1) == id) {
+                const QString cilj = Atribut(xml.attributes(), "Target"_L1);
+                delovi.push_back(cilj.startsWith(u'/') ? cilj.mid(1) : u"xl/"_s + cilj);
+                break;
+            }
+        }
+    }
+    if (delovi.empty()) {
+        delovi.push_back(u"xl/worksheets/sheet1.xml"_s);
+    }
+    return delovi;
+}
+
+// "C7" -> 2, the column's index from 0; npos without letters.
+std::size_t KolonaXlsx(QStringView adresa) {
+    std::size_t kolona = 0;
+    qsizetype i = 0;
+    constexpr std::size_t Slova = 26;
+    for (; i < adresa.size() && adresa[i].isLetter(); ++i) {
+        kolona = kolona * Slova + static_cast<std::size_t>(adresa[i].toUpper().unicode() - u'A') + 1;
+        if (kolona > NajviseKolona) {
+            return NajviseKolona;
+        }
+    }
+    return i == 0 ? std::string::npos : kolona - 1;
+}
+
+// The text of the <c> element the reader is at, read to its end: a shared
+// string by its index, an inline string, any other value as it is stored.
+QString CelijaXlsx(QXmlStreamReader& xml, const QString& tip, const std::vector<QString>& deljeni) {
+    QString vrednost;
+    QString tekst;
+    int dubina = 1;
+    while (dubina > 0 && !xml.atEnd()) {
+        const QXmlStreamReader::TokenType deo = xml.readNext();
+        if (deo == QXmlStreamReader::StartElement && xml.name() == "v"_L1) {
+            vrednost = xml.readElementText();
+        } else if (deo == QXmlStreamReader::StartElement && xml.name() == "is"_L1) {
+            tekst = TekstXlsx(xml);
+        } else if (deo == QXmlStreamReader::StartElement) {
+            ++dubina;
+        } else if (deo == QXmlStreamReader::EndElement) {
+            --dubina;
+        }
+    }
+    if (tip == "s"_L1) {
+        bool broj = false;
+        const qulonglong indeks = vrednost.toULongLong(&broj);
+        return broj && indeks < deljeni.size() ? deljeni.at(indeks) : QString();
+    }
+    return tip == "inlineStr"_L1 ? tekst : vrednost;
+}
+
+// The rows of one sheet's part, after those listovi holds.
+bool ListXlsx(const QByteArray& list, const std::vector<QString>& deljeni, Listovi& listovi) {
+    QXmlStreamReader xml(list);
+    std::size_t sledeca = 0;
+    while (!xml.atEnd()) {
+        const QXmlStreamReader::TokenType vrsta = xml.readNext();
+        if (vrsta == QXmlStreamReader::EndElement && xml.name() == "row"_L1) {
+            listovi.ZavrsiRed();
+            sledeca = 0;
+        }
+        if (vrsta != QXmlStreamReader::StartElement || xml.name() != "c"_L1) {
+            continue;
+        }
+        const QXmlStreamAttributes atributi = xml.attributes();
+        const std::size_t kolona = KolonaXlsx(Atribut(atributi, "r"_L1));
+        const std::size_t mesto = kolona == std::string::npos ? sledeca : kolona;
+        sledeca = mesto + 1;
+        const QString tekst = CelijaXlsx(xml, Atribut(atributi, "t"_L1), deljeni);
+        listovi.Celija(mesto, tekst);
+    }
+    return !xml.hasError();
+}
+
+std::optional<vezba::Redovi> Xlsx(zip_t* arhiva, bool sviListovi) {
+    const std::optional<std::vector<QString>> deljeni = DeljeniTekstovi(arhiva);
+    if (!deljeni) {
+        return std::nullopt;
+    }
+    Listovi listovi;
+    for (const QString& deo : ListoviXlsx(arhiva)) {
+        const std::optional<QByteArray> list = Deo(arhiva, deo);
+        if (!list || !ListXlsx(*list, *deljeni, listovi)) {
+            return std::nullopt;
+        }
+        if (!sviListovi) {
+            break;
+        }
+    }
+    return std::move(listovi).Redovi();
+}
+
+std::size_t Puta(const QXmlStreamReader& xml, QLatin1StringView atribut, std::size_t najvise) {
+    bool broj = false;
+    const qulonglong puta = Atribut(xml.attributes(), atribut).toULongLong(&broj);
+    return broj && puta > 0 ? static_cast<std::size_t>(std::min<qulonglong>(puta, najvise)) : 1;
+}
+
+// The text an .ods cell shows: its paragraphs one per line, with the
+// blanks <text:s> and <text:tab> stand for; notes left out.
+QString TekstOds(QXmlStreamReader& xml) {
+    QString tekst;
+    int dubina = 1;
+    int paragrafa = 0;
+    while (dubina > 0 && !xml.atEnd()) {
+        switch (xml.readNext()) {
+            case QXmlStreamReader::StartElement:
+                if (xml.name() == "annotation"_L1) {
+                    xml.skipCurrentElement();
+                    break;
+                }
+                ++dubina;
+                if (xml.name() == "p"_L1 || xml.name() == "h"_L1) {
+                    tekst += paragrafa++ > 0 ? u"\n"_s : QString();
+                } else if (xml.name() == "s"_L1) {
+                    tekst += QString(static_cast<qsizetype>(Puta(xml, "c"_L1, NajviseKolona)), u' ');
+                } else if (xml.name() == "tab"_L1) {
+                    tekst += u'\t';
+                } else if (xml.name() == "line-break"_L1) {
+                    tekst += u'\n';
+                }
+                break;
+            case QXmlStreamReader::EndElement:
+                --dubina;
+                break;
+            case QXmlStreamReader::Characters:
+                tekst += xml.text();
+                break;
+            default:
+                break;
+        }
+    }
+    return tekst;
+}
+
+std::optional<vezba::Redovi> Ods(zip_t* arhiva, bool sviListovi) {
+    const std::optional<QByteArray> sadrzaj = Deo(arhiva, u"content.xml"_s);
+    if (!sadrzaj) {
+        return std::nullopt;
+    }
+    Listovi listovi;
+    QXmlStreamReader xml(*sadrzaj);
+    std::size_t kolona = 0;
+    std::size_t ponavljanjaReda = 1;
+    bool uListu = false;
+    while (!xml.atEnd()) {
+        const QXmlStreamReader::TokenType vrsta = xml.readNext();
+        if (vrsta == QXmlStreamReader::EndElement && xml.name() == "table"_L1 && !sviListovi) {
+            break;
+        }
+        if (vrsta == QXmlStreamReader::EndElement && xml.name() == "table-row"_L1) {
+            listovi.ZavrsiRed(ponavljanjaReda);
+        }
+        if (vrsta != QXmlStreamReader::StartElement) {
+            continue;
+        }
+        if (xml.name() == "table"_L1) {
+            uListu = true;
+        } else if (uListu && xml.name() == "table-row"_L1) {
+            kolona = 0;
+            ponavljanjaReda = Puta(xml, "number-rows-repeated"_L1, NajviseRedova);
+        } else if (uListu &&
+                   (xml.name() == "table-cell"_L1 || xml.name() == "covered-table-cell"_L1)) {
+            const std::size_t puta = Puta(xml, "number-columns-repeated"_L1, NajviseKolona);
+            const QString tekst = TekstOds(xml);
+            for (std::size_t i = 0; i < puta && !tekst.isEmpty(); ++i) {
+                listovi.Celija(kolona + i, tekst);
+            }
+            kolona = std::min(kolona + puta, NajviseKolona);
+        }
+    }
+    if (xml.hasError() || !uListu) {
+        return std::nullopt;
+    }
+    return std::move(listovi).Redovi();
+}
+
+}  // namespace
+
+std::optional<vezba::Redovi> CitacRadneSveske(std::string_view bajtovi, bool sviListovi) {
+    const Arhiva arhiva = Otvori(bajtovi);
+    if (!arhiva) {
+        return std::nullopt;
+    }
+    if (zip_name_locate(arhiva.get(), "xl/workbook.xml", 0) >= 0) {
+        return Xlsx(arhiva.get(), sviListovi);
+    }
+    return Ods(arhiva.get(), sviListovi);
+}
+
+}  // namespace komandna_linija
+
+extern "C" [[gnu::visibility("default")]] const komandna_linija::CitacRadneSveskeUlaz
+    aritmetika_citac_radnih_svesaka = &komandna_linija::CitacRadneSveske;

@@ -1,0 +1,22 @@
+#pragma once
+
+namespace moduli {
+
+// One of the program's modules: its file is ime.so, and ulaz is the name
+// its entry is found by.
+struct Modul {
+    const char* ime;
+    const char* ulaz;
+};
+
+// The address of the module's entry: the parts of the program that need
+// libraries of their own (the xlsx writer, the workbook reader) are
+// modules, loaded at their first use and kept until the program ends, so
+// that the window and the command line start without those libraries. A
+// module is looked for where the package installs it beside the program,
+// then by name in the program's run path, which the build sets to the
+// build's folder of modules. Throws Greska with the loader's reason when
+// neither has it or it lacks the entry.
+[[nodiscard]] const void* Ulaz(const Modul& modul);
+
+}  // namespace moduli

@@ -110,6 +110,22 @@ function Nudi(izbor: HTMLSelectElement, vrednost: string | undefined): vrednost 
         Array.from(izbor.options).some((opcija) => opcija.value === vrednost && !opcija.disabled);
 }
 
+// The address as it came with only its language changed: a refused value
+// stays there, for the one who wrote it to mend.
+function ZapisiJezik(jezik: Jezik): void {
+    const parametri = new URLSearchParams(location.search);
+    if (jezik === "sr-Latn") {
+        parametri.delete("jezik");
+    } else {
+        parametri.set("jezik", jezik);
+    }
+    try {
+        history.replaceState(null, "", `?${parametri.toString()}`);
+    } catch {
+        // As below.
+    }
+}
+
 // Keeps the address the form's task, so that it can be copied and handed
 // out; a value left out (the language in Serbian Latin) is not written.
 function ZapisiAdresu(vrednosti: IzAdrese): void {

@@ -33,6 +33,8 @@ class Stranica {
     private readonly jezik = PoId<HTMLSelectElement>("Jezik");
     // The messages shown, each made again in the language in force.
     private readonly poruke = new Map<HTMLElement, () => string>();
+    // The address refused a value and nothing has been changed since.
+    private adresaOdbijena = false;
     // The panel's lines of the last run: in the exercise the result waits
     // for the last row.
     private panel: string[] = [];
@@ -64,6 +66,7 @@ class Stranica {
         this.jezik.value = TrenutniJezik();
         if (greska !== null) {
             this.Napisi(this.porukaRacuna, greska);
+            this.adresaOdbijena = true;
             return;
         }
         if (trazeno) {
@@ -173,7 +176,11 @@ class Stranica {
             element.textContent = tekst();
         }
         this.PostaviKorake();
-        this.ZapisiAdresu();
+        if (this.adresaOdbijena) {
+            ZapisiJezik(jezik);
+        } else {
+            this.ZapisiAdresu();
+        }
     }
 
     // A message in the element, or none.
@@ -319,6 +326,7 @@ class Stranica {
     }
 
     private ZapisiAdresu(): void {
+        this.adresaOdbijena = false;
         ZapisiAdresu({
             zapis: this.zapis.value,
             bita: this.velicina.value,

@@ -60,10 +60,12 @@ test("the language from the address as the command line reads -j, its refusals i
     const strana = await Otvori({ ...zadatak, ispis: "nista", jezik: "en" });
     assert.equal(await tekst(strana, "#PorukaRacuna"),
         'Unknown output mode "nista"; allowed are ceo, koraci and vezba.');
-    // The message follows a change of language.
+    // The message follows a change of language; the address keeps the value to mend.
     await strana.select("#Jezik", "sr-Cyrl");
     assert.equal(await tekst(strana, "#PorukaRacuna"),
         'Непознат начин исписа "nista"; дозвољени су ceo, koraci и vezba.');
+    assert.equal(await strana.evaluate(() => location.href),
+        Adresa({ ...zadatak, ispis: "nista", jezik: "sr-Cyrl" }));
     await strana.close();
 });
 

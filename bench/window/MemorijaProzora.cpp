@@ -13,9 +13,11 @@
 //   mapped      the large blocks with mappings of their own (the window's
 //               image among them: a zoomed window's is about 1 MiB larger).
 //
-// Not a test: nothing is asserted.
+// Not a test: nothing is asserted. The window runs offscreen, on a screen
+// where every zoom step fits, unless QT_QPA_PLATFORM names a platform.
 //
 //   window_memorija [runs]
+//   QT_QPA_PLATFORM=xcb xvfb-run -s "-screen 0 1920x1080x24" window_memorija
 #include <malloc.h>
 
 #include <QAction>
@@ -160,7 +162,11 @@ private:
 }  // namespace
 
 int main(int argc, char** argv) {
-    qputenv("QT_QPA_PLATFORM", "offscreen:configfile=" EKRAN_MERENJA);
+    // Offscreen unless a platform is asked for (xcb under Xvfb, say), where
+    // the window's image is the display's.
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) {
+        qputenv("QT_QPA_PLATFORM", "offscreen:configfile=" EKRAN_MERENJA);
+    }
     QApplication aplikacija(argc, argv);
     const int runova = argc > 1 ? std::atoi(argv[1]) : 1000;
     Sesija sesija;

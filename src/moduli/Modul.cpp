@@ -2,9 +2,12 @@
 
 #include <dlfcn.h>
 
+#include <cstddef>
 #include <filesystem>
+#include <span>
 #include <string>
 #include <system_error>
+#include <vector>
 
 #include "registers/Greska.h"
 
@@ -25,15 +28,56 @@ std::filesystem::path FolderPrograma() {
     return greska ? std::filesystem::path() : program.parent_path() / MODULI_PREMA_PROGRAMU;
 }
 
+// The folders the loader searches for the program's libraries, its run path
+// among them. Asked of the loader rather than left to dlopen, which searches
+// the run path of its caller: under the sanitizers that is their runtime,
+// which intercepts dlopen.
+std::vector<std::filesystem::path> FolderiBiblioteka() {
+    void* const program = dlopen(nullptr, RTLD_NOW);
+    if (program == nullptr) {
+        return {};
+    }
+    Dl_serinfo velicina{};
+    std::vector<std::filesystem::path> folderi;
+    if (dlinfo(program, RTLD_DI_SERINFOSIZE, &velicina) == 0) {
+        std::vector<Dl_serinfo> prostor(velicina.dls_size / sizeof(Dl_serinfo) + 1);
+        Dl_serinfo* const spisak = prostor.data();
+        spisak->dls_size = velicina.dls_size;
+        spisak->dls_cnt = velicina.dls_cnt;
+        if (dlinfo(program, RTLD_DI_SERINFO, spisak) == 0) {
+            // glibc's folders are an array in a union, as C has it.
+            // NOLINTNEXTLINE(cppcoreguidelines-pro-type-union-access,cppcoreguidelines-pro-bounds-array-to-pointer-decay)
+            const std::span<const Dl_serpath> serpath(spisak->dls_serpath, spisak->dls_cnt);
+            for (const Dl_serpath& folder : serpath) {
+                folderi.emplace_back(folder.dls_name);
+            }
+        }
+    }
+    dlclose(program);
+    return folderi;
+}
+
+// Where the module is: beside the program, else in a folder of its libraries.
+std::filesystem::path Putanja(const std::string& ime) {
+    std::vector<std::filesystem::path> folderi{FolderPrograma()};
+    const std::vector<std::filesystem::path> biblioteke = FolderiBiblioteka();
+    folderi.insert(folderi.end(), biblioteke.begin(), biblioteke.end());
+    for (const std::filesystem::path& folder : folderi) {
+        std::error_code greska;
+        if (!folder.empty() && std::filesystem::is_regular_file(folder / ime, greska)) {
+            return folder / ime;
+        }
+    }
+    // The loader's own words for a module it cannot find.
+    return ime;
+}
+
 }  // namespace
 
 const void* Ulaz(const Modul& modul) {
-    const std::string ime = std::string(modul.ime) + ".so";
-    const std::filesystem::path instaliran = FolderPrograma() / ime;
-    std::error_code greska;
-    const bool pored = std::filesystem::is_regular_file(instaliran, greska);
+    const std::filesystem::path putanja = Putanja(std::string(modul.ime) + ".so");
     // Never closed: its code is in use until the program ends.
-    void* ucitan = dlopen(pored ? instaliran.c_str() : ime.c_str(), RTLD_NOW | RTLD_LOCAL);
+    void* ucitan = dlopen(putanja.c_str(), RTLD_NOW | RTLD_LOCAL);
     if (ucitan == nullptr) {
         throw Greska(Razlog());
     }

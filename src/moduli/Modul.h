@@ -13,10 +13,11 @@ struct Modul {
 // libraries of their own (the xlsx writer, the workbook reader) are
 // modules, loaded at their first use and kept until the program ends, so
 // that the window and the command line start without those libraries. A
-// module is looked for where the package installs it beside the program,
-// then by name in the program's run path, which the build sets to the
-// build's folder of modules. Throws Greska with the loader's reason when
-// neither has it or it lacks the entry.
+// module is looked for where the package installs it, seen from the
+// program (the build puts it there too), then in the folders the loader
+// searches for the program's libraries, which hold the build's folder of
+// modules for the tests through their run path. Throws Greska with the
+// loader's reason when none has it or it lacks the entry.
 [[nodiscard]] const void* Ulaz(const Modul& modul);
 
 }  // namespace moduli

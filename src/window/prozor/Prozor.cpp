@@ -23,6 +23,7 @@
 #include "window/dijalozi/DijalogCuvanja.h"
 #include "window/prozor/DugmeOperacije.h"
 #include "window/izgled/FiksniFont.h"
+#include "window/izgled/IkonaProzora.h"
 #include "window/prozor/GlavniMeni.h"
 #include "window/prozor/KoraciPostupka.h"
 #include "window/prozor/LatinicniTasteri.h"
@@ -109,7 +110,7 @@ void Prozor::Init() {
                    Qt::WindowCloseButtonHint);
     setFixedSize(VelicinaProzora);
     setWindowTitle(tr("Mnozenje i deljenje celih brojeva"));
-    setWindowIcon(QIcon(QStringLiteral(":/aritmetika.svg")));
+    setWindowIcon(IkonaProzora::Ikona());
     uvecanje = new UvecanjeProzora(this, VelicinaProzora);
     latinicniTasteri = new LatinicniTasteri(this);
 

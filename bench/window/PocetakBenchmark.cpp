@@ -4,15 +4,17 @@
 // --jezik does, showing it, the first paint and the way out. Each program is
 // ended right after its first paint by the preloaded PrvoCrtanje, and
 // measured from the outside: the time from its spawn until it has exited,
-// and its peak resident memory (the kernel's maxrss).
+// its peak resident memory (the kernel's maxrss), and the processor time it
+// used (user and system), which a busy machine disturbs less.
 //
 // The programs run in rounds, one after another, the order turned by one
 // each round, so that a busy machine slows all alike: Pocetak/SrLatn
 // alternates the empty window and the program in Serbian Latin;
 // Pocetak/SrCyrl and Pocetak/En add the language, against both. The
-// counters are the medians (milliseconds, MiB) and their ratios: "odnos"
-// and "odnos_MiB" the language's against the empty window's,
-// "prema_latinici" and "prema_latinici_MiB" against Serbian Latin's.
+// counters are the medians (milliseconds, MiB) and their ratios: "odnos",
+// "odnos_MiB" and "odnos_cpu" the language's against the empty window's,
+// "prema_latinici", "prema_latinici_MiB" and "prema_latinici_cpu" against
+// Serbian Latin's.
 #include <benchmark/benchmark.h>
 
 #include <fcntl.h>
@@ -86,7 +88,12 @@ private:
 struct Merenje {
     double ms;
     double mib;
+    double cpuMs;
 };
+
+double Ms(const timeval& vreme) {
+    return static_cast<double>(vreme.tv_sec) * 1e3 + static_cast<double>(vreme.tv_usec) / 1e3;
+}
 
 // One start, its output and its warnings thrown away; nothing when it fails.
 std::optional<Merenje> Pokreni(const Program& program, const Okruzenje& okruzenje) {
@@ -112,7 +119,8 @@ std::optional<Merenje> Pokreni(const Program& program, const Okruzenje& okruzenj
         std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - pocetak)
             .count();
     // Linux gives maxrss in KiB.
-    return Merenje{ms, static_cast<double>(potrosnja.ru_maxrss) / 1024};
+    return Merenje{ms, static_cast<double>(potrosnja.ru_maxrss) / 1024,
+                   Ms(potrosnja.ru_utime) + Ms(potrosnja.ru_stime)};
 }
 
 double Medijana(std::vector<double> vrednosti) {
@@ -139,6 +147,7 @@ void Pocetak(benchmark::State& stanje, const char* jezik) {
     const std::size_t meren = programi.size() - 1;
     std::vector<std::vector<double>> vremena(programi.size());
     std::vector<std::vector<double>> memorija(programi.size());
+    std::vector<std::vector<double>> procesor(programi.size());
     // One round unmeasured: the files in the page cache, as on a second start.
     bool zagrejano = false;
     std::size_t krug = 0;
@@ -152,6 +161,7 @@ void Pocetak(benchmark::State& stanje, const char* jezik) {
             if (zagrejano) {
                 vremena[koji].push_back(merenje->ms);
                 memorija[koji].push_back(merenje->mib);
+                procesor[koji].push_back(merenje->cpuMs);
             }
         }
         ++krug;
@@ -172,10 +182,12 @@ void Pocetak(benchmark::State& stanje, const char* jezik) {
     const auto prijavi = [&](const std::string& ime, std::size_t koji) {
         stanje.counters[ime + "_ms"] = Medijana(vremena[koji]);
         stanje.counters[ime + "_MiB"] = Medijana(memorija[koji]);
+        stanje.counters[ime + "_cpu_ms"] = Medijana(procesor[koji]);
     };
     const auto odnos = [&](const std::string& ime, std::size_t koji, std::size_t prema) {
         stanje.counters[ime] = Medijana(vremena[koji]) / Medijana(vremena[prema]);
         stanje.counters[ime + "_MiB"] = Medijana(memorija[koji]) / Medijana(memorija[prema]);
+        stanje.counters[ime + "_cpu"] = Medijana(procesor[koji]) / Medijana(procesor[prema]);
     };
     prijavi("prazan", 0);
     prijavi("prozor", meren);

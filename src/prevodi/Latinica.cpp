@@ -1,6 +1,7 @@
 #include "prevodi/Latinica.h"
 
 #include <QChar>
+#include <QFileInfo>
 #include <array>
 
 #include "prevodi/TekstoviQta.h"
@@ -37,7 +38,20 @@ QString MaloSlovo(char16_t slovo) {
 
 }  // namespace
 
-bool Latinica::Ucitaj(const QString& cirilica) { return cirilicom.load(cirilica); }
+bool Latinica::Ucitaj(const QString& cirilica) {
+    putanja = cirilica;
+    return QFileInfo::exists(cirilica);
+}
+
+const QTranslator& Latinica::Cirilicom() const {
+    std::call_once(procitana, [this] {
+        (void)cirilicom.load(putanja);
+        ucitana = true;
+    });
+    return cirilicom;
+}
+
+bool Latinica::isEmpty() const { return !ucitana || cirilicom.isEmpty(); }
 
 QString Latinica::translate(const char* kontekst, const char* izvor, const char* razjasnjenje,
                             int n) const {
@@ -46,7 +60,7 @@ QString Latinica::translate(const char* kontekst, const char* izvor, const char*
     if (!prevodi::JeKontekstQta(kontekst) && n < 0) {
         return {};
     }
-    return Preslovi(cirilicom.translate(kontekst, izvor, razjasnjenje, n));
+    return Preslovi(Cirilicom().translate(kontekst, izvor, razjasnjenje, n));
 }
 
 QString Latinica::Preslovi(QStringView tekst) {

@@ -11,7 +11,9 @@ class QTranslator;
 // the one translator of that language, which carries the program's own
 // texts and Qt's texts that the program shows. Serbian Latin script needs
 // one too, for Qt's texts. Installing sends every widget a LanguageChange
-// event at once, so the window can set its texts again.
+// event at once, so the window can set its texts again; Serbian Latin's
+// translator, which changes no text of the program's own, sends none until
+// it has read its translation (Latinica).
 //
 // Needs a QCoreApplication for its whole life; removes its translator when
 // destroyed. Only one Prevodilac should live at a time.

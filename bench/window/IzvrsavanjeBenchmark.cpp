@@ -17,7 +17,6 @@
 #include <QPushButton>
 #include <QString>
 #include <QTest>
-#include <algorithm>
 #include <chrono>
 #include <cstdint>
 #include <functional>
@@ -25,6 +24,7 @@
 #include <variant>
 #include <vector>
 
+#include "Medijana.h"
 #include "Mirovanje.h"
 #include "ObicnoStablo.h"
 #include "proracun/Izracunaj.h"
@@ -71,15 +71,6 @@ double Meri(const std::function<void()>& posao) {
 #endif
 ZASEBNO double MeriProzor(const std::function<void()>& posao) { return Meri(posao); }
 ZASEBNO double MeriStablo(const std::function<void()>& posao) { return Meri(posao); }
-
-double Medijana(std::vector<double> vrednosti) {
-    std::sort(vrednosti.begin(), vrednosti.end());
-    const std::size_t n = vrednosti.size();
-    if (n == 0) {
-        return 0;
-    }
-    return n % 2 == 1 ? vrednosti[n / 2] : (vrednosti[n / 2 - 1] + vrednosti[n / 2]) / 2;
-}
 
 struct Izgled {
     bool tamna;
@@ -130,6 +121,20 @@ public:
         obicno.push_back(MeriStablo(uStablu));
     }
 
+    // The benchmark's pairs, after the warm-up ones the caller has made:
+    // each iteration timed as the window's part, then the medians reported.
+    void Meri(benchmark::State& stanje, const std::function<void()>& pripremiProzor,
+              const std::function<void()>& uProzoru, const std::function<void()>& pripremiStablo,
+              const std::function<void()>& uStablu) {
+        tabela.clear();
+        obicno.clear();
+        for (auto _ : stanje) {
+            Par(pripremiProzor, uProzoru, pripremiStablo, uStablu);
+            stanje.SetIterationTime(tabela.back());
+        }
+        Prijavi(stanje);
+    }
+
     void Prijavi(benchmark::State& stanje) const {
         const double uTabeli = Medijana(tabela);
         const double uStablu = Medijana(obicno);
@@ -158,13 +163,7 @@ void Izvrsavanje(benchmark::State& stanje, Izgled izgled) {
     const auto isprazni = [&] { p.stablo.clear(); };
     const auto popuni = [&] { p.stablo.Popuni(p.redovi); };
     p.Par(pripremi, klik, isprazni, popuni);
-    p.tabela.clear();
-    p.obicno.clear();
-    for (auto _ : stanje) {
-        p.Par(pripremi, klik, isprazni, popuni);
-        stanje.SetIterationTime(p.tabela.back());
-    }
-    p.Prijavi(stanje);
+    p.Meri(stanje, pripremi, klik, isprazni, popuni);
 }
 
 // Step mode with rows 0 to RedKoraka - 1 shown, the plain tree holding the same.
@@ -186,13 +185,7 @@ void Korak(benchmark::State& stanje, Izgled izgled) {
     const auto dodaj = [&] { p.stablo.Dodaj(p.redovi[RedKoraka]); };
     // Each pair starts where the last one left.
     p.Par([] {}, napred, [] {}, dodaj);
-    p.tabela.clear();
-    p.obicno.clear();
-    for (auto _ : stanje) {
-        p.Par(nazad, napred, ukloni, dodaj);
-        stanje.SetIterationTime(p.tabela.back());
-    }
-    p.Prijavi(stanje);
+    p.Meri(stanje, nazad, napred, ukloni, dodaj);
 }
 
 void KorakNazad(benchmark::State& stanje, Izgled izgled) {
@@ -203,13 +196,7 @@ void KorakNazad(benchmark::State& stanje, Izgled izgled) {
     const auto ukloni = [&] { p.stablo.UkloniPoslednji(); };
     const auto dodaj = [&] { p.stablo.Dodaj(p.redovi[RedKoraka]); };
     p.Par(napred, nazad, dodaj, ukloni);
-    p.tabela.clear();
-    p.obicno.clear();
-    for (auto _ : stanje) {
-        p.Par(napred, nazad, dodaj, ukloni);
-        stanje.SetIterationTime(p.tabela.back());
-    }
-    p.Prijavi(stanje);
+    p.Meri(stanje, napred, nazad, dodaj, ukloni);
 }
 
 // Each measure in each theme and zoom step, 41 pairs a benchmark.

@@ -23,7 +23,6 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
-#include <algorithm>
 #include <chrono>
 #include <cstddef>
 #include <cstring>
@@ -31,6 +30,8 @@
 #include <string>
 #include <string_view>
 #include <vector>
+
+#include "Medijana.h"
 
 extern char** environ;
 
@@ -121,15 +122,6 @@ std::optional<Merenje> Pokreni(const Program& program, const Okruzenje& okruzenj
     // Linux gives maxrss in KiB.
     return Merenje{ms, static_cast<double>(potrosnja.ru_maxrss) / 1024,
                    Ms(potrosnja.ru_utime) + Ms(potrosnja.ru_stime)};
-}
-
-double Medijana(std::vector<double> vrednosti) {
-    std::sort(vrednosti.begin(), vrednosti.end());
-    const std::size_t n = vrednosti.size();
-    if (n == 0) {
-        return 0;
-    }
-    return n % 2 == 1 ? vrednosti[n / 2] : (vrednosti[n / 2 - 1] + vrednosti[n / 2]) / 2;
 }
 
 Program Prozor(const char* jezik) { return {ARITMETIKA, {"--jezik", jezik}}; }

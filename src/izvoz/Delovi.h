@@ -73,4 +73,27 @@ template <typename F>
     return znakova;
 }
 
+// The text with &, < and > as entities, enough for an element's text in
+// HTML and in XML alike; with navodnici " too, for an attribute's value.
+inline void DodajEntitete(std::string& izlaz, std::string_view tekst, bool navodnici) {
+    for (const char znak : tekst) {
+        switch (znak) {
+            case '&':
+                izlaz += "&amp;";
+                break;
+            case '<':
+                izlaz += "&lt;";
+                break;
+            case '>':
+                izlaz += "&gt;";
+                break;
+            case '"':
+                izlaz += navodnici ? "&quot;" : "\"";
+                break;
+            default:
+                izlaz += znak;
+        }
+    }
+}
+
 }  // namespace izvoz

@@ -13,24 +13,7 @@ namespace izvoz {
 namespace {
 
 void DodajIzbegnuto(std::string& izlaz, std::string_view tekst) {
-    for (const char znak : tekst) {
-        switch (znak) {
-            case '&':
-                izlaz += "&amp;";
-                break;
-            case '<':
-                izlaz += "&lt;";
-                break;
-            case '>':
-                izlaz += "&gt;";
-                break;
-            case '"':
-                izlaz += "&quot;";
-                break;
-            default:
-                izlaz += znak;
-        }
-    }
+    DodajEntitete(izlaz, tekst, true);
 }
 
 // "@" is the text format in both suites' number-format codes.

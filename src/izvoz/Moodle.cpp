@@ -4,6 +4,7 @@
 #include <string>
 #include <variant>
 
+#include "izvoz/Delovi.h"
 #include "proracun/Izracunaj.h"
 #include "vezba/Vezba.h"
 
@@ -11,25 +12,10 @@ namespace izvoz {
 
 namespace {
 
-// &, < and > as entities: enough for the text of an element, in HTML and
-// in XML alike.
+// An element's text; " stays, since a blank's answers escape it themselves.
 std::string BezOznaka(std::string_view tekst) {
     std::string izlaz;
-    for (const char znak : tekst) {
-        switch (znak) {
-            case '&':
-                izlaz += "&amp;";
-                break;
-            case '<':
-                izlaz += "&lt;";
-                break;
-            case '>':
-                izlaz += "&gt;";
-                break;
-            default:
-                izlaz += znak;
-        }
-    }
+    DodajEntitete(izlaz, tekst, false);
     return izlaz;
 }
 

@@ -24,6 +24,7 @@
 #include "window/tabela/DelegatPromena.h"
 #include "window/izgled/Raspored.h"
 #include "window/tabela/RedPostupka.h"
+#include "window/tabela/ZaglavljeTabele.h"
 
 TabelaPostupka::TabelaPostupka(const QFont& fiksniFont, QWidget* roditelj)
     : QTreeWidget(roditelj),
@@ -33,6 +34,13 @@ TabelaPostupka::TabelaPostupka(const QFont& fiksniFont, QWidget* roditelj)
       kopiraj(new QAction(this)) {
     setObjectName(QStringLiteral("Prikaz"));
     setRootIsDecorated(false);
+    // The tree's own header, settings and all, in the cheaper header.
+    auto* zaglavlje = new ZaglavljeTabele(this);
+    zaglavlje->setSectionsMovable(header()->sectionsMovable());
+    zaglavlje->setFirstSectionMovable(header()->isFirstSectionMovable());
+    zaglavlje->setDefaultAlignment(header()->defaultAlignment());
+    zaglavlje->setHighlightSections(header()->highlightSections());
+    setHeader(zaglavlje);
 
     setItemDelegate(delegat);
     header()->setStretchLastSection(false);

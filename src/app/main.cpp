@@ -6,6 +6,7 @@
 #include "komandna_linija/Argumenti.h"
 #include "komandna_linija/Izvrsi.h"
 #include "prevodi/Prevodilac.h"
+#include "window/izgled/ImenovaniFont.h"
 #include "window/prozor/Prozor.h"
 
 // The arguments decide before any application object exists: with operands
@@ -22,6 +23,8 @@ int main(int argc, char* argv[]) {
     const auto argumenti = komandna_linija::Argumenti::IzArgv(argc, argv);
     if (argumenti.nacin() == komandna_linija::Argumenti::Nacin::Prozor) {
         QApplication aplikacija(argc, argv);
+        // The same face, found without asking fontconfig about every font.
+        QApplication::setFont(ImenovaniFont(QApplication::font()));
         Prozor prozor;
         prozor.PostaviJezik(argumenti.jezik());
         prozor.UvecajDo(argumenti.prozor().uvecanje);

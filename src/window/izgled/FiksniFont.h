@@ -6,5 +6,5 @@
 // fields: "Lucida Console", 11 points, where it is installed, else the
 // system's fixed-width font at 11 points, so that the register columns line
 // up either way. A generic system font ("monospace") comes named by the
-// installed family it stands for, the face Qt would find for it.
+// installed family it stands for (ImenovaniFont).
 [[nodiscard]] QFont FiksniFont();

@@ -42,9 +42,11 @@ const FcChar8* Bajtovi(const char* tekst) {
     return static_cast<const FcChar8*>(static_cast<const void*>(tekst));
 }
 
-QString Tekst(const FcChar8* bajtovi) {
-    return QString::fromUtf8(static_cast<const char*>(static_cast<const void*>(bajtovi)));
+const char* Znakovi(const FcChar8* bajtovi) {
+    return static_cast<const char*>(static_cast<const void*>(bajtovi));
 }
+
+QString Tekst(const FcChar8* bajtovi) { return QString::fromUtf8(Znakovi(bajtovi)); }
 
 // The system's language, which fontconfig adds to every request, when it
 // is one; empty for several (FC_LANG=ja:en).
@@ -58,7 +60,7 @@ QByteArray JezikSistema() {
     if (redom != nullptr) {
         const FcChar8* prvi = FcStrListNext(redom);
         if (prvi != nullptr && FcStrListNext(redom) == nullptr) {
-            jezik = static_cast<const char*>(static_cast<const void*>(prvi));
+            jezik = Znakovi(prvi);
         }
         FcStrListDone(redom);
     }
@@ -73,28 +75,37 @@ FcLangResult NajboljePokrivanje(const QByteArray& jezik) {
     return jezik.contains('-') ? FcLangDifferentTerritory : FcLangEqual;
 }
 
-// How well the family's best installed face covers the language.
-FcLangResult Pokrivanje(const QString& porodica, const char* jezik) {
+// How well the family's best installed face covers the language, and
+// whether one of its faces covers Russian, the language Qt asks in for
+// Cyrillic text.
+struct Pokrivanja {
+    FcLangResult jezik = FcLangDifferentLang;
+    bool ruski = false;
+};
+
+Pokrivanja Pokrivanje(const QString& porodica, const char* jezik) {
+    Pokrivanja pokrivanja;
     const Uzorak uzorak(FcPatternCreate());
     const std::unique_ptr<FcObjectSet, BrisiSvojstva> svojstva(FcObjectSetCreate());
     if (!uzorak || !svojstva) {
-        return FcLangDifferentLang;
+        return pokrivanja;
     }
     const QByteArray ime = porodica.toUtf8();
     FcPatternAddString(uzorak.get(), FC_FAMILY, Bajtovi(ime.constData()));
     FcObjectSetAdd(svojstva.get(), FC_LANG);
     const std::unique_ptr<FcFontSet, BrisiSkup> lica(FcFontList(nullptr, uzorak.get(), svojstva.get()));
-    FcLangResult najbolje = FcLangDifferentLang;
     if (!lica) {
-        return najbolje;
+        return pokrivanja;
     }
     for (FcPattern* lice : std::span(lica->fonts, static_cast<std::size_t>(lica->nfont))) {
         FcLangSet* jezici = nullptr;
         if (FcPatternGetLangSet(lice, FC_LANG, 0, &jezici) == FcResultMatch) {
-            najbolje = std::min(najbolje, FcLangSetHasLang(jezici, Bajtovi(jezik)));
+            pokrivanja.jezik = std::min(pokrivanja.jezik, FcLangSetHasLang(jezici, Bajtovi(jezik)));
+            pokrivanja.ruski =
+                pokrivanja.ruski || FcLangSetHasLang(jezici, Bajtovi("ru")) == FcLangEqual;
         }
     }
-    return najbolje;
+    return pokrivanja;
 }
 
 // Asked for a generic family, upright (as Qt asks), in the system's
@@ -126,11 +137,13 @@ QString Porodica(const QString& genericka, const QStringList& instalirane) {
     FcChar8* sledeca = nullptr;
     for (int i = 0; FcPatternGetString(uzorak.get(), FC_FAMILY, i, &sledeca) == FcResultMatch; ++i) {
         const QString porodica = Tekst(sledeca);
-        if (Genericka(porodica) || !instalirane.contains(porodica, Qt::CaseInsensitive) ||
-            Pokrivanje(porodica, jezik.constData()) != najbolje) {
+        if (Genericka(porodica) || !instalirane.contains(porodica, Qt::CaseInsensitive)) {
             continue;
         }
-        return Pokrivanje(porodica, "ru") == FcLangEqual ? porodica : QString();
+        const Pokrivanja pokrivanja = Pokrivanje(porodica, jezik.constData());
+        if (pokrivanja.jezik == najbolje) {
+            return pokrivanja.ruski ? porodica : QString();
+        }
     }
     return {};
 }

@@ -17,33 +17,24 @@
 #include <cstdlib>
 #include <limits>
 #include <string>
+#include <utility>
 #include <vector>
+
+#include "ArgumentiProcesa.h"
 
 extern char** environ;
 
 namespace {
 
-// The program's arguments as posix_spawn takes them.
-class Argv {
-public:
-    explicit Argv(const std::vector<std::string>& argumenti) : kopije_(argumenti) {
-        kopije_.insert(kopije_.begin(), ARITMETIKA);
-        for (std::string& argument : kopije_) {
-            argv_.push_back(argument.data());
-        }
-        argv_.push_back(nullptr);
-    }
-    [[nodiscard]] char* const* argv() const { return argv_.data(); }
-
-private:
-    std::vector<std::string> kopije_;
-    std::vector<char*> argv_;
-};
+// The program with these arguments.
+ArgumentiProcesa Aritmetika(std::vector<std::string> argumenti) {
+    return {ARITMETIKA, std::move(argumenti)};
+}
 
 // One run with its output thrown away: true when it exits with status 0.
-bool JednomPokreni(const Argv& argv, const posix_spawn_file_actions_t& radnje) {
+bool JednomPokreni(const ArgumentiProcesa& argv, const posix_spawn_file_actions_t& radnje) {
     pid_t pid = 0;
-    if (posix_spawn(&pid, ARITMETIKA, &radnje, nullptr, argv.argv(), environ) != 0) {
+    if (posix_spawn(&pid, argv.putanja(), &radnje, nullptr, argv.argv(), environ) != 0) {
         return false;
     }
     int status = 0;
@@ -69,7 +60,7 @@ private:
 // Runs the program with its output thrown away; fails the benchmark when it
 // does not exit with status 0.
 void Pokreni(benchmark::State& stanje, const std::vector<std::string>& argumenti) {
-    const Argv argv(argumenti);
+    const ArgumentiProcesa argv = Aritmetika(argumenti);
     const BezIzlaza bezIzlaza;
     for (auto _ : stanje) {
         if (!JednomPokreni(argv, bezIzlaza.radnje())) {
@@ -116,13 +107,13 @@ void Xlsx(benchmark::State& stanje) {
 
 // Each iteration runs --version and then the other run, each timed on its
 // own; the counters are the shortest run of each and their ratio.
-void NaizmenicnoSaVerzijom(benchmark::State& stanje, const Argv& drugi, const char* ime) {
-    const Argv verzija({"--version"});
+void NaizmenicnoSaVerzijom(benchmark::State& stanje, const ArgumentiProcesa& drugi, const char* ime) {
+    const ArgumentiProcesa verzija = Aritmetika({"--version"});
     const BezIzlaza bezIzlaza;
     using Sat = std::chrono::steady_clock;
     double najkracaVerzija = std::numeric_limits<double>::infinity();
     double najkraciDrugi = najkracaVerzija;
-    const auto izmeri = [&](const Argv& argv, double& najkraci) {
+    const auto izmeri = [&](const ArgumentiProcesa& argv, double& najkraci) {
         const Sat::time_point pocetak = Sat::now();
         const bool uspeo = JednomPokreni(argv, bezIzlaza.radnje());
         najkraci = std::min(
@@ -142,7 +133,7 @@ void NaizmenicnoSaVerzijom(benchmark::State& stanje, const Argv& drugi, const ch
 
 void XlsxPremaVerziji(benchmark::State& stanje) {
     const PrivremeniFajl fajl;
-    NaizmenicnoSaVerzijom(stanje, Argv(Xlsx32(fajl)), "xlsx_ms");
+    NaizmenicnoSaVerzijom(stanje, Aritmetika(Xlsx32(fajl)), "xlsx_ms");
 }
 
 // The grading of the division's whole table (97 rows, right), as a teacher
@@ -153,7 +144,7 @@ public:
         std::vector<std::string> argumenti = ArgumentiDeljenja("tsv");
         argumenti.insert(argumenti.begin(), {"-o", fajl_.ime()});
         const BezIzlaza bezIzlaza;
-        napisana_ = JednomPokreni(Argv(argumenti), bezIzlaza.radnje());
+        napisana_ = JednomPokreni(Aritmetika(argumenti), bezIzlaza.radnje());
         provera_ = ArgumentiDeljenja("tsv");
         // No format with --proveri: drop "-f tsv".
         provera_.erase(provera_.begin() + 4, provera_.begin() + 6);
@@ -183,7 +174,7 @@ void ProveraPremaVerziji(benchmark::State& stanje) {
         stanje.SkipWithError("the table could not be written");
         return;
     }
-    NaizmenicnoSaVerzijom(stanje, Argv(tabela.provera()), "provera_ms");
+    NaizmenicnoSaVerzijom(stanje, Aritmetika(tabela.provera()), "provera_ms");
 }
 
 void Verzija(benchmark::State& stanje) { Pokreni(stanje, {"--version"}); }

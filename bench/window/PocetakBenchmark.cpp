@@ -31,36 +31,12 @@
 #include <string_view>
 #include <vector>
 
+#include "ArgumentiProcesa.h"
 #include "Medijana.h"
 
 extern char** environ;
 
 namespace {
-
-// One program and its arguments, as posix_spawn takes them.
-class Program {
-public:
-    Program(std::string putanja, std::vector<std::string> argumenti)
-        : kopije_(std::move(argumenti)) {
-        kopije_.insert(kopije_.begin(), std::move(putanja));
-        for (std::string& argument : kopije_) {
-            argv_.push_back(argument.data());
-        }
-        argv_.push_back(nullptr);
-    }
-    Program(const Program&) = delete;
-    Program& operator=(const Program&) = delete;
-    Program(Program&&) = default;
-    Program& operator=(Program&&) = default;
-    ~Program() = default;
-
-    [[nodiscard]] const char* putanja() const { return kopije_.front().c_str(); }
-    [[nodiscard]] char* const* argv() const { return argv_.data(); }
-
-private:
-    std::vector<std::string> kopije_;
-    std::vector<char*> argv_;
-};
 
 // This process's environment (the offscreen platform and its screen
 // included) with PrvoCrtanje preloaded.
@@ -97,7 +73,7 @@ double Ms(const timeval& vreme) {
 }
 
 // One start, its output and its warnings thrown away; nothing when it fails.
-std::optional<Merenje> Pokreni(const Program& program, const Okruzenje& okruzenje) {
+std::optional<Merenje> Pokreni(const ArgumentiProcesa& program, const Okruzenje& okruzenje) {
     posix_spawn_file_actions_t radnje{};
     posix_spawn_file_actions_init(&radnje);
     posix_spawn_file_actions_addopen(&radnje, STDOUT_FILENO, "/dev/null", O_WRONLY, 0);
@@ -124,13 +100,13 @@ std::optional<Merenje> Pokreni(const Program& program, const Okruzenje& okruzenj
                    Ms(potrosnja.ru_utime) + Ms(potrosnja.ru_stime)};
 }
 
-Program Prozor(const char* jezik) { return {ARITMETIKA, {"--jezik", jezik}}; }
+ArgumentiProcesa Prozor(const char* jezik) { return {ARITMETIKA, {"--jezik", jezik}}; }
 
 // jezik is --jezik's name; "sr-Latn" measures Serbian Latin alone.
 void Pocetak(benchmark::State& stanje, const char* jezik) {
     const Okruzenje okruzenje;
     const bool latinica = std::strcmp(jezik, "sr-Latn") == 0;
-    std::vector<Program> programi;
+    std::vector<ArgumentiProcesa> programi;
     programi.emplace_back(PRAZAN_PROZOR, std::vector<std::string>{});
     programi.push_back(Prozor("sr-Latn"));
     if (!latinica) {

@@ -107,7 +107,8 @@ void Xlsx(benchmark::State& stanje) {
 
 // Each iteration runs --version and then the other run, each timed on its
 // own; the counters are the shortest run of each and their ratio.
-void NaizmenicnoSaVerzijom(benchmark::State& stanje, const ArgumentiProcesa& drugi, const char* ime) {
+void NaizmenicnoSaVerzijom(benchmark::State& stanje, const ArgumentiProcesa& drugi,
+                           const char* ime) {
     const ArgumentiProcesa verzija = Aritmetika({"--version"});
     const BezIzlaza bezIzlaza;
     using Sat = std::chrono::steady_clock;

@@ -170,7 +170,8 @@ int main(int argc, char** argv) {
     QApplication aplikacija(argc, argv);
     const int runova = argc > 1 ? std::atoi(argv[1]) : 1000;
     Sesija sesija;
-    std::printf("runs  exercises  zoom %%  resident MiB  heap in use MiB  heap free MiB  mapped MiB\n");
+    std::printf(
+        "runs  exercises  zoom %%  resident MiB  heap in use MiB  heap free MiB  mapped MiB\n");
     int vezbi = 0;
     for (int i = 1; i <= runova; ++i) {
         sesija.Pusti(i);
@@ -182,10 +183,10 @@ int main(int argc, char** argv) {
         sesija.Promeni(i);
         if (i == 25 || i % 100 == 0 || i == runova) {
             const struct mallinfo2 heap = mallinfo2();
-            std::printf("%4d  %9d  %6d  %12.1f  %15.1f  %13.1f  %10.1f\n", i, vezbi,
-                        sesija.Uvecanje(), RezidentnoMiB(), static_cast<double>(heap.uordblks) / MiB,
-                        static_cast<double>(heap.fordblks) / MiB,
-                        static_cast<double>(heap.hblkhd) / MiB);
+            std::printf(
+                "%4d  %9d  %6d  %12.1f  %15.1f  %13.1f  %10.1f\n", i, vezbi, sesija.Uvecanje(),
+                RezidentnoMiB(), static_cast<double>(heap.uordblks) / MiB,
+                static_cast<double>(heap.fordblks) / MiB, static_cast<double>(heap.hblkhd) / MiB);
             std::fflush(stdout);
         }
     }

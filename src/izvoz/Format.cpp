@@ -86,8 +86,8 @@ std::string Zapisi(Format format, const proracun::Zadatak& zadatak,
         return Zapisi(format, izvestaj);
     }
     const std::string oznaka = zadaci::Naslov::Oznaka(zadatak);
-    return Moodle({{vezba::Popuni(prevedi(NaslovPitanja), {"1", oznaka}), zadatak, izvestaj}}, oznaka,
-                  prevedi);
+    return Moodle({{vezba::Popuni(prevedi(NaslovPitanja), {"1", oznaka}), zadatak, izvestaj}},
+                  oznaka, prevedi);
 }
 
 }  // namespace izvoz

@@ -45,9 +45,9 @@ struct Redom {
 };
 
 std::string Tekst(const Ispit& ispit) {
-    return JedanZaDrugim(ispit, "\n",
-                         Redom{[](std::string_view tekst) { return std::string(tekst) + '\n'; },
-                               &izvoz::Tekst});
+    return JedanZaDrugim(
+        ispit, "\n",
+        Redom{[](std::string_view tekst) { return std::string(tekst) + '\n'; }, &izvoz::Tekst});
 }
 
 std::string Markdown(const Ispit& ispit) {

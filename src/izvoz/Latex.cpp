@@ -155,9 +155,9 @@ void DodajMerenje(std::string& izlaz, const proracun::Izvestaj& izvestaj, bool l
 // its font smaller until it fits. A tabular cannot break, so one taller
 // than the page (less the panel's lines) is scaled to that height too, and
 // a column or page may end after it with its space left empty rather than
-// spread over the gaps above (two columns are flush at the bottom). \if@twocolumn and \col@number (above 1
-// in multicols, and in two columns, which are told apart first) are read
-// through \csname, so that no catcode of the document changes.
+// spread over the gaps above (two columns are flush at the bottom). \if@twocolumn and \col@number
+// (above 1 in multicols, and in two columns, which are told apart first) are read through \csname,
+// so that no catcode of the document changes.
 constexpr std::string_view Odluka = R"(\let\aritmetikaVelicina\relax
 \def\aritmetikaProbaj#1{\ifx\aritmetikaVelicina\relax\begingroup#1\aritmetikaMeri
 \expandafter\endgroup\ifdim\dimen0>\linewidth\else\def\aritmetikaVelicina{#1}\fi\fi}%
@@ -195,7 +195,8 @@ void DodajSirinuKomentara(std::string& izlaz, bool listic) {
     izlaz += "\\aritmetikaVelicina\\aritmetikaMeri\n";
     izlaz += listic ? "\\dimen0=\\dimexpr\\linewidth-\\wd0-2\\tabcolsep-\\arrayrulewidth\\relax\n"
                     : "\\dimen0=\\dimexpr\\linewidth-\\wd0-2\\tabcolsep\\relax\n";
-    izlaz += "\\ifdim\\dimen0<\\wd2 \\dimen0=\\wd2 \\fi\n\\edef\\aritmetikaKomentar{\\the\\dimen0}%\n";
+    izlaz +=
+        "\\ifdim\\dimen0<\\wd2 \\dimen0=\\wd2 \\fi\n\\edef\\aritmetikaKomentar{\\the\\dimen0}%\n";
 }
 
 // The row number and the registers at their own width, the comment a

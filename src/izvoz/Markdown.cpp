@@ -36,8 +36,8 @@ std::string Markdown(const proracun::Izvestaj& izvestaj) {
         izlaz += '|';
         for (std::size_t i = 0; i < red.size(); ++i) {
             izlaz += ' ';
-            izlaz +=
-                izvestaj.JeRegistar(i) && !red[i].empty() ? '`' + red[i] + '`' : MarkdownIzbegnuto(red[i]);
+            izlaz += izvestaj.JeRegistar(i) && !red[i].empty() ? '`' + red[i] + '`'
+                                                               : MarkdownIzbegnuto(red[i]);
             izlaz += " |";
         }
         izlaz += '\n';

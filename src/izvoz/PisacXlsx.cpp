@@ -191,7 +191,8 @@ void PostaviStranu(lxw_worksheet* list, const std::vector<double>& sirine, const
     for (const double znakova : sirine) {
         sirina += znakova * TacakaPoZnaku;
     }
-    const double visina = static_cast<double>(mere.poslednjiRed - mere.prviRed + 1) * mere.visinaReda;
+    const double visina =
+        static_cast<double>(mere.poslednjiRed - mere.prviRed + 1) * mere.visinaReda;
     if (sirina > visina) {
         worksheet_set_landscape(list);
     } else {
@@ -259,7 +260,8 @@ void NapisiList(lxw_workbook* knjiga, const ListKnjige& opis, const SviFormati& 
     worksheet_freeze_panes(list, prviRedTabele, 0);
     PostaviStranu(list, kolone,
                   {0, redZaglavlja,
-                   prviRedTabele + static_cast<lxw_row_t>(std::max<std::size_t>(izvestaj.redovi.size(), 1)) - 1,
+                   prviRedTabele +
+                       static_cast<lxw_row_t>(std::max<std::size_t>(izvestaj.redovi.size(), 1)) - 1,
                    listic ? VisinaListica : VisinaReda});
 }
 

@@ -465,8 +465,8 @@ std::optional<QString> ProcitajZadatke(const QCommandLineParser& parser, proracu
     const QString broj = Otkrij(parser.value(u"zadaci"_s));
     bool jeBroj = false;
     zadaci.broj = broj.toInt(&jeBroj);
-    if (!jeBroj || zadaci.broj < 1 || zadaci.broj > NajviseZadataka ||
-        broj.trimmed() != broj || broj.startsWith(u'+')) {
+    if (!jeBroj || zadaci.broj < 1 || zadaci.broj > NajviseZadataka || broj.trimmed() != broj ||
+        broj.startsWith(u'+')) {
         return Argumenti::tr("Nepoznat broj zadataka \"%1\"; dozvoljeno je od 1 do 50.")
             .arg(Skrati(broj));
     }

@@ -214,7 +214,8 @@ std::size_t KolonaXlsx(QStringView adresa) {
     qsizetype i = 0;
     constexpr std::size_t Slova = 26;
     for (; i < adresa.size() && adresa[i].isLetter(); ++i) {
-        kolona = kolona * Slova + static_cast<std::size_t>(adresa[i].toUpper().unicode() - u'A') + 1;
+        kolona =
+            kolona * Slova + static_cast<std::size_t>(adresa[i].toUpper().unicode() - u'A') + 1;
         if (kolona > NajviseKolona) {
             return NajviseKolona;
         }
@@ -312,7 +313,8 @@ QString TekstOds(QXmlStreamReader& xml) {
                 if (xml.name() == "p"_L1 || xml.name() == "h"_L1) {
                     tekst += paragrafa++ > 0 ? u"\n"_s : QString();
                 } else if (xml.name() == "s"_L1) {
-                    tekst += QString(static_cast<qsizetype>(Puta(xml, "c"_L1, NajviseKolona)), u' ');
+                    tekst +=
+                        QString(static_cast<qsizetype>(Puta(xml, "c"_L1, NajviseKolona)), u' ');
                 } else if (xml.name() == "tab"_L1) {
                     tekst += u'\t';
                 } else if (xml.name() == "line-break"_L1) {
@@ -389,5 +391,6 @@ std::optional<vezba::Redovi> CitacRadneSveske(std::string_view bajtovi, bool svi
 
 }  // namespace komandna_linija
 
-extern "C" [[gnu::visibility("default")]] const komandna_linija::CitacRadneSveskeUlaz
-    aritmetika_citac_radnih_svesaka = &komandna_linija::CitacRadneSveske;
+extern "C" [[gnu::visibility(
+    "default")]] const komandna_linija::CitacRadneSveskeUlaz aritmetika_citac_radnih_svesaka =
+    &komandna_linija::CitacRadneSveske;

@@ -85,9 +85,9 @@ FajlTabele ProcitajFajlTabele(const QString& ime, bool sviListovi) {
     FajlTabele fajl;
     const std::variant<std::string, QString> sadrzaj = Procitaj(ime);
     if (const auto* razlog = std::get_if<QString>(&sadrzaj)) {
-        fajl.greska = QCoreApplication::translate("komandna_linija",
-                                                  "Fajl \"%1\" ne može da se pročita: %2.")
-                          .arg(ime, *razlog);
+        fajl.greska =
+            QCoreApplication::translate("komandna_linija", "Fajl \"%1\" ne može da se pročita: %2.")
+                .arg(ime, *razlog);
         return fajl;
     }
     const auto& bajtovi = std::get<std::string>(sadrzaj);

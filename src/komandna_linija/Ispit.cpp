@@ -27,10 +27,9 @@ izvoz::Ispit Ispit::Napravi(const Argumenti& argumenti, const QString& seme, boo
         const proracun::Izvestaj prevod =
             prevodi::Prevedi(std::get<proracun::Izvestaj>(proracun::Izracunaj(zadatak)));
         const QString oznaka = QString::fromStdString(zadaci::Naslov::Oznaka(zadatak));
-        ispit.zadaci.push_back(
-            {tr("Zadatak %1 (%2)").arg(broj).arg(oznaka).toStdString(),
-             tr("Zadatak %1").arg(broj).toStdString(), zadatak,
-             prazan ? vezba::PrazanListic(prevod) : prevod});
+        ispit.zadaci.push_back({tr("Zadatak %1 (%2)").arg(broj).arg(oznaka).toStdString(),
+                                tr("Zadatak %1").arg(broj).toStdString(), zadatak,
+                                prazan ? vezba::PrazanListic(prevod) : prevod});
     }
     return ispit;
 }

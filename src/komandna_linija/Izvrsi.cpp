@@ -138,8 +138,8 @@ int NapraviIspit(const Argumenti& argumenti) {
     Sadrzaj sadrzaj;
     try {
         if (argumenti.format() == izvoz::Format::Moodle) {
-            sadrzaj.ispis =
-                izvoz::MoodleIspit(Ispit::Napravi(argumenti, seme, false), seme.toStdString(), Prevedi);
+            sadrzaj.ispis = izvoz::MoodleIspit(Ispit::Napravi(argumenti, seme, false),
+                                               seme.toStdString(), Prevedi);
         } else {
             sadrzaj.ispis = izvoz::ZapisiIspit(argumenti.format(),
                                                Ispit::Napravi(argumenti, seme, argumenti.prazan()));

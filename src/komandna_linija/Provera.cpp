@@ -7,8 +7,8 @@
 #include <QString>
 #include <algorithm>
 #include <atomic>
-#include <thread>
 #include <optional>
+#include <thread>
 #include <variant>
 #include <vector>
 
@@ -84,8 +84,8 @@ std::vector<FajlTabele> ProcitajSve(const QStringList& fajlovi) {
     const auto broj = static_cast<std::size_t>(fajlovi.size());
     std::vector<FajlTabele> tabele(broj);
     constexpr std::size_t NajviseNiti = 8;
-    const std::size_t niti =
-        std::min({broj, NajviseNiti, std::max<std::size_t>(1, std::thread::hardware_concurrency())});
+    const std::size_t niti = std::min(
+        {broj, NajviseNiti, std::max<std::size_t>(1, std::thread::hardware_concurrency())});
     std::atomic<std::size_t> sledeci{0};
     const auto citaj = [&] {
         for (std::size_t i = sledeci++; i < broj; i = sledeci++) {

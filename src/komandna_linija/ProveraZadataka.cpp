@@ -63,10 +63,10 @@ std::optional<OcenaZadataka> OceniZadatkeFajla(const QString& ime) {
     }
     // The total's line alone: no row of it is wrong, none missing, so no
     // register is named and any procedure words it.
-    const vezba::Vezba bilo(proracun::Zapis::ZnakIAp, proracun::Operacija::Deljenje,
-                            std::get<proracun::Izvestaj>(proracun::Izracunaj(
-                                {proracun::Zapis::ZnakIAp, 4, proracun::Operacija::Deljenje, 7,
-                                 2})));
+    const vezba::Vezba bilo(
+        proracun::Zapis::ZnakIAp, proracun::Operacija::Deljenje,
+        std::get<proracun::Izvestaj>(proracun::Izracunaj(
+            {proracun::Zapis::ZnakIAp, 4, proracun::Operacija::Deljenje, 7, 2})));
     for (const std::string& linija : LinijeOcene(zbir.ukupno, bilo)) {
         zbir.linije.push_back(linija);
     }

@@ -22,6 +22,6 @@ namespace komandna_linija {
 // not XML, or a part that unpacks to more than the program reads; empty
 // too while the module of the reader (CitacRadneSveske) cannot be loaded.
 [[nodiscard]] std::optional<vezba::Redovi> ProcitajRadnuSvesku(std::string_view bajtovi,
-                                                              bool sviListovi = false);
+                                                               bool sviListovi = false);
 
 }  // namespace komandna_linija

@@ -30,9 +30,7 @@ constexpr std::array<Razlog, 6> Poznati{{
 
 QString Sistemski(int broj) { return QString::fromLocal8Bit(std::strerror(broj)).trimmed(); }
 
-QString Prevod(const Razlog& razlog) {
-    return QCoreApplication::translate("sistem", razlog.tekst);
-}
+QString Prevod(const Razlog& razlog) { return QCoreApplication::translate("sistem", razlog.tekst); }
 
 }  // namespace
 

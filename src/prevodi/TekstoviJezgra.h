@@ -22,8 +22,8 @@ namespace prevodi {
 [[nodiscard]] std::span<const char* const> TekstoviIzvoza();
 
 // A text of either layer, of the exercise (TekstoviVezbe), of the writers
-// (TekstoviIzvoza) or the workbook writer's error, in the language in force; any other text as it is. The
-// text is UTF-8.
+// (TekstoviIzvoza) or the workbook writer's error, in the language in force; any other text as it
+// is. The text is UTF-8.
 [[nodiscard]] QString Prevedi(std::string_view tekst);
 
 // A panel line, "A = ", "B = " or "Rezultat = ", the value, " binarno " and

@@ -63,7 +63,8 @@ constexpr std::array Stranice{
     QT_TRANSLATE_NOOP("stranica", "zn"),
     QT_TRANSLATE_NOOP("stranica", "pk"),
     // The address's settings refused, in the command line's words.
-    QT_TRANSLATE_NOOP("stranica", "Nepoznat jezik \"%1\"; dozvoljeni su sr-Latn (i sr), sr-Cyrl i en."),
+    QT_TRANSLATE_NOOP("stranica",
+                      "Nepoznat jezik \"%1\"; dozvoljeni su sr-Latn (i sr), sr-Cyrl i en."),
     QT_TRANSLATE_NOOP("stranica", "Nepoznat zapis \"%1\"; dozvoljeni su zn i pk."),
     QT_TRANSLATE_NOOP("stranica", "Nepoznata veličina \"%1\"; dozvoljene su 4, 8, 16 i 32 bita."),
     QT_TRANSLATE_NOOP("stranica",

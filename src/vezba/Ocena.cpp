@@ -189,8 +189,9 @@ std::vector<std::string> Ocena::Linije(const Vezba& vezba, const Prevodilac& pre
             linije.push_back(Popuni(prevedi(RedKomentar), {broj}));
         }
         for (const NisuBitovi& celija : red.nisuBitovi) {
-            linije.push_back(Popuni(prevedi(NijeNizBitova), {broj, vezba.ImeRegistra(celija.registar),
-                                                             Skraceno(celija.celija)}));
+            linije.push_back(
+                Popuni(prevedi(NijeNizBitova),
+                       {broj, vezba.ImeRegistra(celija.registar), Skraceno(celija.celija)}));
         }
     }
     if (nedostaju.size() == 1) {
@@ -225,9 +226,9 @@ Ocena Oceni(const Vezba& vezba, const std::vector<std::vector<std::string>>& red
     ocena.procitanih = redovi.size();
     // For each row of the procedure, the table's row graded against it.
     std::vector<const std::vector<std::string>*> uparen(ocena.redova, nullptr);
-    const bool poBroju = !redovi.empty() && std::all_of(redovi.begin(), redovi.end(), [](const auto& red) {
-        return BrojReda(red).has_value();
-    });
+    const bool poBroju =
+        !redovi.empty() && std::all_of(redovi.begin(), redovi.end(),
+                                       [](const auto& red) { return BrojReda(red).has_value(); });
     for (std::size_t i = 0; i < redovi.size(); ++i) {
         const std::size_t broj = poBroju ? *BrojReda(redovi[i]) : i;
         if (broj < ocena.redova && uparen[broj] == nullptr) {

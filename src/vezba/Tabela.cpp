@@ -162,8 +162,9 @@ char Razdvajac(std::string_view tekst, std::initializer_list<char> razdvajaci) {
 }  // namespace
 
 bool JeZaglavlje(const std::vector<std::string>& red) {
-    return std::any_of(Zaglavlja.begin(), Zaglavlja.end(),
-                       [&](std::string_view naslov) { return JednakoSlovima(red.front(), naslov); }) ||
+    return std::any_of(
+               Zaglavlja.begin(), Zaglavlja.end(),
+               [&](std::string_view naslov) { return JednakoSlovima(red.front(), naslov); }) ||
            (red.size() > 1 && JednakoSlovima(red[1], "m"));
 }
 
@@ -200,8 +201,9 @@ Tabela NadjiTabelu(Redovi redovi) {
         return tabela;
     }
     const std::size_t prvi = *pocetak + (JeZaglavlje(redovi[*pocetak]) ? 1 : 0);
-    tabela.redovi.assign(std::make_move_iterator(redovi.begin() + static_cast<std::ptrdiff_t>(prvi)),
-                         std::make_move_iterator(redovi.end()));
+    tabela.redovi.assign(
+        std::make_move_iterator(redovi.begin() + static_cast<std::ptrdiff_t>(prvi)),
+        std::make_move_iterator(redovi.end()));
     return tabela;
 }
 

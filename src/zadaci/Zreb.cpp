@@ -16,7 +16,7 @@ std::int32_t Vrednost(proracun::Zapis zapis, bool negativan, std::uint64_t velic
         return static_cast<std::int32_t>(vrednost);
     }
     return static_cast<std::int32_t>(zapis == proracun::Zapis::PotpuniKomplement ? -1 - vrednost
-                                                                                  : -vrednost);
+                                                                                 : -vrednost);
 }
 
 }  // namespace

@@ -24,8 +24,7 @@ namespace zadaci {
 // two's complement, which the program does not offer, draws by division's
 // rules.
 [[nodiscard]] proracun::Zadatak IzvuciZadatak(proracun::Zapis zapis, std::int32_t velicina,
-                                              proracun::Operacija operacija,
-                                              SplitMix64& generator);
+                                              proracun::Operacija operacija, SplitMix64& generator);
 
 // An exam's tasks: broj of them from one generator made from the seed text
 // (SplitMix64::IzTeksta), task k (from 1) with operation

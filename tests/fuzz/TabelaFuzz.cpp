@@ -165,8 +165,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* podaci, std::size_t ve
                 (tabela.greska == vezba::GreskaTabele::NemaTabele)) {
                 Pogresno("a table without a header or row 0, or none with one");
             }
-            const auto posle = pocetak == svi.redovi.end() ? 0 : svi.redovi.end() - pocetak -
-                                                                     (vezba::JeZaglavlje(*pocetak) ? 1 : 0);
+            const auto posle =
+                pocetak == svi.redovi.end()
+                    ? 0
+                    : svi.redovi.end() - pocetak - (vezba::JeZaglavlje(*pocetak) ? 1 : 0);
             if (static_cast<std::size_t>(posle) != tabela.redovi.size()) {
                 Pogresno("the table is not the rows from its start on");
             }

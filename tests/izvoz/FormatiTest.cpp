@@ -460,7 +460,8 @@ TEST(Html, PrazanListicZaPisanjeRukom) {
         {proracun::Zapis::PotpuniKomplement, 16, proracun::Operacija::Deljenje, 7, 2}));
     const std::string listic = izvoz::HtmlDokument(vezba::PrazanListic(izvestaj));
     const std::string kljuc = izvoz::HtmlDokument(izvestaj);
-    EXPECT_NE(listic.find("@media print {\n  th, td { border: 1px solid #000; }"), std::string::npos);
+    EXPECT_NE(listic.find("@media print {\n  th, td { border: 1px solid #000; }"),
+              std::string::npos);
     EXPECT_NE(listic.find("<tr style=\"height:2em\"><td>1</td><td style=\"font-family:monospace;"
                           "white-space:nowrap;min-width:19.2em;"),
               std::string::npos)

@@ -63,8 +63,8 @@ TEST(Ispit, EachFormatHoldsTheTasksOfTheSeed) {
             const Ishod ishod = Pokreni(argumenti);
             EXPECT_EQ(ishod.status, 0);
             EXPECT_EQ(ishod.greske, "");
-            EXPECT_EQ(ishod.izlaz, Ocekivan(*izvoz::FormatPoImenu(ime), proracun::Zapis::ZnakIAp,
-                                            8, 3, "2023/0123", prazan));
+            EXPECT_EQ(ishod.izlaz, Ocekivan(*izvoz::FormatPoImenu(ime), proracun::Zapis::ZnakIAp, 8,
+                                            3, "2023/0123", prazan));
             EXPECT_EQ(Pokreni(argumenti).izlaz, ishod.izlaz);
         }
     }
@@ -74,7 +74,8 @@ TEST(Ispit, TheSheetStartsWithTheNameLineAndNamesEveryTask) {
     const Ishod ishod =
         Pokreni({"--zadaci", "4", "--seme", "Ispit", "-z", "pk", "-b", "4", "--prazan"});
     ASSERT_EQ(ishod.status, 0) << ishod.greske;
-    EXPECT_TRUE(ishod.izlaz.starts_with("Ime i prezime: ______  Indeks: ______\n\nZadatak 1 (pk 4 "))
+    EXPECT_TRUE(
+        ishod.izlaz.starts_with("Ime i prezime: ______  Indeks: ______\n\nZadatak 1 (pk 4 "))
         << ishod.izlaz;
     const std::regex naslov(R"(^Zadatak (\d) \(pk 4 -?\d+ (/|mod) -?\d+\)$)");
     std::vector<std::string> operacije;
@@ -93,15 +94,15 @@ TEST(Ispit, TheSheetStartsWithTheNameLineAndNamesEveryTask) {
     }
     EXPECT_EQ(operacije, (std::vector<std::string>{"/", "mod", "/", "mod"}));
 
-    const Ishod engleski = Pokreni({"--zadaci", "1", "--seme", "Ispit", "-z", "pk", "-b", "4",
-                                    "--prazan", "-j", "en"});
+    const Ishod engleski = Pokreni(
+        {"--zadaci", "1", "--seme", "Ispit", "-z", "pk", "-b", "4", "--prazan", "-j", "en"});
     EXPECT_TRUE(engleski.izlaz.starts_with(
         "Name and surname: ______  Index number: ______\n\nTask 1 (pk 4 "))
         << engleski.izlaz;
-    const Ishod cirilica = Pokreni({"--zadaci", "1", "--seme", "Ispit", "-z", "pk", "-b", "4",
-                                    "--prazan", "-j", "sr-Cyrl"});
-    EXPECT_TRUE(cirilica.izlaz.starts_with(
-        "Име и презиме: ______  Индекс: ______\n\nЗадатак 1 (pk 4 "))
+    const Ishod cirilica = Pokreni(
+        {"--zadaci", "1", "--seme", "Ispit", "-z", "pk", "-b", "4", "--prazan", "-j", "sr-Cyrl"});
+    EXPECT_TRUE(
+        cirilica.izlaz.starts_with("Име и презиме: ______  Индекс: ______\n\nЗадатак 1 (pk 4 "))
         << cirilica.izlaz;
 }
 
@@ -125,11 +126,12 @@ TEST(Ispit, TheKeyIsWrittenBesideTheBlank) {
     const QTemporaryDir folder;
     ASSERT_TRUE(folder.isValid());
     const QStringList zadaci{"--zadaci", "3", "--seme", "7", "-f", "tex", "-b", "4"};
-    const Ishod ishod = Pokreni(zadaci + QStringList{"--prazan", "--kljuc", "-o",
-                                                     folder.filePath("ispit.tex")});
+    const Ishod ishod =
+        Pokreni(zadaci + QStringList{"--prazan", "--kljuc", "-o", folder.filePath("ispit.tex")});
     ASSERT_EQ(ishod.status, 0) << ishod.greske;
     EXPECT_EQ(ishod.izlaz, "");
-    EXPECT_EQ(Procitaj(folder.filePath("ispit.tex")), Pokreni(zadaci + QStringList{"--prazan"}).izlaz);
+    EXPECT_EQ(Procitaj(folder.filePath("ispit.tex")),
+              Pokreni(zadaci + QStringList{"--prazan"}).izlaz);
     EXPECT_EQ(Procitaj(folder.filePath("ispit-kljuc.tex")), Pokreni(zadaci).izlaz);
 
     const QStringList racun{"-b", "4", "-f", "csv", "7", "/", "2"};
@@ -245,9 +247,9 @@ TEST(Ispit, GradingAClassOfSheetsGradesEachByItsOwnTasks) {
     ASSERT_TRUE(folder.isValid());
     for (const char* indeks : {"2023-0001", "2023-0002"}) {
         const QString ime = folder.filePath(QString::fromLatin1(indeks) + ".csv");
-        ASSERT_EQ(Pokreni({"--zadaci", "2", "--seme", indeks, "-b", "4", "-f", "csv", "-o", ime})
-                      .status,
-                  0);
+        ASSERT_EQ(
+            Pokreni({"--zadaci", "2", "--seme", indeks, "-b", "4", "-f", "csv", "-o", ime}).status,
+            0);
     }
     const QString ocene = folder.filePath("ocene.csv");
     const Ishod ishod = Pokreni({"--proveri", folder.path(), "--ocene", ocene});
@@ -257,8 +259,7 @@ TEST(Ispit, GradingAClassOfSheetsGradesEachByItsOwnTasks) {
     EXPECT_TRUE(linije[0].starts_with(folder.filePath("2023-0001.csv").toStdString() +
                                       ": Zadatak 1: Tačno: "))
         << linije[0];
-    EXPECT_TRUE(linije[5].starts_with(folder.filePath("2023-0002.csv").toStdString() +
-                                      ": Tačno: "))
+    EXPECT_TRUE(linije[5].starts_with(folder.filePath("2023-0002.csv").toStdString() + ": Tačno: "))
         << linije[5];
     const std::string tabela = Procitaj(ocene);
     EXPECT_NE(tabela.find("2023-0002.csv,"), std::string::npos) << tabela;

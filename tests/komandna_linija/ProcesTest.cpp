@@ -143,7 +143,8 @@ const Slucaj slucajevi[] = {
     {"UnknownFormat",
      {"-f", "pdf", "5", "x", "3"},
      2,
-     "Nepoznat format \"pdf\"; dozvoljeni su tekst, tsv, csv, md, html, tex, xlsx i moodle.\n" + Upotreba},
+     "Nepoznat format \"pdf\"; dozvoljeni su tekst, tsv, csv, md, html, tex, xlsx i moodle.\n" +
+         Upotreba},
     // A workbook on a terminal helps nobody.
     {"XlsxWithoutAFile",
      {"-f", "xlsx", "5", "x", "3"},

@@ -259,8 +259,10 @@ TEST_F(Provera, FajlKojiNePostoji) {
         const char* jezik;
         std::string nePostoji;
     } slucajevi[] = {
-        {"sr-Latn", "Fajl \"" + nema + "\" ne može da se pročita: nema takvog fajla ili fascikle.\n"},
-        {"sr-Cyrl", "Фајл \"" + nema + "\" не може да се прочита: нема таквог фајла или фасцикле.\n"},
+        {"sr-Latn",
+         "Fajl \"" + nema + "\" ne može da se pročita: nema takvog fajla ili fascikle.\n"},
+        {"sr-Cyrl",
+         "Фајл \"" + nema + "\" не може да се прочита: нема таквог фајла или фасцикле.\n"},
         {"en", "The file \"" + nema + "\" cannot be read: No such file or directory.\n"},
     };
     for (const auto& slucaj : slucajevi) {

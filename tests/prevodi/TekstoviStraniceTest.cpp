@@ -39,7 +39,7 @@ TEST(TekstoviStranice, EachIsTranslatedWithItsPlaceholdersAndAccessKey) {
             const QString prevod = QCoreApplication::translate("stranica", izvor, nullptr, broj);
             // Only a bit's number and a download's name read the same in English.
             const bool isto = std::string_view(izvor) == "%1 (bit %2)" ||
-                         std::string_view(izvor) == "%1_%2_%3b_%4_%5";
+                              std::string_view(izvor) == "%1_%2_%3b_%4_%5";
             if (jezik == prevodi::Jezik::SrCyrl || !isto) {
                 EXPECT_NE(prevod, srpski);
             }
@@ -67,8 +67,9 @@ TEST(TekstoviStranice, TheFieldsNameFollowsTheNumberOfBits) {
     };
     for (const auto& slucaj : slucajevi) {
         const Prevodilac prevodilac(slucaj.jezik);
-        EXPECT_EQ(QCoreApplication::translate("stranica", "Red %1, %2, %n bitova", nullptr, slucaj.bita),
-                  QString::fromUtf8(slucaj.ime));
+        EXPECT_EQ(
+            QCoreApplication::translate("stranica", "Red %1, %2, %n bitova", nullptr, slucaj.bita),
+            QString::fromUtf8(slucaj.ime));
     }
 }
 

@@ -59,8 +59,9 @@ TEST(TekstoviVezbe, TheCountFollowsTheNumber) {
     };
     for (const auto& slucaj : slucajevi) {
         const Prevodilac prevodilac(slucaj.jezik);
-        EXPECT_EQ(QCoreApplication::translate("vezba", vezba::tekstovi::Tacno, nullptr, slucaj.broj),
-                  QString::fromUtf8(slucaj.tekst));
+        EXPECT_EQ(
+            QCoreApplication::translate("vezba", vezba::tekstovi::Tacno, nullptr, slucaj.broj),
+            QString::fromUtf8(slucaj.tekst));
     }
 }
 

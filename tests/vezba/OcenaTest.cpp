@@ -138,7 +138,8 @@ TEST(Ocena, RedoviPoBrojevima) {
         std::vector<std::string> linije;
     } slucajevi[] = {
         {"JedanIzostavljen", bez({10}), {"Nedostaje red 10.", "Tačno: 12 od 13 redova."}},
-        {"ViseIzostavljenih", bez({1, 2, 3, 4, 6, 7, 12}),
+        {"ViseIzostavljenih",
+         bez({1, 2, 3, 4, 6, 7, 12}),
          {"Nedostaju redovi 1 do 4, 6, 7 i 12.", "Tačno: 6 od 13 redova."}},
         {"DvaIzostavljena", bez({3, 9}), {"Nedostaju redovi 3 i 9.", "Tačno: 11 od 13 redova."}},
         {"DvaputNapisan", dvaput, {"Višak redova: 7.", "Tačno: 13 od 13 redova."}},

@@ -25,8 +25,8 @@ TEST(OmaskeCelija, AreWrongTextsOfTheRegistersWidthEachOnce) {
                 const auto omaske = v.OmaskeCelija(red);
                 ASSERT_EQ(omaske.size(), v.BrojRegistara());
                 for (std::size_t r = 0; r < v.BrojRegistara(); ++r) {
-                    SCOPED_TRACE(testing::Message() << a << ", " << b << ", row " << red
-                                                    << ", register " << r);
+                    SCOPED_TRACE(testing::Message()
+                                 << a << ", " << b << ", row " << red << ", register " << r);
                     if (!v.PrikazujeBitove(red, r)) {
                         EXPECT_TRUE(omaske[r].empty());
                     }

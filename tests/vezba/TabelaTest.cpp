@@ -87,7 +87,9 @@ INSTANTIATE_TEST_SUITE_P(
         // Without a header the first row tells the separator.
         Oblik{"TackaZarezBezZaglavlja", "0;0010;A = A+M, x\n1;\"0;1\";Bez akcije\n",
               VrstaTabele::Csv},
-        Oblik{"TackaZarezPoPrvomRedu", "\xEF\xBB\xBF" "Br.;M;Komentar\n0;0010;A = A+M, x\n1;\"0;1\";Bez akcije",
+        Oblik{"TackaZarezPoPrvomRedu",
+              "\xEF\xBB\xBF"
+              "Br.;M;Komentar\n0;0010;A = A+M, x\n1;\"0;1\";Bez akcije",
               VrstaTabele::PoPrvomRedu},
         Oblik{"Tabulatori", "Br.\tM\tKomentar\n0\t0010\tA = A+M, x\n1\t0;1\tBez akcije\n",
               VrstaTabele::PoPrvomRedu},
@@ -100,21 +102,24 @@ INSTANTIATE_TEST_SUITE_P(
               "A = 7 binarno 0 111,,\nB = 2 binarno 0 010,,\nRezultat = 3,,\n,,\n"
               "Br.,M,Komentar\n0,0010,\"A = A+M, x\"\n1,0;1,Bez akcije\n",
               VrstaTabele::Csv},
-        Oblik{"PanelTackaZarez",
-              "A = 7 binarno 0 111;;\n;;\nBr.;M;Komentar\n0;0010;A = A+M, x\n1;\"0;1\";Bez akcije\n",
-              VrstaTabele::Csv},
-        Oblik{"ImeIznadRedaNula", "Ime: Petar Petrović\n\n0,0010,\"A = A+M, x\"\n1,0;1,Bez akcije\n",
+        Oblik{
+            "PanelTackaZarez",
+            "A = 7 binarno 0 111;;\n;;\nBr.;M;Komentar\n0;0010;A = A+M, x\n1;\"0;1\";Bez akcije\n",
+            VrstaTabele::Csv},
+        Oblik{"ImeIznadRedaNula",
+              "Ime: Petar Petrović\n\n0,0010,\"A = A+M, x\"\n1,0;1,Bez akcije\n",
               VrstaTabele::PoPrvomRedu},
         Oblik{"CirilickoZaglavlje", "БР.,М,Коментар\n0,0010,\"A = A+M, x\"\n1,0;1,Bez akcije\n",
               VrstaTabele::Csv},
-        Oblik{"EngleskoZaglavlje", "Name,Ana\nNo.,M,Comment\n0,0010,\"A = A+M, x\"\n1,0;1,Bez akcije\n",
+        Oblik{"EngleskoZaglavlje",
+              "Name,Ana\nNo.,M,Comment\n0,0010,\"A = A+M, x\"\n1,0;1,Bez akcije\n",
               VrstaTabele::Csv}),
     [](const testing::TestParamInfo<Oblik>& info) { return std::string(info.param.ime); });
 
 TEST(Tabela, BezZaglavljaIRedaNula) {
-    for (const char* tekst : {"| Br. | M |\n|---|---|\n| 0 | 0010 |\n",
-                              "Br. M    Komentar\n0   0010 Pocetno stanje\n",
-                              "<!DOCTYPE html>\n<table><tr><td>0</td></tr></table>\n"}) {
+    for (const char* tekst :
+         {"| Br. | M |\n|---|---|\n| 0 | 0010 |\n", "Br. M    Komentar\n0   0010 Pocetno stanje\n",
+          "<!DOCTYPE html>\n<table><tr><td>0</td></tr></table>\n"}) {
         for (const VrstaTabele vrsta : {VrstaTabele::Csv, VrstaTabele::PoPrvomRedu}) {
             const vezba::Tabela tabela = vezba::ProcitajTabelu(tekst, vrsta);
             EXPECT_EQ(tabela.greska, GreskaTabele::NemaTabele) << tekst;

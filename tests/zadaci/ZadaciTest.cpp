@@ -41,9 +41,9 @@ TEST(SplitMix64, GivesThePublishedNumbers) {
     SplitMix64 nula(0);
     EXPECT_EQ(nula.Sledeci(), 0xE220A8397B1DCDAFULL);
     SplitMix64 generator(1234567);
-    for (const std::uint64_t ocekivan : {6457827717110365317ULL, 3203168211198807973ULL,
-                                         9817491932198370423ULL, 4593380528125082431ULL,
-                                         16408922859458223821ULL}) {
+    for (const std::uint64_t ocekivan :
+         {6457827717110365317ULL, 3203168211198807973ULL, 9817491932198370423ULL,
+          4593380528125082431ULL, 16408922859458223821ULL}) {
         EXPECT_EQ(generator.Sledeci(), ocekivan);
     }
 }
@@ -52,7 +52,8 @@ TEST(SplitMix64, GivesThePublishedNumbers) {
 // later version must hold the same tasks.
 TEST(IzvuciZadatke, KeepsTheTasksOfAKnownSeed) {
     const std::vector<Operacija> sve = zadaci::SveOperacije(Zapis::ZnakIAp);
-    const std::vector<Zadatak> zadaci = zadaci::IzvuciZadatke(Zapis::ZnakIAp, 8, sve, 3, "2023/0123");
+    const std::vector<Zadatak> zadaci =
+        zadaci::IzvuciZadatke(Zapis::ZnakIAp, 8, sve, 3, "2023/0123");
     std::string oznake;
     for (const Zadatak& zadatak : zadaci) {
         oznake += Opis(zadatak) + ';';
@@ -73,8 +74,8 @@ struct Seme {
 };
 
 constexpr Seme Semena[] = {
-    {"IndexNumber", "2023/0123"},   {"OtherIndexNumber", "2023/0124"}, {"Empty", ""},
-    {"ExamName", "Ispit, jun 2026"}, {"Cyrillic", "Испит у јуну"},     {"Blanks", "  "},
+    {"IndexNumber", "2023/0123"},    {"OtherIndexNumber", "2023/0124"}, {"Empty", ""},
+    {"ExamName", "Ispit, jun 2026"}, {"Cyrillic", "Испит у јуну"},      {"Blanks", "  "},
 };
 
 // The same seed gives the same tasks in every call, another seed other
@@ -94,7 +95,8 @@ TEST(IzvuciZadatke, SameSeedSameTasksOtherSeedOtherTasks) {
                 ASSERT_EQ(prvi.size(), static_cast<std::size_t>(Broj));
                 std::string sviOpisi;
                 for (std::size_t k = 0; k < prvi.size(); ++k) {
-                    EXPECT_TRUE(Isti(prvi[k], drugi[k])) << Opis(prvi[k]) << " / " << Opis(drugi[k]);
+                    EXPECT_TRUE(Isti(prvi[k], drugi[k]))
+                        << Opis(prvi[k]) << " / " << Opis(drugi[k]);
                     EXPECT_EQ(prvi[k].operacija, operacije[k % operacije.size()]);
                     const Naslov naslov{static_cast<std::int32_t>(k + 1), prvi[k]};
                     for (const char* rec : {"Zadatak", "Задатак", "Task"}) {

@@ -70,8 +70,7 @@ void NapisiPdf(QSaveFile& fajl, const proracun::Izvestaj& izvestaj) {
 
 QString PredlozenoIme(const proracun::Zadatak& zadatak) {
     // The words in the language in force, as the rows are shown.
-    QString operacija =
-        QCoreApplication::translate("cuvanje", "mnozenje", "the offered file name");
+    QString operacija = QCoreApplication::translate("cuvanje", "mnozenje", "the offered file name");
     if (zadatak.operacija == proracun::Operacija::Deljenje) {
         operacija = QCoreApplication::translate("cuvanje", "deljenje", "the offered file name");
     } else if (zadatak.operacija == proracun::Operacija::Moduo) {
@@ -128,10 +127,9 @@ std::optional<QString> SacuvajPostupak(const QString& ime, const proracun::Zadat
     } else {
         std::string sadrzaj;
         try {
-            sadrzaj = izvoz::Zapisi(*izvoz::FormatPoNastavku(nastavak.toStdString()), zadatak,
-                                    izvestaj, [](const char* izvor) {
-                                        return prevodi::Prevedi(izvor).toStdString();
-                                    });
+            sadrzaj = izvoz::Zapisi(
+                *izvoz::FormatPoNastavku(nastavak.toStdString()), zadatak, izvestaj,
+                [](const char* izvor) { return prevodi::Prevedi(izvor).toStdString(); });
         } catch (const Greska& greska) {
             fajl.cancelWriting();
             return prevodi::Prevedi(greska.what());

@@ -31,7 +31,8 @@ using Uzorak = std::unique_ptr<FcPattern, BrisiUzorak>;
 // Qt's names for fontconfig's generic families, which Qt lists as
 // families of their own with no face behind them.
 bool Genericka(const QString& porodica) {
-    constexpr std::array<const char*, 4> Genericke{"Monospace", "Sans Serif", "Serif", "sans-serif"};
+    constexpr std::array<const char*, 4> Genericke{"Monospace", "Sans Serif", "Serif",
+                                                   "sans-serif"};
     return std::ranges::any_of(Genericke, [&porodica](const char* genericka) {
         return porodica.compare(QLatin1String(genericka), Qt::CaseInsensitive) == 0;
     });
@@ -93,7 +94,8 @@ Pokrivanja Pokrivanje(const QString& porodica, const char* jezik) {
     const QByteArray ime = porodica.toUtf8();
     FcPatternAddString(uzorak.get(), FC_FAMILY, Bajtovi(ime.constData()));
     FcObjectSetAdd(svojstva.get(), FC_LANG);
-    const std::unique_ptr<FcFontSet, BrisiSkup> lica(FcFontList(nullptr, uzorak.get(), svojstva.get()));
+    const std::unique_ptr<FcFontSet, BrisiSkup> lica(
+        FcFontList(nullptr, uzorak.get(), svojstva.get()));
     if (!lica) {
         return pokrivanja;
     }
@@ -135,7 +137,8 @@ QString Porodica(const QString& genericka, const QStringList& instalirane) {
     FcConfigSubstitute(nullptr, uzorak.get(), FcMatchPattern);
     FcDefaultSubstitute(uzorak.get());
     FcChar8* sledeca = nullptr;
-    for (int i = 0; FcPatternGetString(uzorak.get(), FC_FAMILY, i, &sledeca) == FcResultMatch; ++i) {
+    for (int i = 0; FcPatternGetString(uzorak.get(), FC_FAMILY, i, &sledeca) == FcResultMatch;
+         ++i) {
         const QString porodica = Tekst(sledeca);
         if (Genericka(porodica) || !instalirane.contains(porodica, Qt::CaseInsensitive)) {
             continue;

@@ -165,9 +165,9 @@ bool LatinicniTasteri::UMeniju(QMenu& meni, const QKeyEvent& taster) {
     if (!imaCirilicom) {
         return false;
     }
-    QKeyEvent zamena(QEvent::KeyPress, taster.key(), taster.modifiers(),
-                     taster.modifiers() == Qt::NoModifier ? QString(cirilica).toLower()
-                                                          : QString(cirilica));
+    QKeyEvent zamena(
+        QEvent::KeyPress, taster.key(), taster.modifiers(),
+        taster.modifiers() == Qt::NoModifier ? QString(cirilica).toLower() : QString(cirilica));
     QCoreApplication::sendEvent(&meni, &zamena);
     return true;
 }

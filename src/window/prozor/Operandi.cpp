@@ -10,8 +10,8 @@
 #include <utility>
 
 #include "unos/ProcitajBroj.h"
-#include "window/prozor/DugmeOperacije.h"
 #include "window/izgled/Raspored.h"
+#include "window/prozor/DugmeOperacije.h"
 
 Operandi::Operandi(const QFont& fiksniFont, QWidget* povrsina)
     : QObject(povrsina),

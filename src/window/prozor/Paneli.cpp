@@ -7,8 +7,8 @@
 #include <algorithm>
 
 #include "prevodi/TekstoviJezgra.h"
-#include "window/prozor/Natpis.h"
 #include "window/izgled/Raspored.h"
+#include "window/prozor/Natpis.h"
 
 namespace {
 

@@ -21,24 +21,24 @@
 #include "prevodi/TekstoviJezgra.h"
 #include "proracun/Izracunaj.h"
 #include "window/dijalozi/DijalogCuvanja.h"
-#include "window/prozor/DugmeOperacije.h"
+#include "window/dijalozi/OkvirTeksta.h"
+#include "window/dijalozi/SacuvajPostupak.h"
+#include "window/dijalozi/Tekstovi.h"
 #include "window/izgled/FiksniFont.h"
 #include "window/izgled/IkonaProzora.h"
+#include "window/izgled/UvecanjeProzora.h"
+#include "window/izgled/VelikeSlike.h"
+#include "window/prozor/DugmeOperacije.h"
 #include "window/prozor/GlavniMeni.h"
 #include "window/prozor/KoraciPostupka.h"
 #include "window/prozor/LatinicniTasteri.h"
 #include "window/prozor/Natpis.h"
-#include "window/dijalozi/OkvirTeksta.h"
 #include "window/prozor/Operandi.h"
 #include "window/prozor/Paneli.h"
 #include "window/prozor/Povrsina.h"
-#include "window/dijalozi/SacuvajPostupak.h"
-#include "window/vezba/SlucajanZadatak.h"
-#include "window/tabela/TabelaPostupka.h"
 #include "window/prozor/TekstInformacija.h"
-#include "window/dijalozi/Tekstovi.h"
-#include "window/izgled/UvecanjeProzora.h"
-#include "window/izgled/VelikeSlike.h"
+#include "window/tabela/TabelaPostupka.h"
+#include "window/vezba/SlucajanZadatak.h"
 #include "window/vezba/VezbaProzora.h"
 
 namespace {
@@ -396,7 +396,8 @@ void Prozor::PrikaziPanel(std::size_t redova) {
 }
 
 void Prozor::NoviZadatak_Clicked() {
-    const SlucajanZadatak zadatak = SlucajanZadatak::Izvuci(Zapis(), Vel, IzvrsiOperaciju->Operacija(), generator);
+    const SlucajanZadatak zadatak =
+        SlucajanZadatak::Izvuci(Zapis(), Vel, IzvrsiOperaciju->Operacija(), generator);
     operandi->Postavi(zadatak.a, zadatak.b);
     IzvrsiOperaciju->setEnabled(true);
 }

@@ -13,9 +13,9 @@
 #include "proracun/Izvestaj.h"
 #include "proracun/Poruka.h"
 #include "proracun/Zadatak.h"
+#include "window/izgled/Tema.h"
 #include "window/prozor/BrojeviProzora.h"
 #include "window/prozor/GlavniMeni.h"
-#include "window/izgled/Tema.h"
 
 class DugmeOperacije;
 class KoraciPostupka;

@@ -21,8 +21,8 @@
 #include "izvoz/Tsv.h"
 #include "prevodi/TekstoviJezgra.h"
 
-#include "window/tabela/DelegatPromena.h"
 #include "window/izgled/Raspored.h"
+#include "window/tabela/DelegatPromena.h"
 #include "window/tabela/RedPostupka.h"
 #include "window/tabela/ZaglavljeTabele.h"
 

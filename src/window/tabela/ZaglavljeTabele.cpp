@@ -65,7 +65,8 @@ QSize ZaglavljeTabele::sectionSizeFromContents(int logickiIndeks) const {
     initStyleOption(&opcija);
     opcija.section = logickiIndeks;
     const QVariant font = izvor->headerData(logickiIndeks, orientation(), Qt::FontRole);
-    opcija.fontMetrics = QFontMetrics(font.canConvert<QFont>() ? font.value<QFont>() : this->font());
+    opcija.fontMetrics =
+        QFontMetrics(font.canConvert<QFont>() ? font.value<QFont>() : this->font());
     opcija.text = izvor->headerData(logickiIndeks, orientation(), Qt::DisplayRole).toString();
     if (isSortIndicatorShown()) {
         opcija.sortIndicator = QStyleOptionHeader::SortDown;

@@ -33,7 +33,8 @@ public:
 
 protected:
     [[nodiscard]] QSize sectionSizeFromContents(int logickiIndeks) const override;
-    void paintSection(QPainter* slikar, const QRect& pravougaonik, int logickiIndeks) const override;
+    void paintSection(QPainter* slikar, const QRect& pravougaonik,
+                      int logickiIndeks) const override;
 
 private:
     [[nodiscard]] bool StilJeFusion() const;

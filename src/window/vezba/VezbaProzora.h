@@ -25,7 +25,7 @@ class TabelaPostupka;
 namespace vezba {
 class Vezba;
 struct ProveraReda;
-}
+}  // namespace vezba
 
 // The exercise: the student fills in each next row of the procedure and the
 // window checks it.

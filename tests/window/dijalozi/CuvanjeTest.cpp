@@ -16,9 +16,9 @@
 #include <cmath>
 #include <variant>
 
-#include "window/ProbniProzor.h"
 #include "izvoz/Format.h"
 #include "support/Izvestaji.h"
+#include "window/ProbniProzor.h"
 
 namespace {
 
@@ -83,9 +83,10 @@ TEST_F(CuvanjeTest, SavesTheWholeProcedureInEachFormatByItsExtension) {
                            "Excel (*.xlsx)", "Moodle XML (*.xml)", "PDF (*.pdf)"}));
     // The quiz's one question is the task the window ran.
     const std::string kviz = Procitaj(Sacuvano(QStringLiteral("kviz.xml"))).toStdString();
-    EXPECT_EQ(kviz, izvoz::Zapisi(izvoz::Format::Moodle, {proracun::Zapis::ZnakIAp, 4,
-                                                           proracun::Operacija::Mnozenje, 5, -3},
-                                  ocekivan, vezba::BezPrevoda));
+    EXPECT_EQ(kviz,
+              izvoz::Zapisi(izvoz::Format::Moodle,
+                            {proracun::Zapis::ZnakIAp, 4, proracun::Operacija::Mnozenje, 5, -3},
+                            ocekivan, vezba::BezPrevoda));
 }
 
 TEST_F(CuvanjeTest, ANameWithoutAKnownExtensionGetsTheChosenFilters) {

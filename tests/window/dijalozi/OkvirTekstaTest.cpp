@@ -12,8 +12,8 @@
 
 #include "window/ProbniProzor.h"
 #include "window/dijalozi/OkvirTeksta.h"
-#include "window/izgled/Raspored.h"
 #include "window/dijalozi/Tekstovi.h"
+#include "window/izgled/Raspored.h"
 
 namespace {
 

@@ -13,8 +13,8 @@
 #include <QTest>
 #include <QTimer>
 
-#include "window/ProbniProzor.h"
 #include "prevodi/Jezik.h"
+#include "window/ProbniProzor.h"
 #include "window/izgled/Raspored.h"
 
 namespace {
@@ -216,9 +216,9 @@ TEST_F(JezikTest, TranslatedTextsFitTheirControlsAtEveryZoom) {
                 const int okvir =
                     2 * (dugme->style()->pixelMetric(QStyle::PM_ButtonMargin, nullptr, dugme) +
                          dugme->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, nullptr, dugme));
-                EXPECT_GE(dugme->width(),
-                          dugme->fontMetrics().size(Qt::TextShowMnemonic, dugme->text()).width() +
-                              okvir)
+                EXPECT_GE(
+                    dugme->width(),
+                    dugme->fontMetrics().size(Qt::TextShowMnemonic, dugme->text()).width() + okvir)
                     << ime.toStdString();
                 // The line's own spacing, 5 px at 100 %, less a pixel of rounding.
                 EXPECT_GE(brojac->x(), dugme->geometry().right() + Raspored::Skaliraj(5, procenat))

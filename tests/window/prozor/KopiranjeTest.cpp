@@ -7,10 +7,10 @@
 #include <QTest>
 #include <variant>
 
-#include "window/ProbniProzor.h"
 #include "izvoz/Format.h"
 #include "izvoz/Html.h"
 #include "support/Izvestaji.h"
+#include "window/ProbniProzor.h"
 
 namespace {
 

@@ -7,8 +7,8 @@
 #include <QTest>
 #include <map>
 
-#include "window/ProbniProzor.h"
 #include "prevodi/Jezik.h"
+#include "window/ProbniProzor.h"
 #include "window/prozor/LatinicniTasteri.h"
 
 namespace {
@@ -78,7 +78,8 @@ TEST_F(PristupniTasteriTest, NoTwoItemsOfAMenuOrARowShareAKeyInAnyLanguage) {
         ProveriGrupu(QStringLiteral("steps"), koraci);
         Izaberi({"Vezba"});
         Izvrsi(QStringLiteral("7"), QStringLiteral("2"));
-        ProveriGrupu(QStringLiteral("exercise"), Naslovi() + Dugmad({"Proveri", "Savet", "Pokazi"}));
+        ProveriGrupu(QStringLiteral("exercise"),
+                     Naslovi() + Dugmad({"Proveri", "Savet", "Pokazi"}));
         Izaberi({"Sve"});
     }
 }

@@ -5,11 +5,11 @@
 
 #include <QFontDatabase>
 #include <QHeaderView>
+#include <QImage>
 #include <QItemSelectionModel>
 #include <QPainter>
-#include <QStyledItemDelegate>
-#include <QImage>
 #include <QPalette>
+#include <QStyledItemDelegate>
 #include <QTreeWidgetItem>
 #include <functional>
 #include <memory>

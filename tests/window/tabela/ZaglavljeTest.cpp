@@ -43,9 +43,9 @@ TEST(ZaglavljeTabeleTest, DrawsFusionsSectionBackgroundPixelForPixel) {
         // The C column, a register of 8 bits, the comment; heights of every zoom step.
         for (const QSize velicina : {QSize(22, 19), QSize(96, 24), QSize(500, 29), QSize(96, 38),
                                      QSize(200, 7), QSize(1, 19)}) {
-            for (const auto polozaj : {QStyleOptionHeader::Beginning, QStyleOptionHeader::Middle,
-                                       QStyleOptionHeader::End,
-                                       QStyleOptionHeader::OnlyOneSection}) {
+            for (const auto polozaj :
+                 {QStyleOptionHeader::Beginning, QStyleOptionHeader::Middle,
+                  QStyleOptionHeader::End, QStyleOptionHeader::OnlyOneSection}) {
                 for (const Qt::Orientation smer : {Qt::Horizontal, Qt::Vertical}) {
                     for (const bool meta : {false, true}) {
                         QStyleOptionHeaderV2 opcija;
@@ -63,10 +63,10 @@ TEST(ZaglavljeTabeleTest, DrawsFusionsSectionBackgroundPixelForPixel) {
                         });
                         if (nasa != njegova) {
                             ++razlicitih;
-                            ADD_FAILURE() << velicina.width() << 'x' << velicina.height()
-                                          << " position " << polozaj << " orientation " << smer
-                                          << " drag target " << meta << " window "
-                                          << paleta.window().color().name().toStdString();
+                            ADD_FAILURE()
+                                << velicina.width() << 'x' << velicina.height() << " position "
+                                << polozaj << " orientation " << smer << " drag target " << meta
+                                << " window " << paleta.window().color().name().toStdString();
                         }
                     }
                 }

@@ -9,11 +9,11 @@
 #include <cmath>
 #include <string>
 
-#include "window/ProbniProzor.h"
 #include "proracun/Izracunaj.h"
+#include "window/ProbniProzor.h"
+#include "window/izgled/Tema.h"
 #include "window/vezba/PoljeRegistra.h"
 #include "window/vezba/SlucajanZadatak.h"
-#include "window/izgled/Tema.h"
 
 namespace {
 
@@ -269,7 +269,8 @@ TEST_F(VezbaTest, AStarRegistersFieldIsRightEmptyStarOrItsValue) {
     Klik("Pokazi");
     Upisi({"001", "*"}, "P0<-1 Oduzimanje uspesno.");
     Klik("Proveri");
-    EXPECT_TRUE(Poruka().startsWith(QString::fromUtf8("Vežba je gotova"))) << Poruka().toStdString();
+    EXPECT_TRUE(Poruka().startsWith(QString::fromUtf8("Vežba je gotova")))
+        << Poruka().toStdString();
 
     Izaberi({"Moduo"});
     Izvrsi(QStringLiteral("7"), QStringLiteral("2"));
@@ -293,7 +294,8 @@ TEST_F(VezbaTest, AShortFieldIsNamedAndSpendsNoTry) {
     OtvoriSedamKrozDva();
     Upisi({"1", "11"}, "Pomeranje ulevo");
     Klik("Proveri");
-    EXPECT_EQ(Poruka(), QString::fromUtf8("A ima 3 bita, upisano je 1. P ima 3 bita, upisano je 2."));
+    EXPECT_EQ(Poruka(),
+              QString::fromUtf8("A ima 3 bita, upisano je 1. P ima 3 bita, upisano je 2."));
     EXPECT_TRUE(Unos("A")->property("pogresniBitovi").toString().isEmpty());
     EXPECT_TRUE(Unos("P")->property("pogresniBitovi").toString().isEmpty());
     Upisi({"001", "111"}, "Pomeranje ulevo");
@@ -340,7 +342,8 @@ TEST_F(VezbaTest, TheSummaryListsTheRowsWrongAtTheFirstTry) {
         }
         Klik("Pokazi");
     }
-    EXPECT_TRUE(Poruka().endsWith(QString::fromUtf8("Pogrešno iz prvog pokušaja: redovi 1, 3 i 5.")))
+    EXPECT_TRUE(
+        Poruka().endsWith(QString::fromUtf8("Pogrešno iz prvog pokušaja: redovi 1, 3 i 5.")))
         << Poruka().toStdString();
 }
 

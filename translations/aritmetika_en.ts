@@ -1156,6 +1156,21 @@ Please verify the correct file name was given.</translation>
     </message>
 </context>
 <context>
+    <name>moduli</name>
+    <message>
+        <source>modul %1 nije mogao da se učita (nema fajla %2)</source>
+        <translation>module %1 could not be loaded (its file %2 is missing)</translation>
+    </message>
+    <message>
+        <source>modul %1 nije mogao da se učita (nema biblioteke %2 koja mu je potrebna)</source>
+        <translation>module %1 could not be loaded (the library %2 it needs is missing)</translation>
+    </message>
+    <message>
+        <source>modul %1 nije mogao da se učita (%2)</source>
+        <translation>module %1 could not be loaded (%2)</translation>
+    </message>
+</context>
+<context>
     <name>proracun</name>
     <message>
         <source>%1 = %2 binarno %3</source>

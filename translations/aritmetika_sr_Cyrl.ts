@@ -1157,6 +1157,21 @@ Please verify the correct file name was given.</source>
     </message>
 </context>
 <context>
+    <name>moduli</name>
+    <message>
+        <source>modul %1 nije mogao da se učita (nema fajla %2)</source>
+        <translation>модул %1 није могао да се учита (нема фајла %2)</translation>
+    </message>
+    <message>
+        <source>modul %1 nije mogao da se učita (nema biblioteke %2 koja mu je potrebna)</source>
+        <translation>модул %1 није могао да се учита (нема библиотеке %2 која му је потребна)</translation>
+    </message>
+    <message>
+        <source>modul %1 nije mogao da se učita (%2)</source>
+        <translation>модул %1 није могао да се учита (%2)</translation>
+    </message>
+</context>
+<context>
     <name>proracun</name>
     <message>
         <source>%1 = %2 binarno %3</source>

@@ -1923,5 +1923,17 @@ signs differ, the quotient is the value of register P negated.
         <source>Kolone registara su verovatno otvorene kao brojevi; otvorite ih kao tekst.</source>
         <translation>The register columns were probably opened as numbers; open them as text.</translation>
     </message>
+    <message>
+        <source>Red %1: %2</source>
+        <translation>Row %1: %2</translation>
+    </message>
+    <message>
+        <source>Vodeće nule su vraćene: kolone su bile otvorene kao brojevi.</source>
+        <translation>Leading zeros were put back: the columns had been opened as numbers.</translation>
+    </message>
+    <message>
+        <source>Tabela nema kolonu Br.; redovi su upareni po redosledu.</source>
+        <translation>The table has no No. column; its rows were matched in order.</translation>
+    </message>
 </context>
 </TS>

@@ -1926,5 +1926,17 @@ različitog znaka količnik je vrednost registra P sa promenom zanaka.
         <source>Kolone registara su verovatno otvorene kao brojevi; otvorite ih kao tekst.</source>
         <translation>Колоне регистара су вероватно отворене као бројеви; отворите их као текст.</translation>
     </message>
+    <message>
+        <source>Red %1: %2</source>
+        <translation>Ред %1: %2</translation>
+    </message>
+    <message>
+        <source>Vodeće nule su vraćene: kolone su bile otvorene kao brojevi.</source>
+        <translation>Водеће нуле су враћене: колоне су биле отворене као бројеви.</translation>
+    </message>
+    <message>
+        <source>Tabela nema kolonu Br.; redovi su upareni po redosledu.</source>
+        <translation>Табела нема колону Бр.; редови су упарени по редоследу.</translation>
+    </message>
 </context>
 </TS>

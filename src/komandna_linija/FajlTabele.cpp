@@ -135,6 +135,7 @@ FajlTabele ProcitajTabeluFajla(const QString& ime) {
     fajl.redovi.clear();
     if (tabela.greska == vezba::GreskaTabele::Nema) {
         fajl.redovi = std::move(tabela.redovi);
+        fajl.bezBroja = tabela.bezBroja;
     } else if (tabela.greska == vezba::GreskaTabele::BezRedova && !fajl.radnaSveska) {
         fajl.greska = NijeTabela(ime, tabela);
     } else {

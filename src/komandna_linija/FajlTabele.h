@@ -14,6 +14,8 @@ struct FajlTabele {
     QString greska;
     // Read as a workbook (.xlsx, .ods).
     bool radnaSveska = false;
+    // ProcitajTabeluFajla: the table has no "Br." column (vezba::Tabela).
+    bool bezBroja = false;
 };
 
 // Every row of the file, as ProcitajRedove or ProcitajRadnuSvesku gives

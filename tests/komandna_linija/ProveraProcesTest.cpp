@@ -135,7 +135,9 @@ TEST_F(Provera, BezVodecihNulaIZaglavlja) {
     }
     const Ishod ishod = Proveri(Fajl("tabela.csv", csv));
     EXPECT_EQ(ishod.status, 0) << csv;
-    EXPECT_EQ(ishod.izlaz, "Tačno: 13 od 13 redova.\n");
+    EXPECT_EQ(ishod.izlaz,
+              "Tačno: 13 od 13 redova.\n"
+              "Vodeće nule su vraćene: kolone su bile otvorene kao brojevi.\n");
 }
 
 TEST_F(Provera, FajlBezNastavka) {

@@ -416,6 +416,22 @@ the window, which also takes Qt&apos;s window options (-platform, -style, ...).<
     </message>
 </context>
 <context>
+    <name>PoljeRegistra</name>
+    <message>
+        <source>Pogrešan je bit %1.</source>
+        <translation>Bit %1 is wrong.</translation>
+    </message>
+    <message>
+        <source>Pogrešni su bitovi %1.</source>
+        <translation>Bits %1 are wrong.</translation>
+    </message>
+    <message>
+        <source>%1 i %2</source>
+        <comment>the last two items of a list</comment>
+        <translation>%1 and %2</translation>
+    </message>
+</context>
+<context>
     <name>Prozor</name>
     <message>
         <source>Mnozenje i deljenje celih brojeva</source>
@@ -801,6 +817,10 @@ Please verify the correct file name was given.</translation>
     <message>
         <source>Korak %1 od %2</source>
         <translation>Step %1 of %2</translation>
+    </message>
+    <message>
+        <source>Red %1: %2.</source>
+        <translation>Row %1: %2.</translation>
     </message>
 </context>
 <context>

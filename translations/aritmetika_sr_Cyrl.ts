@@ -416,6 +416,22 @@ koji prima i Qt-ove opcije prozora (-platform, -style, ...).</source>
     </message>
 </context>
 <context>
+    <name>PoljeRegistra</name>
+    <message>
+        <source>Pogrešan je bit %1.</source>
+        <translation>Погрешан је бит %1.</translation>
+    </message>
+    <message>
+        <source>Pogrešni su bitovi %1.</source>
+        <translation>Погрешни су битови %1.</translation>
+    </message>
+    <message>
+        <source>%1 i %2</source>
+        <comment>the last two items of a list</comment>
+        <translation>%1 и %2</translation>
+    </message>
+</context>
+<context>
     <name>Prozor</name>
     <message>
         <source>Mnozenje i deljenje celih brojeva</source>
@@ -801,6 +817,10 @@ Please verify the correct file name was given.</source>
     <message>
         <source>Korak %1 od %2</source>
         <translation>Корак %1 од %2</translation>
+    </message>
+    <message>
+        <source>Red %1: %2.</source>
+        <translation>Ред %1: %2.</translation>
     </message>
 </context>
 <context>

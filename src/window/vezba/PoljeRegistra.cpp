@@ -8,6 +8,7 @@
 #include <QPalette>
 #include <QRegularExpression>
 #include <QRegularExpressionValidator>
+#include <QStringList>
 #include <QStyle>
 #include <QStyleOptionFrame>
 #include <QTextCharFormat>
@@ -36,6 +37,31 @@ PoljeRegistra::PoljeRegistra(int sirina, QWidget* roditelj) : QLineEdit(roditelj
 void PoljeRegistra::OznaciPogresne(const QString& maska) {
     setProperty(ImeMaske, maska);
     NacrtajOznake();
+    OpisiPogresne();
+}
+
+// The wrong bits in words, as a screen reader reads them on the field:
+// bit 0 the last character of the mask, the highest named first.
+void PoljeRegistra::OpisiPogresne() {
+    const QString maska = Pogresni();
+    QStringList bitovi;
+    for (qsizetype i = 0; i < maska.size(); ++i) {
+        if (maska.at(i) == u'1') {
+            bitovi << QString::number(maska.size() - 1 - i);
+        }
+    }
+    QString opis;
+    if (bitovi.size() == 1) {
+        opis = tr("Pogrešan je bit %1.").arg(bitovi.front());
+    } else if (!bitovi.isEmpty()) {
+        const QString poslednji = bitovi.takeLast();
+        opis = tr("Pogrešni su bitovi %1.")
+                   .arg(tr("%1 i %2", "the last two items of a list")
+                            .arg(bitovi.join(QStringLiteral(", ")), poslednji));
+    }
+    if (accessibleDescription() != opis) {
+        setAccessibleDescription(opis);
+    }
 }
 
 QString PoljeRegistra::Pogresni() const { return property(ImeMaske).toString(); }
@@ -112,6 +138,9 @@ void PoljeRegistra::changeEvent(QEvent* dogadjaj) {
     }
     if (dogadjaj->type() == QEvent::FontChange || dogadjaj->type() == QEvent::StyleChange) {
         Poravnaj();
+    }
+    if (dogadjaj->type() == QEvent::LanguageChange) {
+        OpisiPogresne();
     }
 }
 

@@ -1,5 +1,6 @@
 // The exercise as a screen reader meets it: its fields named and in the
-// accessibility tree, each message announced as an alert.
+// accessibility tree, each message announced as an alert (a notification
+// before Qt 6.8).
 
 #include <QAccessible>
 #include <QAccessibleInterface>
@@ -50,7 +51,13 @@ protected:
         const QStringList bilo = najave;
         najave.clear();
         QAccessibleInterface* pristup = QAccessible::queryAccessibleInterface(Poruka());
-        return bilo == QStringList{tekst} && pristup->role() == QAccessible::AlertMessage &&
+#if QT_VERSION >= QT_VERSION_CHECK(6, 8, 0)
+        const QAccessible::Role uloga = QAccessible::AlertMessage;
+#else
+        // What Orca reads when it comes into view.
+        const QAccessible::Role uloga = QAccessible::Notification;
+#endif
+        return bilo == QStringList{tekst} && pristup->role() == uloga &&
                pristup->text(QAccessible::Name) == tekst;
     }
 

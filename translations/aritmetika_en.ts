@@ -1237,6 +1237,126 @@ Please verify the correct file name was given.</translation>
         <source>to je fascikla, a ne fajl</source>
         <translation>Is a directory</translation>
     </message>
+    <message>
+        <source>operacija nije dozvoljena</source>
+        <translation>Operation not permitted</translation>
+    </message>
+    <message>
+        <source>prekinuto signalom</source>
+        <translation>Interrupted system call</translation>
+    </message>
+    <message>
+        <source>greška ulaza ili izlaza</source>
+        <translation>Input/output error</translation>
+    </message>
+    <message>
+        <source>nema takvog uređaja ili adrese</source>
+        <translation>No such device or address</translation>
+    </message>
+    <message>
+        <source>neispravan opisnik fajla</source>
+        <translation>Bad file descriptor</translation>
+    </message>
+    <message>
+        <source>resurs trenutno nije dostupan</source>
+        <translation>Resource temporarily unavailable</translation>
+    </message>
+    <message>
+        <source>nema dovoljno memorije</source>
+        <translation>Cannot allocate memory</translation>
+    </message>
+    <message>
+        <source>neispravna adresa</source>
+        <translation>Bad address</translation>
+    </message>
+    <message>
+        <source>uređaj ili resurs je zauzet</source>
+        <translation>Device or resource busy</translation>
+    </message>
+    <message>
+        <source>fajl već postoji</source>
+        <translation>File exists</translation>
+    </message>
+    <message>
+        <source>fajl se ne može premestiti na drugi uređaj</source>
+        <translation>Invalid cross-device link</translation>
+    </message>
+    <message>
+        <source>nema takvog uređaja</source>
+        <translation>No such device</translation>
+    </message>
+    <message>
+        <source>deo putanje nije fascikla</source>
+        <translation>Not a directory</translation>
+    </message>
+    <message>
+        <source>neispravan argument</source>
+        <translation>Invalid argument</translation>
+    </message>
+    <message>
+        <source>u sistemu je otvoreno previše fajlova</source>
+        <translation>Too many open files in system</translation>
+    </message>
+    <message>
+        <source>otvoreno je previše fajlova</source>
+        <translation>Too many open files</translation>
+    </message>
+    <message>
+        <source>fajl je zauzet</source>
+        <translation>Text file busy</translation>
+    </message>
+    <message>
+        <source>u fajlu se ne može premeštati</source>
+        <translation>Illegal seek</translation>
+    </message>
+    <message>
+        <source>previše veza</source>
+        <translation>Too many links</translation>
+    </message>
+    <message>
+        <source>prekinuta cev</source>
+        <translation>Broken pipe</translation>
+    </message>
+    <message>
+        <source>ime fajla je predugačko</source>
+        <translation>File name too long</translation>
+    </message>
+    <message>
+        <source>nema slobodnih zaključavanja</source>
+        <translation>No locks available</translation>
+    </message>
+    <message>
+        <source>fascikla nije prazna</source>
+        <translation>Directory not empty</translation>
+    </message>
+    <message>
+        <source>previše nivoa simboličkih veza</source>
+        <translation>Too many levels of symbolic links</translation>
+    </message>
+    <message>
+        <source>vrednost je prevelika za tip podatka</source>
+        <translation>Value too large for defined data type</translation>
+    </message>
+    <message>
+        <source>operacija nije podržana</source>
+        <translation>Operation not supported</translation>
+    </message>
+    <message>
+        <source>vreme veze je isteklo</source>
+        <translation>Connection timed out</translation>
+    </message>
+    <message>
+        <source>zastareo opisnik fajla</source>
+        <translation>Stale file handle</translation>
+    </message>
+    <message>
+        <source>kvota diska je prekoračena</source>
+        <translation>Disk quota exceeded</translation>
+    </message>
+    <message>
+        <source>nepoznata greška sistema (%1)</source>
+        <translation>unknown system error (%1)</translation>
+    </message>
 </context>
 <context>
     <name>stranica</name>

@@ -1238,6 +1238,126 @@ Please verify the correct file name was given.</source>
         <source>to je fascikla, a ne fajl</source>
         <translation>то је фасцикла, а не фајл</translation>
     </message>
+    <message>
+        <source>operacija nije dozvoljena</source>
+        <translation>операција није дозвољена</translation>
+    </message>
+    <message>
+        <source>prekinuto signalom</source>
+        <translation>прекинуто сигналом</translation>
+    </message>
+    <message>
+        <source>greška ulaza ili izlaza</source>
+        <translation>грешка улаза или излаза</translation>
+    </message>
+    <message>
+        <source>nema takvog uređaja ili adrese</source>
+        <translation>нема таквог уређаја или адресе</translation>
+    </message>
+    <message>
+        <source>neispravan opisnik fajla</source>
+        <translation>неисправан описник фајла</translation>
+    </message>
+    <message>
+        <source>resurs trenutno nije dostupan</source>
+        <translation>ресурс тренутно није доступан</translation>
+    </message>
+    <message>
+        <source>nema dovoljno memorije</source>
+        <translation>нема довољно меморије</translation>
+    </message>
+    <message>
+        <source>neispravna adresa</source>
+        <translation>неисправна адреса</translation>
+    </message>
+    <message>
+        <source>uređaj ili resurs je zauzet</source>
+        <translation>уређај или ресурс је заузет</translation>
+    </message>
+    <message>
+        <source>fajl već postoji</source>
+        <translation>фајл већ постоји</translation>
+    </message>
+    <message>
+        <source>fajl se ne može premestiti na drugi uređaj</source>
+        <translation>фајл се не може преместити на други уређај</translation>
+    </message>
+    <message>
+        <source>nema takvog uređaja</source>
+        <translation>нема таквог уређаја</translation>
+    </message>
+    <message>
+        <source>deo putanje nije fascikla</source>
+        <translation>део путање није фасцикла</translation>
+    </message>
+    <message>
+        <source>neispravan argument</source>
+        <translation>неисправан аргумент</translation>
+    </message>
+    <message>
+        <source>u sistemu je otvoreno previše fajlova</source>
+        <translation>у систему је отворено превише фајлова</translation>
+    </message>
+    <message>
+        <source>otvoreno je previše fajlova</source>
+        <translation>отворено је превише фајлова</translation>
+    </message>
+    <message>
+        <source>fajl je zauzet</source>
+        <translation>фајл је заузет</translation>
+    </message>
+    <message>
+        <source>u fajlu se ne može premeštati</source>
+        <translation>у фајлу се не може премештати</translation>
+    </message>
+    <message>
+        <source>previše veza</source>
+        <translation>превише веза</translation>
+    </message>
+    <message>
+        <source>prekinuta cev</source>
+        <translation>прекинута цев</translation>
+    </message>
+    <message>
+        <source>ime fajla je predugačko</source>
+        <translation>име фајла је предугачко</translation>
+    </message>
+    <message>
+        <source>nema slobodnih zaključavanja</source>
+        <translation>нема слободних закључавања</translation>
+    </message>
+    <message>
+        <source>fascikla nije prazna</source>
+        <translation>фасцикла није празна</translation>
+    </message>
+    <message>
+        <source>previše nivoa simboličkih veza</source>
+        <translation>превише нивоа симболичких веза</translation>
+    </message>
+    <message>
+        <source>vrednost je prevelika za tip podatka</source>
+        <translation>вредност је превелика за тип податка</translation>
+    </message>
+    <message>
+        <source>operacija nije podržana</source>
+        <translation>операција није подржана</translation>
+    </message>
+    <message>
+        <source>vreme veze je isteklo</source>
+        <translation>време везе је истекло</translation>
+    </message>
+    <message>
+        <source>zastareo opisnik fajla</source>
+        <translation>застарео описник фајла</translation>
+    </message>
+    <message>
+        <source>kvota diska je prekoračena</source>
+        <translation>квота диска је прекорачена</translation>
+    </message>
+    <message>
+        <source>nepoznata greška sistema (%1)</source>
+        <translation>непозната грешка система (%1)</translation>
+    </message>
 </context>
 <context>
     <name>stranica</name>

@@ -390,12 +390,25 @@ TEST_F(Provera, CeoRazred) {
     EXPECT_EQ(jedan.izlaz, "Row 3 is missing.\nRight: 12 of 13 rows.\n");
     EXPECT_EQ(procitaj(ocene), "File,Right rows,Rows,Percent\r\n" + c + ",12,13,92\r\n");
 
-    // Grades that cannot be written leave the old file whole.
-    const Ishod neupisan = Pokreni(
-        QStringList{"--proveri", ana, "--ocene", folder_.filePath("nema/ocene.csv")} + Zadatak);
-    EXPECT_EQ(neupisan.status, 1);
-    EXPECT_EQ(neupisan.izlaz, "Tačno: 13 od 13 redova.\n");
-    EXPECT_EQ(neupisan.greske.rfind("Ispis nije uspeo: ", 0), 0U) << neupisan.greske;
+    // Grades that cannot be written leave the old file whole, and say why in
+    // the language chosen.
+    const struct {
+        const char* jezik;
+        std::string greske;
+    } neupisani[] = {
+        {"sr-Latn", "Ispis nije uspeo: nema takvog fajla ili fascikle\n"},
+        {"sr-Cyrl", "Испис није успео: нема таквог фајла или фасцикле\n"},
+        {"en", "Writing the output failed: No such file or directory\n"},
+    };
+    for (const auto& slucaj : neupisani) {
+        SCOPED_TRACE(slucaj.jezik);
+        const Ishod neupisan =
+            Pokreni(QStringList{"-j", QString::fromLatin1(slucaj.jezik), "--proveri", ana,
+                                "--ocene", folder_.filePath("nema/ocene.csv")} +
+                    Zadatak);
+        EXPECT_EQ(neupisan.status, 1);
+        EXPECT_EQ(neupisan.greske, slucaj.greske);
+    }
 
     const Ishod bezProvere = Pokreni(QStringList{"--ocene", ocene} + Zadatak);
     EXPECT_EQ(bezProvere.status, 2);

@@ -144,14 +144,6 @@ koji prima i Qt-ove opcije prozora (-platform, -style, ...).</source>
         <translation>Уз --kljuc наведите -o ФАЈЛ: кључ се уписује поред њега.</translation>
     </message>
     <message>
-        <source>Ocenjuje tabelu iz fajla (CSV, TSV, xlsx ili ods, kako ih program ili tabelarni program pišu) prema postupku A OP B; više fajlova (i posle prvog, pre A OP B) ili folder ocenjuje kao razred.</source>
-        <translation>Оцењује табелу из фајла (CSV, TSV, xlsx или ods, како их програм или табеларни програм пишу) према поступку A OP B; више фајлова (и после првог, пре A OP B) или фолдер оцењује као разред.</translation>
-    </message>
-    <message>
-        <source>Uz --proveri upisuje ocene u CSV fajl, po red za svaki fajl: ime, tačni redovi, redovi i procenat.</source>
-        <translation>Уз --proveri уписује оцене у CSV фајл, по ред за сваки фајл: име, тачни редови, редови и проценат.</translation>
-    </message>
-    <message>
         <source>Opcija --ocene ide samo uz --proveri.</source>
         <translation>Опција --ocene иде само уз --proveri.</translation>
     </message>
@@ -214,6 +206,14 @@ koji prima i Qt-ove opcije prozora (-platform, -style, ...).</source>
         <source>jezik</source>
         <comment>value name in --help</comment>
         <translation>језик</translation>
+    </message>
+    <message>
+        <source>Ocenjuje tabelu iz fajla (CSV, TSV, xlsx ili ods, kako ih program ili tabelarni program pišu) prema postupku A OP B; više fajlova (i posle prvog, pre A OP B) ili fasciklu ocenjuje kao razred.</source>
+        <translation>Оцењује табелу из фајла (CSV, TSV, xlsx или ods, како их програм или табеларни програм пишу) према поступку A OP B; више фајлова (и после првог, пре A OP B) или фасциклу оцењује као разред.</translation>
+    </message>
+    <message>
+        <source>Uz --proveri upisuje ocene u CSV fajl, po jedan red za svaki fajl: ime, tačni redovi, redovi i procenat.</source>
+        <translation>Уз --proveri уписује оцене у CSV фајл, по један ред за сваки фајл: име, тачни редови, редови и проценат.</translation>
     </message>
 </context>
 <context>
@@ -1140,10 +1140,6 @@ Please verify the correct file name was given.</source>
         <translation>Семе: %1</translation>
     </message>
     <message>
-        <source>Folder &quot;%1&quot; nema nijednu tabelu (.csv, .tsv, .xlsx, .ods).</source>
-        <translation>Фолдер &quot;%1&quot; нема ниједну табелу (.csv, .tsv, .xlsx, .ods).</translation>
-    </message>
-    <message>
         <source>Fajl,Tacnih redova,Redova,Procenat</source>
         <translation>Фајл,Тачних редова,Редова,Проценат</translation>
     </message>
@@ -1154,6 +1150,10 @@ Please verify the correct file name was given.</source>
     <message>
         <source>Fajl &quot;%1&quot; nema redova &quot;Zadatak k (...)&quot;: navedite A OP B.</source>
         <translation>Фајл &quot;%1&quot; нема редова &quot;Задатак k (...)&quot;: наведите A OP B.</translation>
+    </message>
+    <message>
+        <source>Fascikla &quot;%1&quot; nema nijednu tabelu (.csv, .tsv, .xlsx, .ods).</source>
+        <translation>Фасцикла &quot;%1&quot; нема ниједну табелу (.csv, .tsv, .xlsx, .ods).</translation>
     </message>
 </context>
 <context>
@@ -1707,7 +1707,7 @@ Deljenje:
 
 Dva broja zapisana u obliku znak i apsolutna vrednost se dele
 tako što im se prvo podele apsolutne vrednosti a posle se odredi
-znak proizvoda i ostatka po pravilima za određivanje znaka.
+znak količnika i ostatka po pravilima za određivanje znaka.
 Deljenje neoznacenih brojeva se vrši po sledećem algoritmu:
 Koriste se tri registra A,M,P.
 Deljenik se upisuje u registar P,u M delilac,a u A nula.

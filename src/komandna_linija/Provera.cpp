@@ -66,7 +66,7 @@ QStringList Fajlovi(const QStringList& imena, std::string& greske) {
         if (tabele.isEmpty()) {
             greske += QCoreApplication::translate(
                           "komandna_linija",
-                          "Folder \"%1\" nema nijednu tabelu (.csv, .tsv, .xlsx, .ods).")
+                          "Fascikla \"%1\" nema nijednu tabelu (.csv, .tsv, .xlsx, .ods).")
                           .arg(ime)
                           .toStdString() +
                       '\n';

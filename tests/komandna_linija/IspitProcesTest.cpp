@@ -97,7 +97,7 @@ TEST(Ispit, TheSheetStartsWithTheNameLineAndNamesEveryTask) {
     const Ishod engleski = Pokreni(
         {"--zadaci", "1", "--seme", "Ispit", "-z", "pk", "-b", "4", "--prazan", "-j", "en"});
     EXPECT_TRUE(engleski.izlaz.starts_with(
-        "Name and surname: ______  Index number: ______\n\nTask 1 (pk 4 "))
+        "Name: ______  Student ID: ______\n\nTask 1 (pk 4 "))
         << engleski.izlaz;
     const Ishod cirilica = Pokreni(
         {"--zadaci", "1", "--seme", "Ispit", "-z", "pk", "-b", "4", "--prazan", "-j", "sr-Cyrl"});

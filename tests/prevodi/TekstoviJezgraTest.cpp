@@ -141,7 +141,7 @@ TEST(TekstoviJezgra, ADivisionReadsInEachLanguage) {
          "Поступак израчунавања",
          "sr-Cyrl"},
         {Jezik::En,
-         {"A = 7 binary 0111", "B = 2 binary 0010", "Result = 3 binary 0011"},
+         {"A = 7, binary 0111", "B = 2, binary 0010", "Result = 3, binary 0011"},
          {"No.", "M", "A", "P", "Comment"},
          {"Initial state", "Shift left", "Subtract A = A-M", "P0<-0. Restore A", "Shift left",
           "Subtract A = A-M", "P0<-0. Restore A", "Shift left", "Subtract A = A-M", "P0<-1",

@@ -97,7 +97,7 @@ the window, which also takes Qt&apos;s window options (-platform, -style, ...).<
     </message>
     <message>
         <source>Uz --prazan i -o upisuje i ključ, popunjen postupak, u fajl istog imena sa &quot;-kljuc&quot; pre nastavka (ispit.tex, ispit-kljuc.tex).</source>
-        <translation>With --prazan and -o, writes the key as well, the procedure filled in, to the file of the same name with &quot;-kljuc&quot; before the extension (ispit.tex, ispit-kljuc.tex).</translation>
+        <translation>With --prazan and -o, writes the key as well, the procedure filled in, to the file of the same name with &quot;-key&quot; before the extension (exam.tex, exam-key.tex).</translation>
     </message>
     <message>
         <source>Umesto A OP B izvlači N zadataka (od 1 do 50) za zapis i veličinu -z i -b, svaki pod naslovom &quot;Zadatak k (...)&quot;.</source>
@@ -383,6 +383,11 @@ the window, which also takes Qt&apos;s window options (-platform, -style, ...).<
     <message>
         <source>Ime i prezime: ______  Indeks: ______</source>
         <translation>Name: ______  Student ID: ______</translation>
+    </message>
+    <message>
+        <source>-kljuc</source>
+        <comment>the key&apos;s file name: ispit.tex gives ispit-kljuc.tex</comment>
+        <translation>-key</translation>
     </message>
 </context>
 <context>

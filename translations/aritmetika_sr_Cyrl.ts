@@ -97,7 +97,7 @@ koji prima i Qt-ove opcije prozora (-platform, -style, ...).</source>
     </message>
     <message>
         <source>Uz --prazan i -o upisuje i ključ, popunjen postupak, u fajl istog imena sa &quot;-kljuc&quot; pre nastavka (ispit.tex, ispit-kljuc.tex).</source>
-        <translation>Уз --prazan и -o уписује и кључ, попуњен поступак, у фајл истог имена са &quot;-kljuc&quot; пре наставка (ispit.tex, ispit-kljuc.tex).</translation>
+        <translation>Уз --prazan и -o уписује и кључ, попуњен поступак, у фајл истог имена са &quot;-кључ&quot; пре наставка (ispit.tex, ispit-кључ.tex).</translation>
     </message>
     <message>
         <source>Umesto A OP B izvlači N zadataka (od 1 do 50) za zapis i veličinu -z i -b, svaki pod naslovom &quot;Zadatak k (...)&quot;.</source>
@@ -383,6 +383,11 @@ koji prima i Qt-ove opcije prozora (-platform, -style, ...).</source>
     <message>
         <source>Ime i prezime: ______  Indeks: ______</source>
         <translation>Име и презиме: ______  Индекс: ______</translation>
+    </message>
+    <message>
+        <source>-kljuc</source>
+        <comment>the key&apos;s file name: ispit.tex gives ispit-kljuc.tex</comment>
+        <translation>-кључ</translation>
     </message>
 </context>
 <context>

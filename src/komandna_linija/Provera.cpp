@@ -135,7 +135,7 @@ std::vector<Ocenjen> Oceni(const vezba::Vezba* vezba, const QStringList& fajlovi
             linije = zadaci->linije;
             tacno = zadaci->sveTacno;
         } else if (tabela.greska.isEmpty() && vezba != nullptr) {
-            ocenjen.ocena = vezba::Oceni(*vezba, tabela.redovi, komentari);
+            ocenjen.ocena = vezba::Oceni(*vezba, tabela.redovi, komentari, tabela.bezBroja);
             linije = ocenjen.ocena->Linije(*vezba, PrevediVezbu, PrevediVezbuBroja, objasni);
             tacno = ocenjen.ocena->SveTacno();
         } else if (tabela.greska.isEmpty()) {
@@ -193,8 +193,8 @@ QString UpisiOcene(const QString& ime, const std::vector<Ocenjen>& ocenjeni) {
 
 }  // namespace
 
-vezba::Ocena OceniRedove(const vezba::Vezba& vezba, const vezba::Redovi& redovi) {
-    return vezba::Oceni(vezba, redovi, KomentariNaDrugimJezicima(vezba));
+vezba::Ocena OceniRedove(const vezba::Vezba& vezba, const vezba::Redovi& redovi, bool bezBroja) {
+    return vezba::Oceni(vezba, redovi, KomentariNaDrugimJezicima(vezba), bezBroja);
 }
 
 std::vector<std::string> LinijeOcene(const vezba::Ocena& ocena, const vezba::Vezba& vezba) {

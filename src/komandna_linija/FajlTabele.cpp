@@ -3,7 +3,9 @@
 #include <QCoreApplication>
 #include <QFile>
 #include <cerrno>
-#include <cstdio>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
 #include <memory>
 #include <optional>
 #include <string>
@@ -11,6 +13,7 @@
 
 #include "komandna_linija/RadnaSveska.h"
 #include "prevodi/RazlogSistema.h"
+#include "upis/VidljivoIme.h"
 
 namespace komandna_linija {
 
@@ -23,29 +26,42 @@ using namespace Qt::Literals::StringLiterals;
 constexpr std::size_t NajvecaTabela = std::size_t{1} << 20U;
 
 struct Zatvori {
-    void operator()(std::FILE* fajl) const noexcept { (void)std::fclose(fajl); }
+    void operator()(const int* opisnik) const noexcept { (void)::close(*opisnik); }
 };
 
-// The file's bytes, or why they cannot be had.
+// The file's bytes, or why they cannot be had. Opened without waiting, so
+// that a FIFO or a device is refused at once, not read (it could block
+// forever or never end).
 std::variant<std::string, QString> Procitaj(const QString& ime) {
     const auto razlog = [] { return prevodi::RazlogSistema(errno); };
-    const std::unique_ptr<std::FILE, Zatvori> fajl(
-        std::fopen(QFile::encodeName(ime).constData(), "rb"));
-    if (!fajl) {
+    const int opisnik = ::open(QFile::encodeName(ime).constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+    if (opisnik < 0) {
         return razlog();
+    }
+    const std::unique_ptr<const int, Zatvori> zatvori(&opisnik);
+    struct stat opis {};
+    if (::fstat(opisnik, &opis) != 0) {
+        return razlog();
+    }
+    if (!S_ISREG(opis.st_mode)) {
+        return S_ISDIR(opis.st_mode) ? prevodi::RazlogSistema(EISDIR)
+                                     : QCoreApplication::translate("komandna_linija", "nije običan fajl");
     }
     std::string bajtovi;
     constexpr std::size_t Komad = 1U << 16U;
     std::string komad(Komad, '\0');
     while (bajtovi.size() <= NajvecaTabela) {
-        const std::size_t procitano = std::fread(komad.data(), 1, komad.size(), fajl.get());
-        bajtovi.append(komad, 0, procitano);
-        if (procitano < komad.size()) {
+        const ssize_t procitano = ::read(opisnik, komad.data(), komad.size());
+        if (procitano < 0 && errno == EINTR) {
+            continue;
+        }
+        if (procitano < 0) {
+            return razlog();
+        }
+        if (procitano == 0) {
             break;
         }
-    }
-    if (std::ferror(fajl.get()) != 0) {
-        return razlog();
+        bajtovi.append(komad, 0, static_cast<std::size_t>(procitano));
     }
     return bajtovi;
 }
@@ -69,14 +85,19 @@ std::string PrevediVezbu(const char* izvor) {
     return QCoreApplication::translate("vezba", izvor).toStdString();
 }
 
+// The name as the messages print it: control characters escaped.
+QString Prikaz(const QString& ime) {
+    return QString::fromStdString(upis::VidljivoIme(QFile::encodeName(ime).toStdString()));
+}
+
 QString NemaTabele(const QString& ime) {
     return QCoreApplication::translate("komandna_linija", "Fajl \"%1\" nema tabelu postupka.")
-        .arg(ime);
+        .arg(Prikaz(ime));
 }
 
 QString NijeTabela(const QString& ime, const vezba::Tabela& tabela) {
     return QCoreApplication::translate("komandna_linija", "Fajl \"%1\" nije tabela: %2.")
-        .arg(ime, QString::fromStdString(vezba::OpisGreske(tabela, PrevediVezbu)));
+        .arg(Prikaz(ime), QString::fromStdString(vezba::OpisGreske(tabela, PrevediVezbu)));
 }
 
 }  // namespace
@@ -87,14 +108,14 @@ FajlTabele ProcitajFajlTabele(const QString& ime, bool sviListovi) {
     if (const auto* razlog = std::get_if<QString>(&sadrzaj)) {
         fajl.greska =
             QCoreApplication::translate("komandna_linija", "Fajl \"%1\" ne može da se pročita: %2.")
-                .arg(ime, *razlog);
+                .arg(Prikaz(ime), *razlog);
         return fajl;
     }
     const auto& bajtovi = std::get<std::string>(sadrzaj);
     if (bajtovi.size() > NajvecaTabela) {
         fajl.greska = QCoreApplication::translate("komandna_linija",
                                                   "Fajl \"%1\" nije tabela: veći je od 1 MiB.")
-                          .arg(ime);
+                          .arg(Prikaz(ime));
         return fajl;
     }
     if (JeZip(bajtovi) || ImeRadneSveske(ime)) {

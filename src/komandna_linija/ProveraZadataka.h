@@ -1,6 +1,8 @@
 #pragma once
 
 #include <QString>
+#include <cstddef>
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <vector>
@@ -16,6 +18,14 @@ struct OcenaZadataka {
     std::vector<std::string> linije;
     // The rows right and the rows of every task, for the grades' file.
     vezba::Ocena ukupno;
+    // Each task's rows right and rows, in the file's order, for the
+    // gradebook's columns.
+    struct Zadatak {
+        std::int32_t broj = 0;
+        std::size_t tacnih = 0;
+        std::size_t redova = 0;
+    };
+    std::vector<Zadatak> zadaci;
     // Every task right, no row of any missing or extra.
     bool sveTacno = true;
 };

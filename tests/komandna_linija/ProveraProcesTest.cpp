@@ -363,7 +363,8 @@ TEST_F(Provera, CeoRazred) {
         return fajl.open(QIODevice::ReadOnly) ? fajl.readAll().toStdString() : std::string("?");
     };
 
-    // The folder: its table files in name order, not its subfolders.
+    // The folder: its table files graded in name order; every other entry
+    // (a text file, a subfolder) named with why it is not graded.
     const Ishod razred =
         Pokreni(QStringList{"--proveri", folder_.filePath("razred"), "--ocene", ocene} + Zadatak);
     EXPECT_EQ(razred.status, 2);
@@ -371,11 +372,27 @@ TEST_F(Provera, CeoRazred) {
     const std::string b = boris.toStdString();
     const std::string c = ceca.toStdString();
     const std::string d = dejan.toStdString();
+    const std::string beleske = folder_.filePath("razred/beleske.txt").toStdString();
+    const std::string stari = folder_.filePath("razred/stari").toStdString();
     EXPECT_EQ(razred.izlaz, a + ": Tačno: 13 od 13 redova.\n" + b + ": Tačno: 13 od 13 redova.\n" +
                                 c + ": Nedostaje red 3.\n" + c + ": Tačno: 12 od 13 redova.\n");
-    EXPECT_EQ(razred.greske, "Fajl \"" + d + "\" nema tabelu postupka.\n");
-    EXPECT_EQ(procitaj(ocene), "Fajl,Tacnih redova,Redova,Procenat\r\n" + a + ",13,13,100\r\n" + b +
-                                   ",13,13,100\r\n" + c + ",12,13,92\r\n" + d + ",,,\r\n");
+    const std::string nijeTabela =
+        "Fajl \"" + beleske + "\" nije ocenjen: nije tabela (.csv, .tsv, .xlsx, .ods).";
+    const std::string nemaTabelu = "Fajl \"" + d + "\" nema tabelu postupka.";
+    const std::string nijeObican = "Fajl \"" + stari + "\" nije ocenjen: nije običan fajl.";
+    EXPECT_EQ(razred.greske, nijeTabela + '\n' + nemaTabelu + '\n' + nijeObican + '\n');
+    const std::string zaglavlje =
+        "Fajl,Student,Indeks,Seme,Tacnih redova,Redova,Procenat,Napomena\r\n";
+    const auto napomena = [](std::string tekst) {
+        for (std::size_t i = tekst.find('"'); i != std::string::npos; i = tekst.find('"', i + 2)) {
+            tekst.insert(i, 1, '"');
+        }
+        return '"' + tekst + '"';
+    };
+    EXPECT_EQ(procitaj(ocene), zaglavlje + a + ",,,,13,13,100,\r\n" + beleske + ",,,,,,," +
+                                   napomena(nijeTabela) + "\r\n" + b + ",,,,13,13,100,\r\n" + c +
+                                   ",,,,12,13,92,\r\n" + d + ",,,,,,," + napomena(nemaTabelu) +
+                                   "\r\n" + stari + ",,,,,,," + napomena(nijeObican) + "\r\n");
 
     // Files named one by one (a shell's pattern), the first after --proveri.
     const Ishod dva = Pokreni(QStringList{"--proveri", ana, boris} + Zadatak);
@@ -388,7 +405,8 @@ TEST_F(Provera, CeoRazred) {
         Pokreni(QStringList{"-j", "en", "--proveri", ceca, "--ocene", ocene} + Zadatak);
     EXPECT_EQ(jedan.status, 1);
     EXPECT_EQ(jedan.izlaz, "Row 3 is missing.\nRight: 12 of 13 rows.\n");
-    EXPECT_EQ(procitaj(ocene), "File,Right rows,Rows,Percent\r\n" + c + ",12,13,92\r\n");
+    EXPECT_EQ(procitaj(ocene), "File,Student,Index,Seed,Right rows,Rows,Percent,Note\r\n" + c +
+                                   ",,,,12,13,92,\r\n");
 
     // Grades that cannot be written leave the old file whole.
     const Ishod neupisan = Pokreni(

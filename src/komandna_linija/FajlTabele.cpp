@@ -95,6 +95,16 @@ QString NemaTabele(const QString& ime) {
         .arg(Prikaz(ime));
 }
 
+QString Ostecen(const QString& ime, const std::string& deo) {
+    const QString razlog =
+        deo.empty()
+            ? QCoreApplication::translate("komandna_linija", "nije cela zip arhiva")
+            : QCoreApplication::translate("komandna_linija", "deo \"%1\" ne može da se pročita")
+                  .arg(QString::fromStdString(upis::VidljivoIme(deo)));
+    return QCoreApplication::translate("komandna_linija", "Fajl \"%1\" je oštećen: %2.")
+        .arg(Prikaz(ime), razlog);
+}
+
 QString NijeTabela(const QString& ime, const vezba::Tabela& tabela) {
     return QCoreApplication::translate("komandna_linija", "Fajl \"%1\" nije tabela: %2.")
         .arg(Prikaz(ime), QString::fromStdString(vezba::OpisGreske(tabela, PrevediVezbu)));
@@ -120,11 +130,25 @@ FajlTabele ProcitajFajlTabele(const QString& ime, bool sviListovi) {
     }
     if (JeZip(bajtovi) || ImeRadneSveske(ime)) {
         fajl.radnaSveska = true;
-        std::optional<vezba::Redovi> redovi = ProcitajRadnuSvesku(bajtovi, sviListovi);
-        if (!redovi) {
-            fajl.greska = NemaTabele(ime);
-        } else {
-            fajl.redovi = std::move(*redovi);
+        ProcitanaSveska sveska = ProcitajRadnuSvesku(bajtovi, sviListovi);
+        switch (sveska.greska) {
+            case ProcitanaSveska::Greska::Nema:
+                fajl.redovi = std::move(sveska.redovi);
+                break;
+            case ProcitanaSveska::Greska::NemaLista:
+                fajl.greska = NemaTabele(ime);
+                break;
+            case ProcitanaSveska::Greska::Ostecena:
+                fajl.greska = Ostecen(ime, sveska.deo);
+                break;
+            case ProcitanaSveska::Greska::Prevelika:
+                fajl.greska =
+                    QCoreApplication::translate("komandna_linija",
+                                                "Fajl \"%1\" je prevelik: raspakovan bi zauzeo "
+                                                "više od %2 MiB.")
+                        .arg(Prikaz(ime))
+                        .arg(sveska.granica);
+                break;
         }
         return fajl;
     }

@@ -1156,6 +1156,21 @@ Please verify the correct file name was given.</translation>
     </message>
 </context>
 <context>
+    <name>moduli</name>
+    <message>
+        <source>modul %1 nije mogao da se učita (nema fajla %2)</source>
+        <translation>module %1 could not be loaded (its file %2 is missing)</translation>
+    </message>
+    <message>
+        <source>modul %1 nije mogao da se učita (nema biblioteke %2 koja mu je potrebna)</source>
+        <translation>module %1 could not be loaded (the library %2 it needs is missing)</translation>
+    </message>
+    <message>
+        <source>modul %1 nije mogao da se učita (%2)</source>
+        <translation>module %1 could not be loaded (%2)</translation>
+    </message>
+</context>
+<context>
     <name>proracun</name>
     <message>
         <source>%1 = %2 binarno %3</source>
@@ -1907,6 +1922,18 @@ signs differ, the quotient is the value of register P negated.
     <message>
         <source>Kolone registara su verovatno otvorene kao brojevi; otvorite ih kao tekst.</source>
         <translation>The register columns were probably opened as numbers; open them as text.</translation>
+    </message>
+    <message>
+        <source>Red %1: %2</source>
+        <translation>Row %1: %2</translation>
+    </message>
+    <message>
+        <source>Vodeće nule su vraćene: kolone su bile otvorene kao brojevi.</source>
+        <translation>Leading zeros were put back: the columns had been opened as numbers.</translation>
+    </message>
+    <message>
+        <source>Tabela nema kolonu Br.; redovi su upareni po redosledu.</source>
+        <translation>The table has no No. column; its rows were matched in order.</translation>
     </message>
 </context>
 </TS>

@@ -1157,6 +1157,21 @@ Please verify the correct file name was given.</source>
     </message>
 </context>
 <context>
+    <name>moduli</name>
+    <message>
+        <source>modul %1 nije mogao da se učita (nema fajla %2)</source>
+        <translation>модул %1 није могао да се учита (нема фајла %2)</translation>
+    </message>
+    <message>
+        <source>modul %1 nije mogao da se učita (nema biblioteke %2 koja mu je potrebna)</source>
+        <translation>модул %1 није могао да се учита (нема библиотеке %2 која му је потребна)</translation>
+    </message>
+    <message>
+        <source>modul %1 nije mogao da se učita (%2)</source>
+        <translation>модул %1 није могао да се учита (%2)</translation>
+    </message>
+</context>
+<context>
     <name>proracun</name>
     <message>
         <source>%1 = %2 binarno %3</source>
@@ -1910,6 +1925,18 @@ različitog znaka količnik je vrednost registra P sa promenom zanaka.
     <message>
         <source>Kolone registara su verovatno otvorene kao brojevi; otvorite ih kao tekst.</source>
         <translation>Колоне регистара су вероватно отворене као бројеви; отворите их као текст.</translation>
+    </message>
+    <message>
+        <source>Red %1: %2</source>
+        <translation>Ред %1: %2</translation>
+    </message>
+    <message>
+        <source>Vodeće nule su vraćene: kolone su bile otvorene kao brojevi.</source>
+        <translation>Водеће нуле су враћене: колоне су биле отворене као бројеви.</translation>
+    </message>
+    <message>
+        <source>Tabela nema kolonu Br.; redovi su upareni po redosledu.</source>
+        <translation>Табела нема колону Бр.; редови су упарени по редоследу.</translation>
     </message>
 </context>
 </TS>

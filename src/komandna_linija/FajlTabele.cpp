@@ -12,6 +12,7 @@
 #include <variant>
 
 #include "komandna_linija/RadnaSveska.h"
+#include "prevodi/RazlogModula.h"
 #include "prevodi/RazlogSistema.h"
 #include "upis/VidljivoIme.h"
 
@@ -90,6 +91,11 @@ QString Prikaz(const QString& ime) {
     return QString::fromStdString(upis::VidljivoIme(QFile::encodeName(ime).toStdString()));
 }
 
+QString NeMozeDaSeProcita(const QString& ime, const QString& razlog) {
+    return QCoreApplication::translate("komandna_linija", "Fajl \"%1\" ne može da se pročita: %2.")
+        .arg(Prikaz(ime), razlog);
+}
+
 QString NemaTabele(const QString& ime) {
     return QCoreApplication::translate("komandna_linija", "Fajl \"%1\" nema tabelu postupka.")
         .arg(Prikaz(ime));
@@ -116,9 +122,7 @@ FajlTabele ProcitajFajlTabele(const QString& ime, bool sviListovi) {
     FajlTabele fajl;
     const std::variant<std::string, QString> sadrzaj = Procitaj(ime);
     if (const auto* razlog = std::get_if<QString>(&sadrzaj)) {
-        fajl.greska =
-            QCoreApplication::translate("komandna_linija", "Fajl \"%1\" ne može da se pročita: %2.")
-                .arg(Prikaz(ime), *razlog);
+        fajl.greska = NeMozeDaSeProcita(ime, *razlog);
         return fajl;
     }
     const auto& bajtovi = std::get<std::string>(sadrzaj);
@@ -130,6 +134,12 @@ FajlTabele ProcitajFajlTabele(const QString& ime, bool sviListovi) {
     }
     if (JeZip(bajtovi) || ImeRadneSveske(ime)) {
         fajl.radnaSveska = true;
+        // Without its reader no workbook can be opened: that is the reason
+        // to give, not the workbook's.
+        if (const std::optional<QString> razlog = prevodi::RazlogModula(ModulCitacaRadnihSvesaka)) {
+            fajl.greska = NeMozeDaSeProcita(ime, *razlog);
+            return fajl;
+        }
         ProcitanaSveska sveska = ProcitajRadnuSvesku(bajtovi, sviListovi);
         switch (sveska.greska) {
             case ProcitanaSveska::Greska::Nema:
@@ -170,6 +180,7 @@ FajlTabele ProcitajTabeluFajla(const QString& ime) {
     fajl.redovi.clear();
     if (tabela.greska == vezba::GreskaTabele::Nema) {
         fajl.redovi = std::move(tabela.redovi);
+        fajl.bezBroja = tabela.bezBroja;
     } else if (tabela.greska == vezba::GreskaTabele::BezRedova && !fajl.radnaSveska) {
         fajl.greska = NijeTabela(ime, tabela);
     } else {

@@ -272,7 +272,7 @@ std::vector<Ocenjen> Oceni(const vezba::Vezba* vezba, const std::vector<Stavka>&
             linije = zadaci->linije;
             tacno = zadaci->sveTacno;
         } else if (tabela.greska.isEmpty() && vezba != nullptr) {
-            ocenjen.ocena = vezba::Oceni(*vezba, tabela.redovi, komentari);
+            ocenjen.ocena = vezba::Oceni(*vezba, tabela.redovi, komentari, tabela.bezBroja);
             linije = ocenjen.ocena->Linije(*vezba, PrevediVezbu, PrevediVezbuBroja, objasni);
             tacno = ocenjen.ocena->SveTacno();
         } else if (tabela.greska.isEmpty()) {
@@ -372,8 +372,8 @@ QString UpisiOcene(const QString& ime, const std::vector<Ocenjen>& ocenjeni, con
 
 }  // namespace
 
-vezba::Ocena OceniRedove(const vezba::Vezba& vezba, const vezba::Redovi& redovi) {
-    return vezba::Oceni(vezba, redovi, KomentariNaDrugimJezicima(vezba));
+vezba::Ocena OceniRedove(const vezba::Vezba& vezba, const vezba::Redovi& redovi, bool bezBroja) {
+    return vezba::Oceni(vezba, redovi, KomentariNaDrugimJezicima(vezba), bezBroja);
 }
 
 std::vector<std::string> LinijeOcene(const vezba::Ocena& ocena, const vezba::Vezba& vezba) {
@@ -401,12 +401,20 @@ Odgovor ProveriTabelu(const Argumenti& argumenti) {
     const std::vector<Stavka> stavke = Fajlovi(argumenti.proveri(), dnevnik, odgovor.greska);
     bool neprocitan = !odgovor.greska.empty();
     std::vector<Ocenjen> ocenjeni;
-    const std::vector<FajlTabele> tabele = ProcitajSve(stavke);
+    std::vector<FajlTabele> tabele = ProcitajSve(stavke);
     std::vector<std::optional<OcenaZadataka>> poZadacima;
     bool imaTabela = false;
     for (std::size_t i = 0; i < tabele.size(); ++i) {
-        poZadacima.push_back(stavke[i].razlog.isEmpty() ? OceniZadatkeFajla(stavke[i].ime)
-                                                        : std::nullopt);
+        QString greskaSvih;
+        poZadacima.push_back(stavke[i].razlog.isEmpty()
+                                 ? OceniZadatkeFajla(stavke[i].ime, &greskaSvih)
+                                 : std::nullopt);
+        // A workbook whose every sheet cannot be read is not graded by its
+        // first alone.
+        if (tabele[i].greska.isEmpty() && tabele[i].radnaSveska && !greskaSvih.isEmpty()) {
+            tabele[i].greska = greskaSvih;
+            tabele[i].redovi.clear();
+        }
         if (!tabele[i].greska.isEmpty() && !poZadacima.back()) {
             odgovor.greska += (tabele[i].greska + u'\n').toStdString();
             neprocitan = true;

@@ -37,7 +37,7 @@ void Oceni(const zadaci::DeoFajla& deo, OcenaZadataka& zbir) {
     if (tabela.greska != vezba::GreskaTabele::Nema) {
         tabela.redovi.clear();
     }
-    const vezba::Ocena ocena = OceniRedove(vezba, tabela.redovi);
+    const vezba::Ocena ocena = OceniRedove(vezba, tabela.redovi, tabela.bezBroja);
     for (const std::string& linija : LinijeOcene(ocena, vezba)) {
         zbir.linije.push_back(SaZadatkom(broj, linija));
     }
@@ -50,9 +50,12 @@ void Oceni(const zadaci::DeoFajla& deo, OcenaZadataka& zbir) {
 
 }  // namespace
 
-std::optional<OcenaZadataka> OceniZadatkeFajla(const QString& ime) {
+std::optional<OcenaZadataka> OceniZadatkeFajla(const QString& ime, QString* greska) {
     const FajlTabele fajl = ProcitajFajlTabele(ime, true);
     if (!fajl.greska.isEmpty()) {
+        if (greska != nullptr) {
+            *greska = fajl.greska;
+        }
         return std::nullopt;
     }
     const std::vector<zadaci::DeoFajla> delovi = zadaci::DeoFajla::Podeli(fajl.redovi);

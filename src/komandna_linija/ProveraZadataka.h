@@ -35,7 +35,10 @@ struct OcenaZadataka {
 // comments right in any of the program's languages; a part without a
 // table has every row missing, and a task the run refuses says so after its
 // "Zadatak k: ". nullopt when the file cannot be read or has no title line.
-[[nodiscard]] std::optional<OcenaZadataka> OceniZadatkeFajla(const QString& ime);
+// greska, where given, gets the message of a file whose sheets cannot all
+// be read (damaged, or past the bounds), though its first could.
+[[nodiscard]] std::optional<OcenaZadataka> OceniZadatkeFajla(const QString& ime,
+                                                             QString* greska = nullptr);
 
 // For a file graded without A OP B that names no task.
 [[nodiscard]] QString NemaZadataka(const QString& ime);

@@ -4,9 +4,13 @@
 #include <string>
 #include <string_view>
 
+#include "moduli/Modul.h"
 #include "vezba/Tabela.h"
 
 namespace komandna_linija {
+
+// The module that holds the reader (CitacRadneSveske) and libzip.
+extern const moduli::Modul ModulCitacaRadnihSvesaka;
 
 // A workbook read: its rows, or why it gives none.
 struct ProcitanaSveska {

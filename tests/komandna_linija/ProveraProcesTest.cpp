@@ -7,6 +7,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QProcess>
 #include <QString>
 #include <QStringList>
 #include <QTemporaryDir>
@@ -134,7 +135,9 @@ TEST_F(Provera, BezVodecihNulaIZaglavlja) {
     }
     const Ishod ishod = Proveri(Fajl("tabela.csv", csv));
     EXPECT_EQ(ishod.status, 0) << csv;
-    EXPECT_EQ(ishod.izlaz, "Tačno: 13 od 13 redova.\n");
+    EXPECT_EQ(ishod.izlaz,
+              "Tačno: 13 od 13 redova.\n"
+              "Vodeće nule su vraćene: kolone su bile otvorene kao brojevi.\n");
 }
 
 TEST_F(Provera, FajlBezNastavka) {
@@ -421,3 +424,55 @@ TEST_F(Provera, CeoRazred) {
 }
 
 }  // namespace
+
+// The program copied with modules beside it (where the package puts them,
+// seen from the program) that need a library nobody has: grading and
+// writing a workbook name the module and what it lacks, never the workbook.
+TEST(NeucitanModul, GradingAndWritingNameTheModuleAndWhy) {
+    using namespace Qt::Literals::StringLiterals;
+    const QTemporaryDir folder;
+    ASSERT_TRUE(folder.isValid());
+    const QString program = folder.filePath(u"bin/aritmetika"_s);
+    const QString moduli =
+        QDir::cleanPath(folder.filePath(u"bin/"_s + QStringLiteral(MODULI_PREMA_PROGRAMU)));
+    ASSERT_TRUE(QDir().mkpath(folder.filePath(u"bin"_s)) && QDir().mkpath(moduli));
+    ASSERT_TRUE(QFile::copy(QStringLiteral(ARITMETIKA), program));
+    for (const char* ime : {"citac_radnih_svesaka.so", "pisac_xlsx.so"}) {
+        ASSERT_TRUE(QFile::copy(QStringLiteral(MODUL_BEZ_BIBLIOTEKE),
+                                moduli + u'/' + QString::fromLatin1(ime)));
+    }
+    const QString radna = folder.filePath(u"rad.xlsx"_s);
+    {
+        QFile fajl(radna);
+        ASSERT_TRUE(fajl.open(QIODevice::WriteOnly));
+        fajl.write("PK\x03\x04 a workbook it cannot open");
+    }
+    const auto pokreni = [&](const QStringList& argumenti) {
+        QProcess proces;
+        proces.start(program, argumenti);
+        EXPECT_TRUE(proces.waitForFinished(60000));
+        return Ishod{proces.exitCode(), proces.readAllStandardOutput().toStdString(),
+                     proces.readAllStandardError().toStdString()};
+    };
+    const Ishod ocena = pokreni({u"--proveri"_s, radna, u"5"_s, u"x"_s, u"3"_s});
+    EXPECT_EQ(ocena.status, 2);
+    EXPECT_EQ(ocena.greske, "Fajl \"" + radna.toStdString() +
+                                "\" ne može da se pročita: modul citac_radnih_svesaka nije mogao "
+                                "da se učita (nema biblioteke libnestala_biblioteka.so koja mu je "
+                                "potrebna).\n");
+    const Ishod engleski =
+        pokreni({u"-j"_s, u"en"_s, u"--proveri"_s, radna, u"5"_s, u"x"_s, u"3"_s});
+    EXPECT_EQ(engleski.status, 2);
+    EXPECT_NE(engleski.greske.find("module citac_radnih_svesaka could not be loaded (the library "
+                                   "libnestala_biblioteka.so it needs is missing)"),
+              std::string::npos)
+        << engleski.greske;
+    const Ishod pisanje = pokreni(
+        {u"-f"_s, u"xlsx"_s, u"-o"_s, folder.filePath(u"izlaz.xlsx"_s), u"5"_s, u"x"_s, u"3"_s});
+    EXPECT_EQ(pisanje.status, 1);
+    EXPECT_NE(pisanje.greske.find("Xlsx nije napisan: modul pisac_xlsx nije mogao da se učita "
+                                  "(nema biblioteke libnestala_biblioteka.so koja mu je potrebna)"),
+              std::string::npos)
+        << pisanje.greske;
+    EXPECT_FALSE(QFile::exists(folder.filePath(u"izlaz.xlsx"_s)));
+}

@@ -394,8 +394,7 @@ QString TekstOds(QXmlStreamReader& xml, Budzet& budzet) {
                 if (xml.name() == "p"_L1 || xml.name() == "h"_L1) {
                     tekst += paragrafa++ > 0 ? u"\n"_s : QString();
                 } else if (xml.name() == "s"_L1) {
-                    const auto blanko =
-                        static_cast<qsizetype>(Puta(xml, "c"_L1, NajviseKolona));
+                    const auto blanko = static_cast<qsizetype>(Puta(xml, "c"_L1, NajviseKolona));
                     budzet.Tekst(blanko);
                     tekst += QString(blanko, u' ');
                 } else if (xml.name() == "tab"_L1) {

@@ -1,11 +1,11 @@
 #include "komandna_linija/FajlTabele.h"
 
-#include <QCoreApplication>
-#include <QFile>
-#include <cerrno>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
+#include <QCoreApplication>
+#include <QFile>
+#include <cerrno>
 #include <memory>
 #include <optional>
 #include <string>
@@ -35,7 +35,8 @@ struct Zatvori {
 // forever or never end).
 std::variant<std::string, QString> Procitaj(const QString& ime) {
     const auto razlog = [] { return prevodi::RazlogSistema(errno); };
-    const int opisnik = ::open(QFile::encodeName(ime).constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+    const int opisnik =
+        ::open(QFile::encodeName(ime).constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
     if (opisnik < 0) {
         return razlog();
     }
@@ -45,8 +46,9 @@ std::variant<std::string, QString> Procitaj(const QString& ime) {
         return razlog();
     }
     if (!S_ISREG(opis.st_mode)) {
-        return S_ISDIR(opis.st_mode) ? prevodi::RazlogSistema(EISDIR)
-                                     : QCoreApplication::translate("komandna_linija", "nije običan fajl");
+        return S_ISDIR(opis.st_mode)
+                   ? prevodi::RazlogSistema(EISDIR)
+                   : QCoreApplication::translate("komandna_linija", "nije običan fajl");
     }
     std::string bajtovi;
     constexpr std::size_t Komad = 1U << 16U;

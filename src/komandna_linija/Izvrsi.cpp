@@ -92,8 +92,8 @@ int Napisi(const Argumenti& argumenti, const Sadrzaj& sadrzaj) {
     }
     std::vector<upis::Fajl> fajlovi;
     if (argumenti.kljuc()) {
-        fajlovi.push_back({QFile::encodeName(Ispit::ImeKljuca(argumenti.izlaz())).toStdString(),
-                           sadrzaj.kljuc});
+        fajlovi.push_back(
+            {QFile::encodeName(Ispit::ImeKljuca(argumenti.izlaz())).toStdString(), sadrzaj.kljuc});
     }
     fajlovi.push_back({QFile::encodeName(argumenti.izlaz()).toStdString(), sadrzaj.ispis});
     return Upisi(fajlovi);

@@ -1,18 +1,18 @@
 #include "komandna_linija/Provera.h"
 
-#include <QCoreApplication>
-#include <QDir>
-#include <QFileInfo>
-#include <QFile>
-#include <QStringList>
 #include <dirent.h>
 #include <sys/stat.h>
+#include <QCoreApplication>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
 #include <QString>
+#include <QStringList>
 #include <algorithm>
 #include <array>
+#include <atomic>
 #include <cerrno>
 #include <memory>
-#include <atomic>
 #include <optional>
 #include <thread>
 #include <variant>
@@ -26,10 +26,10 @@
 #include "prevodi/RazlogUpisa.h"
 #include "prevodi/SviJezici.h"
 #include "prevodi/TekstoviJezgra.h"
-#include "vezba/Ocena.h"
-#include "vezba/Vezba.h"
 #include "upis/CeoUpis.h"
 #include "upis/VidljivoIme.h"
+#include "vezba/Ocena.h"
+#include "vezba/Vezba.h"
 
 namespace komandna_linija {
 
@@ -115,10 +115,9 @@ struct Dnevnik {
 };
 
 bool ImeTabele(const QString& ime) {
-    return std::ranges::any_of(std::array{".csv"_L1, ".tsv"_L1, ".xlsx"_L1, ".ods"_L1},
-                               [&ime](QLatin1StringView nastavak) {
-                                   return ime.endsWith(nastavak, Qt::CaseInsensitive);
-                               });
+    return std::ranges::any_of(
+        std::array{".csv"_L1, ".tsv"_L1, ".xlsx"_L1, ".ods"_L1},
+        [&ime](QLatin1StringView nastavak) { return ime.endsWith(nastavak, Qt::CaseInsensitive); });
 }
 
 struct ZatvoriFolder {
@@ -166,13 +165,13 @@ void Folder(const QString& ime, const Dnevnik& dnevnik, std::vector<Stavka>& sta
         if (!upis::JeUtf8(bajtovi.toStdString())) {
             stavka.razlog = QCoreApplication::translate("komandna_linija", "ime nije u kodu UTF-8");
         } else if (!vodi && ::lstat(celo.constData(), &veza) == 0 && S_ISLNK(veza.st_mode)) {
-            stavka.razlog = QCoreApplication::translate("komandna_linija",
-                                                        "simbolička veza ne vodi do fajla");
+            stavka.razlog =
+                QCoreApplication::translate("komandna_linija", "simbolička veza ne vodi do fajla");
         } else if (vodi && !S_ISREG(opis.st_mode)) {
             stavka.razlog = QCoreApplication::translate("komandna_linija", "nije običan fajl");
         } else if (!ImeTabele(naziv)) {
-            stavka.razlog = QCoreApplication::translate(
-                "komandna_linija", "nije tabela (.csv, .tsv, .xlsx, .ods)");
+            stavka.razlog = QCoreApplication::translate("komandna_linija",
+                                                        "nije tabela (.csv, .tsv, .xlsx, .ods)");
         }
         imaTabelu = imaTabelu || ImeTabele(naziv);
         if (!stavka.razlog.isEmpty()) {
@@ -182,19 +181,18 @@ void Folder(const QString& ime, const Dnevnik& dnevnik, std::vector<Stavka>& sta
         stavke.push_back(std::move(stavka));
     }
     if (!imaTabelu) {
-        greske += QCoreApplication::translate(
-                      "komandna_linija",
-                      "Folder \"%1\" nema nijednu tabelu (.csv, .tsv, .xlsx, .ods).")
-                      .arg(Prikaz(put))
-                      .toStdString() +
-                  '\n';
+        greske +=
+            QCoreApplication::translate(
+                "komandna_linija", "Folder \"%1\" nema nijednu tabelu (.csv, .tsv, .xlsx, .ods).")
+                .arg(Prikaz(put))
+                .toStdString() +
+            '\n';
     }
 }
 
 // The files to grade, folders opened; a folder without a table file is
 // said on standard error.
-std::vector<Stavka> Fajlovi(const QStringList& imena, const Dnevnik& dnevnik,
-                            std::string& greske) {
+std::vector<Stavka> Fajlovi(const QStringList& imena, const Dnevnik& dnevnik, std::string& greske) {
     std::vector<Stavka> stavke;
     for (const QString& ime : imena) {
         struct stat opis {};
@@ -286,8 +284,7 @@ std::vector<Ocenjen> Oceni(const vezba::Vezba* vezba, const std::vector<Stavka>&
             linije.insert(linije.begin(), tabela.napomena.toStdString());
             ocenjen.napomena = tabela.napomena;
         }
-        const std::string ime =
-            saImenom ? (ocenjen.prikaz + u": "_s).toStdString() : std::string();
+        const std::string ime = saImenom ? (ocenjen.prikaz + u": "_s).toStdString() : std::string();
         for (const std::string& linija : linije) {
             odgovor.izlaz += ime + linija + '\n';
         }
@@ -329,12 +326,18 @@ QString TekstDnevnika(const std::vector<Ocenjen>& ocenjeni, const QString& seme)
     for (const Ocenjen& fajl : ocenjeni) {
         zadataka = std::max(zadataka, fajl.zadaci.size());
     }
-    QStringList zaglavlje{Kolona("Fajl"), Kolona("Student"), Kolona("Indeks"), Kolona("Seme")};
+    QStringList zaglavlje{Kolona(QT_TRANSLATE_NOOP("komandna_linija", "Fajl")),
+                          Kolona(QT_TRANSLATE_NOOP("komandna_linija", "Student")),
+                          Kolona(QT_TRANSLATE_NOOP("komandna_linija", "Indeks")),
+                          Kolona(QT_TRANSLATE_NOOP("komandna_linija", "Seme"))};
     for (std::size_t k = 1; k <= zadataka; ++k) {
-        zaglavlje << Kolona("Zadatak %1: tacnih").arg(k) << Kolona("Zadatak %1: redova").arg(k);
+        zaglavlje << Kolona(QT_TRANSLATE_NOOP("komandna_linija", "Zadatak %1: tacnih")).arg(k)
+                  << Kolona(QT_TRANSLATE_NOOP("komandna_linija", "Zadatak %1: redova")).arg(k);
     }
-    zaglavlje << Kolona("Tacnih redova") << Kolona("Redova") << Kolona("Procenat")
-              << Kolona("Napomena");
+    zaglavlje << Kolona(QT_TRANSLATE_NOOP("komandna_linija", "Tacnih redova"))
+              << Kolona(QT_TRANSLATE_NOOP("komandna_linija", "Redova"))
+              << Kolona(QT_TRANSLATE_NOOP("komandna_linija", "Procenat"))
+              << Kolona(QT_TRANSLATE_NOOP("komandna_linija", "Napomena"));
     QString csv = zaglavlje.join(u',') + u"\r\n"_s;
     for (const Ocenjen& fajl : ocenjeni) {
         QStringList polja{PoljeCsv(fajl.prikaz), {}, {}, PoljeCsv(seme)};
@@ -436,7 +439,8 @@ Odgovor ProveriTabelu(const Argumenti& argumenti) {
     const auto neocenjeni = [&](const QString& zasto) {
         for (std::size_t i = 0; i < stavke.size(); ++i) {
             const QString& greska = tabele[i].greska;
-            ocenjeni.push_back({stavke[i].prikaz, std::nullopt, {}, greska.isEmpty() ? zasto : greska});
+            ocenjeni.push_back(
+                {stavke[i].prikaz, std::nullopt, {}, greska.isEmpty() ? zasto : greska});
         }
         upisiOcene();
         return odgovor;

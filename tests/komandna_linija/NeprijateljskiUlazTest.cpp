@@ -135,8 +135,8 @@ TEST_F(PosebniFajlovi, NikadSeNeZamenjuju) {
     }
     const Ishod proveri = Pokreni(QStringList{"--proveri", fifo_} + Zadatak);
     EXPECT_EQ(proveri.status, 2);
-    EXPECT_EQ(proveri.greske, "Fajl \"" + fifo_.toStdString() +
-                                  "\" ne može da se pročita: nije običan fajl.\n");
+    EXPECT_EQ(proveri.greske,
+              "Fajl \"" + fifo_.toStdString() + "\" ne može da se pročita: nije običan fajl.\n");
 }
 
 // --ocene never writes over a file being graded.
@@ -170,7 +170,9 @@ TEST_F(PosebniFajlovi, SvakiUnosFolderaDobijaRed) {
     Napisi(u("rad.docx"), "PK\x03\x04");
     ASSERT_EQ(::mkfifo(QFile::encodeName(u("cev.csv")).constData(), 0600), 0);
     ASSERT_EQ(::symlink("nema.csv", QFile::encodeName(u("veza.csv")).constData()), 0);
-    const QByteArray latin1 = QFile::encodeName(razred) + "/\xe8" "ika.csv";
+    const QByteArray latin1 = QFile::encodeName(razred) +
+                              "/\xe8"
+                              "ika.csv";
     std::FILE* fajl = std::fopen(latin1.constData(), "wb");
     ASSERT_NE(fajl, nullptr);
     (void)std::fclose(fajl);
@@ -190,8 +192,8 @@ TEST_F(PosebniFajlovi, SvakiUnosFolderaDobijaRed) {
     EXPECT_EQ(ishod.status, 2);
     const std::string r = razred.toStdString() + '/';
     const std::string tacno = ": Tačno: 13 od 13 redova.\n";
-    EXPECT_EQ(ishod.izlaz, r + "\\x1b[2Jesc.csv" + tacno + r + "=1+1.csv" + tacno + r +
-                               "ana.csv" + tacno);
+    EXPECT_EQ(ishod.izlaz,
+              r + "\\x1b[2Jesc.csv" + tacno + r + "=1+1.csv" + tacno + r + "ana.csv" + tacno);
     const std::vector<std::string> razlozi{
         "Fajl \"" + r + "bomba.ods\" je prevelik: raspakovan bi zauzeo više od 256 MiB.",
         "Fajl \"" + r + "cev.csv\" nije ocenjen: nije običan fajl.",
@@ -215,10 +217,10 @@ TEST_F(PosebniFajlovi, SvakiUnosFolderaDobijaRed) {
 
     // Named as the shell gives it, in the folder: the cell a spreadsheet
     // would take for a formula begins with an apostrophe.
-    EXPECT_EQ(Pokreni(QStringList{"--proveri", "=1+1.csv", "-", "--ocene", "ocene.csv"} + Zadatak,
-                      razred)
-                  .status,
-              2);
+    EXPECT_EQ(
+        Pokreni(QStringList{"--proveri", "=1+1.csv", "-", "--ocene", "ocene.csv"} + Zadatak, razred)
+            .status,
+        2);
     const std::string relativno = Procitaj(ocene);
     EXPECT_NE(relativno.find("\r\n'=1+1.csv,,,,13,13,100,\r\n'-,,,,,,,"), std::string::npos)
         << relativno;

@@ -217,18 +217,25 @@ TEST_F(Provera, FajlKojiNijeTabela) {
               "Fajl \"" + prazan.toStdString() + "\" nije tabela: nema nijednog reda.\n");
     EXPECT_EQ(Proveri(Fajl("kontrolni", "0,1\x07\n")).status, 2);
 
-    // The program's other formats hold no table it reads, nor does a
-    // workbook that cannot be opened.
+    // The program's other formats hold no table it reads; a workbook that
+    // is no whole zip archive is damaged.
     const std::string tekst = Pokreni(Zadatak).izlaz;
     const std::string html = Pokreni(QStringList{"-f", "html"} + Zadatak).izlaz;
     const std::string md = Pokreni(QStringList{"-f", "md"} + Zadatak).izlaz;
-    for (const QString& fajl : {Fajl("tabela.txt", tekst), Fajl("tabela.html", html),
-                                Fajl("tabela.md", md), Fajl("tabela.xlsx", "Br.,M\n0,1\n"),
-                                Fajl("pokvaren", std::string("PK\x03\x04\x14\0\0\0", 8))}) {
+    for (const QString& fajl :
+         {Fajl("tabela.txt", tekst), Fajl("tabela.html", html), Fajl("tabela.md", md)}) {
         const Ishod ishod = Proveri(fajl);
         EXPECT_EQ(ishod.status, 2);
         EXPECT_EQ(ishod.izlaz, "");
         EXPECT_EQ(ishod.greske, "Fajl \"" + fajl.toStdString() + "\" nema tabelu postupka.\n");
+    }
+    for (const QString& fajl : {Fajl("tabela.xlsx", "Br.,M\n0,1\n"),
+                                Fajl("pokvaren", std::string("PK\x03\x04\x14\0\0\0", 8))}) {
+        const Ishod ishod = Proveri(fajl);
+        EXPECT_EQ(ishod.status, 2);
+        EXPECT_EQ(ishod.izlaz, "");
+        EXPECT_EQ(ishod.greske,
+                  "Fajl \"" + fajl.toStdString() + "\" je oštećen: nije cela zip arhiva.\n");
     }
 }
 
@@ -408,8 +415,8 @@ TEST_F(Provera, CeoRazred) {
         Pokreni(QStringList{"-j", "en", "--proveri", ceca, "--ocene", ocene} + Zadatak);
     EXPECT_EQ(jedan.status, 1);
     EXPECT_EQ(jedan.izlaz, "Row 3 is missing.\nRight: 12 of 13 rows.\n");
-    EXPECT_EQ(procitaj(ocene), "File,Student,Index,Seed,Right rows,Rows,Percent,Note\r\n" + c +
-                                   ",,,,12,13,92,\r\n");
+    EXPECT_EQ(procitaj(ocene),
+              "File,Student,Index,Seed,Right rows,Rows,Percent,Note\r\n" + c + ",,,,12,13,92,\r\n");
 
     // Grades that cannot be written leave the old file whole.
     const Ishod neupisan = Pokreni(

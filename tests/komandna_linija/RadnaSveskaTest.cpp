@@ -13,8 +13,8 @@
 #include <fstream>
 #include <iterator>
 #include <optional>
-#include <string_view>
 #include <string>
+#include <string_view>
 #include <utility>
 #include <variant>
 #include <vector>
@@ -72,10 +72,9 @@ TEST(RadnaSveska, XlsxDeljeniIObogaceniTekstoviIBrojevi) {
          R"(<c r="C4"><f>1E+31</f><v>1.0000000000000001E+31</v></c><c t="str"><v>Bez akcije</v></c>)"
          R"(</row></sheetData></worksheet>)"},
     });
-    EXPECT_EQ(Redovi_(sveska),
-              (Redovi{{"Br.", "", "M"},
-                      {"", "", "0"},
-                      {"10", "0010 ", "1.0000000000000001E+31", "Bez akcije"}}));
+    EXPECT_EQ(Redovi_(sveska), (Redovi{{"Br.", "", "M"},
+                                       {"", "", "0"},
+                                       {"10", "0010 ", "1.0000000000000001E+31", "Bez akcije"}}));
 }
 
 TEST(RadnaSveska, OdsPonovljeneCelijeIBeleske) {
@@ -100,8 +99,7 @@ TEST(RadnaSveska, OdsPonovljeneCelijeIBeleske) {
          R"(</table:table-cell></table:table-row></table:table>)"
          R"(</office:spreadsheet></office:body></office:document-content>)"},
     });
-    EXPECT_EQ(Redovi_(sveska),
-              (Redovi{{"A = 7"}, {"0", "001", "001", "", "A  =\nA+M"}}));
+    EXPECT_EQ(Redovi_(sveska), (Redovi{{"A = 7"}, {"0", "001", "001", "", "A  =\nA+M"}}));
 }
 
 TEST(RadnaSveska, NijeRadnaSveska) {
@@ -127,8 +125,9 @@ TEST(RadnaSveska, NijeRadnaSveska) {
 TEST(RadnaSveska, SveskaPrekoGranica) {
     const std::string ods = R"(<office:document-content xmlns:office="o" xmlns:table="t")"
                             R"( xmlns:text="x"><office:body><office:spreadsheet><table:table>)";
-    const std::string kraj = "</table:table></office:spreadsheet></office:body>"
-                             "</office:document-content>";
+    const std::string kraj =
+        "</table:table></office:spreadsheet></office:body>"
+        "</office:document-content>";
     const std::string dugTekst(4000, 'A');
     std::string blanko = "<table:table-row><table:table-cell><text:p>";
     for (int i = 0; i < 200000; ++i) {
@@ -152,24 +151,23 @@ TEST(RadnaSveska, SveskaPrekoGranica) {
     knjiga += "</sheets></workbook>";
     const std::string veze = R"(<Relationships><Relationship Id="rId1" Target="veliki.xml"/>)"
                              "</Relationships>";
-    const std::string veliki =
-        "<worksheet><sheetData>" + std::string(std::size_t{4} << 20U, ' ') +
-        "</sheetData></worksheet>";
+    const std::string veliki = "<worksheet><sheetData>" + std::string(std::size_t{4} << 20U, ' ') +
+                               "</sheetData></worksheet>";
     const std::vector<std::pair<const char*, std::string>> slucajevi{
         {"ods: a row of long cells repeated across the sheet",
          Arhiva({{"content.xml",
-                  ods + R"(<table:table-row table:number-rows-repeated="100000">)"
-                        R"(<table:table-cell table:number-columns-repeated="1024"><text:p>)" +
+                  ods +
+                      R"(<table:table-row table:number-rows-repeated="100000">)"
+                      R"(<table:table-cell table:number-columns-repeated="1024"><text:p>)" +
                       dugTekst + "</text:p></table:table-cell></table:table-row>" + kraj}})},
         {"ods: a cell of repeated blanks", Arhiva({{"content.xml", ods + blanko + kraj}})},
         {"xlsx: one shared string in every cell",
          Arhiva({{"xl/workbook.xml", "<workbook/>"},
                  {"xl/sharedStrings.xml", deljeni},
                  {"xl/worksheets/sheet1.xml", listDeljenih}})},
-        {"xlsx: every sheet the same large part",
-         Arhiva({{"xl/workbook.xml", knjiga},
-                 {"xl/_rels/workbook.xml.rels", veze},
-                 {"xl/veliki.xml", veliki}})},
+        {"xlsx: every sheet the same large part", Arhiva({{"xl/workbook.xml", knjiga},
+                                                          {"xl/_rels/workbook.xml.rels", veze},
+                                                          {"xl/veliki.xml", veliki}})},
         {"a part larger than 64 MiB",
          Arhiva({{"content.xml", ods + std::string(std::size_t{65} << 20U, ' ') + kraj}})},
     };

@@ -17,8 +17,8 @@
 #include <QString>
 #include <QStringList>
 #include <QTemporaryDir>
-#include <cerrno>
 #include <algorithm>
+#include <cerrno>
 #include <cstdio>
 #include <cstring>
 #include <string>
@@ -65,8 +65,8 @@ public:
         put_ = folder_.filePath(QStringLiteral("disk"));
         QDir().mkpath(put_);
         const std::string opcije = "size=" + std::to_string(kib) + "k,mode=0777";
-        montiran_ = ::mount("tmpfs", put_.toLocal8Bit().constData(), "tmpfs", 0,
-                            opcije.c_str()) == 0;
+        montiran_ =
+            ::mount("tmpfs", put_.toLocal8Bit().constData(), "tmpfs", 0, opcije.c_str()) == 0;
         EXPECT_TRUE(montiran_) << "mount: " << std::strerror(errno);
     }
     ~PunDisk() {
@@ -94,8 +94,7 @@ public:
         }
         std::clearerr(fajl);
         (void)std::fclose(fajl);
-        ASSERT_EQ(::truncate(ime.constData(),
-                             std::max(0L, upisano - static_cast<long>(slobodno))),
+        ASSERT_EQ(::truncate(ime.constData(), std::max(0L, upisano - static_cast<long>(slobodno))),
                   0);
     }
 

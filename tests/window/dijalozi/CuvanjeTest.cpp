@@ -1,6 +1,7 @@
 // Saving the whole procedure from the window, in each format, through the
 // replaced save dialog.
 
+#include <sys/stat.h>
 #include <QApplication>
 #include <QDir>
 #include <QFile>
@@ -13,7 +14,6 @@
 #include <QTemporaryDir>
 #include <QTimer>
 #include <QTreeView>
-#include <sys/stat.h>
 
 #include <cmath>
 #include <variant>

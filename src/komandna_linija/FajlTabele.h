@@ -12,6 +12,9 @@ struct FajlTabele {
     // The message naming the file as given, for standard error; empty when
     // the file was read.
     QString greska;
+    // A line the grading prints before its own (a text read in another
+    // code than UTF-8), empty when there is none.
+    QString napomena;
     // Read as a workbook (.xlsx, .ods).
     bool radnaSveska = false;
     // ProcitajTabeluFajla: the table has no "Br." column (vezba::Tabela).

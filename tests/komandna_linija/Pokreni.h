@@ -17,13 +17,14 @@ struct Ishod {
     std::string greske;
 };
 
-inline Ishod Pokreni(const QStringList& argumenti) {
+inline Ishod Pokreni(const QStringList& argumenti, const QString& folder = QString()) {
     QProcessEnvironment okruzenje = QProcessEnvironment::systemEnvironment();
     for (const char* promenljiva : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM"}) {
         okruzenje.remove(QString::fromLatin1(promenljiva));
     }
     QProcess proces;
     proces.setProcessEnvironment(okruzenje);
+    proces.setWorkingDirectory(folder);
     proces.start(QStringLiteral(ARITMETIKA), argumenti);
     if (!proces.waitForFinished(60000) || proces.exitStatus() != QProcess::NormalExit) {
         ADD_FAILURE() << "the program did not finish: " << proces.errorString().toStdString();

@@ -217,18 +217,25 @@ TEST_F(Provera, FajlKojiNijeTabela) {
               "Fajl \"" + prazan.toStdString() + "\" nije tabela: nema nijednog reda.\n");
     EXPECT_EQ(Proveri(Fajl("kontrolni", "0,1\x07\n")).status, 2);
 
-    // The program's other formats hold no table it reads, nor does a
-    // workbook that cannot be opened.
+    // The program's other formats hold no table it reads; a workbook that
+    // is no whole zip archive is damaged.
     const std::string tekst = Pokreni(Zadatak).izlaz;
     const std::string html = Pokreni(QStringList{"-f", "html"} + Zadatak).izlaz;
     const std::string md = Pokreni(QStringList{"-f", "md"} + Zadatak).izlaz;
-    for (const QString& fajl : {Fajl("tabela.txt", tekst), Fajl("tabela.html", html),
-                                Fajl("tabela.md", md), Fajl("tabela.xlsx", "Br.,M\n0,1\n"),
-                                Fajl("pokvaren", std::string("PK\x03\x04\x14\0\0\0", 8))}) {
+    for (const QString& fajl :
+         {Fajl("tabela.txt", tekst), Fajl("tabela.html", html), Fajl("tabela.md", md)}) {
         const Ishod ishod = Proveri(fajl);
         EXPECT_EQ(ishod.status, 2);
         EXPECT_EQ(ishod.izlaz, "");
         EXPECT_EQ(ishod.greske, "Fajl \"" + fajl.toStdString() + "\" nema tabelu postupka.\n");
+    }
+    for (const QString& fajl : {Fajl("tabela.xlsx", "Br.,M\n0,1\n"),
+                                Fajl("pokvaren", std::string("PK\x03\x04\x14\0\0\0", 8))}) {
+        const Ishod ishod = Proveri(fajl);
+        EXPECT_EQ(ishod.status, 2);
+        EXPECT_EQ(ishod.izlaz, "");
+        EXPECT_EQ(ishod.greske,
+                  "Fajl \"" + fajl.toStdString() + "\" je oštećen: nije cela zip arhiva.\n");
     }
 }
 
@@ -366,7 +373,8 @@ TEST_F(Provera, CeoRazred) {
         return fajl.open(QIODevice::ReadOnly) ? fajl.readAll().toStdString() : std::string("?");
     };
 
-    // The folder: its table files in name order, not its subfolders.
+    // The folder: its table files graded in name order; every other entry
+    // (a text file, a subfolder) named with why it is not graded.
     const Ishod razred =
         Pokreni(QStringList{"--proveri", folder_.filePath("razred"), "--ocene", ocene} + Zadatak);
     EXPECT_EQ(razred.status, 2);
@@ -374,11 +382,27 @@ TEST_F(Provera, CeoRazred) {
     const std::string b = boris.toStdString();
     const std::string c = ceca.toStdString();
     const std::string d = dejan.toStdString();
+    const std::string beleske = folder_.filePath("razred/beleske.txt").toStdString();
+    const std::string stari = folder_.filePath("razred/stari").toStdString();
     EXPECT_EQ(razred.izlaz, a + ": Tačno: 13 od 13 redova.\n" + b + ": Tačno: 13 od 13 redova.\n" +
                                 c + ": Nedostaje red 3.\n" + c + ": Tačno: 12 od 13 redova.\n");
-    EXPECT_EQ(razred.greske, "Fajl \"" + d + "\" nema tabelu postupka.\n");
-    EXPECT_EQ(procitaj(ocene), "Fajl,Tacnih redova,Redova,Procenat\r\n" + a + ",13,13,100\r\n" + b +
-                                   ",13,13,100\r\n" + c + ",12,13,92\r\n" + d + ",,,\r\n");
+    const std::string nijeTabela =
+        "Fajl \"" + beleske + "\" nije ocenjen: nije tabela (.csv, .tsv, .xlsx, .ods).";
+    const std::string nemaTabelu = "Fajl \"" + d + "\" nema tabelu postupka.";
+    const std::string nijeObican = "Fajl \"" + stari + "\" nije ocenjen: nije običan fajl.";
+    EXPECT_EQ(razred.greske, nijeTabela + '\n' + nemaTabelu + '\n' + nijeObican + '\n');
+    const std::string zaglavlje =
+        "Fajl,Student,Indeks,Seme,Tacnih redova,Redova,Procenat,Napomena\r\n";
+    const auto napomena = [](std::string tekst) {
+        for (std::size_t i = tekst.find('"'); i != std::string::npos; i = tekst.find('"', i + 2)) {
+            tekst.insert(i, 1, '"');
+        }
+        return '"' + tekst + '"';
+    };
+    EXPECT_EQ(procitaj(ocene), zaglavlje + a + ",,,,13,13,100,\r\n" + beleske + ",,,,,,," +
+                                   napomena(nijeTabela) + "\r\n" + b + ",,,,13,13,100,\r\n" + c +
+                                   ",,,,12,13,92,\r\n" + d + ",,,,,,," + napomena(nemaTabelu) +
+                                   "\r\n" + stari + ",,,,,,," + napomena(nijeObican) + "\r\n");
 
     // Files named one by one (a shell's pattern), the first after --proveri.
     const Ishod dva = Pokreni(QStringList{"--proveri", ana, boris} + Zadatak);
@@ -391,7 +415,8 @@ TEST_F(Provera, CeoRazred) {
         Pokreni(QStringList{"-j", "en", "--proveri", ceca, "--ocene", ocene} + Zadatak);
     EXPECT_EQ(jedan.status, 1);
     EXPECT_EQ(jedan.izlaz, "Row 3 is missing.\nCorrect: 12 of 13 rows.\n");
-    EXPECT_EQ(procitaj(ocene), "File,Correct rows,Rows,Percent\r\n" + c + ",12,13,92\r\n");
+    EXPECT_EQ(procitaj(ocene), "File,Student,Index,Seed,Correct rows,Rows,Percent,Note\r\n" + c +
+                                   ",,,,12,13,92,\r\n");
 
     // Grades that cannot be written leave the old file whole, and say why in
     // the language chosen.

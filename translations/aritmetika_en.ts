@@ -215,6 +215,23 @@ the window, which also takes Qt&apos;s window options (-platform, -style, ...).<
         <source>Uz --proveri upisuje ocene u CSV fajl, po jedan red za svaki fajl: ime, tačni redovi, redovi i procenat.</source>
         <translation>With --proveri, writes the grades to a CSV file, a row for each file: its name, the correct rows, the rows and the percentage.</translation>
     </message>
+    <message>
+        <source>Uz -f moodle: pun (podrazumevano) pita svaki registar i komentar svakog reda; kratak pita komentar svakog reda koji nije pomeranje, a u poslednjem redu i A i P.</source>
+        <translation>With -f moodle: pun (the default) asks every register and the comment of every row; kratak asks the comment of every row that is not a shift, and A and P in the last row too.</translation>
+    </message>
+    <message>
+        <source>vrsta</source>
+        <comment>value name in --help</comment>
+        <translation>kind</translation>
+    </message>
+    <message>
+        <source>Opcija --kviz važi samo uz -f moodle.</source>
+        <translation>The option --kviz applies only with -f moodle.</translation>
+    </message>
+    <message>
+        <source>Nepoznat kviz &quot;%1&quot;; dozvoljeni su pun i kratak.</source>
+        <translation>Unknown quiz &quot;%1&quot;; use pun or kratak.</translation>
+    </message>
 </context>
 <context>
     <name>DugmeOperacije</name>

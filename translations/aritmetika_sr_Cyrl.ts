@@ -215,6 +215,23 @@ koji prima i Qt-ove opcije prozora (-platform, -style, ...).</source>
         <source>Uz --proveri upisuje ocene u CSV fajl, po jedan red za svaki fajl: ime, tačni redovi, redovi i procenat.</source>
         <translation>Уз --proveri уписује оцене у CSV фајл, по један ред за сваки фајл: име, тачни редови, редови и проценат.</translation>
     </message>
+    <message>
+        <source>Uz -f moodle: pun (podrazumevano) pita svaki registar i komentar svakog reda; kratak pita komentar svakog reda koji nije pomeranje, a u poslednjem redu i A i P.</source>
+        <translation>Уз -f moodle: pun (подразумевано) пита сваки регистар и коментар сваког реда; kratak пита коментар сваког реда који није померање, а у последњем реду и A и P.</translation>
+    </message>
+    <message>
+        <source>vrsta</source>
+        <comment>value name in --help</comment>
+        <translation>врста</translation>
+    </message>
+    <message>
+        <source>Opcija --kviz važi samo uz -f moodle.</source>
+        <translation>Опција --kviz важи само уз -f moodle.</translation>
+    </message>
+    <message>
+        <source>Nepoznat kviz &quot;%1&quot;; dozvoljeni su pun i kratak.</source>
+        <translation>Непознат квиз &quot;%1&quot;; дозвољени су pun и kratak.</translation>
+    </message>
 </context>
 <context>
     <name>DugmeOperacije</name>

@@ -217,6 +217,13 @@ QCommandLineOption OpcijaKljuca() {
             Argumenti::tr("Uz --prazan i -o upisuje i ključ, popunjen postupak, u fajl istog "
                           "imena sa \"-kljuc\" pre nastavka (ispit.tex, ispit-kljuc.tex).")};
 }
+QCommandLineOption OpcijaKviza() {
+    return {u"kviz"_s,
+            Argumenti::tr("Uz -f moodle: pun (podrazumevano) pita svaki registar i komentar "
+                          "svakog reda; kratak pita komentar svakog reda koji nije pomeranje, "
+                          "a u poslednjem redu i A i P."),
+            Argumenti::tr("vrsta", "value name in --help"), u"pun"_s};
+}
 QCommandLineOption OpcijaZadataka() {
     return {u"zadaci"_s,
             Argumenti::tr("Umesto A OP B izvlači N zadataka (od 1 do 50) za zapis i veličinu "
@@ -265,6 +272,7 @@ void DodajOpcije(QCommandLineParser& parser) {
     parser.addOption(OpcijaProvere());
     parser.addOption(OpcijaOcena());
     parser.addOption(OpcijaObjasnjenja());
+    parser.addOption(OpcijaKviza());
     parser.addOption(OpcijaZadataka());
     parser.addOption(OpcijaSemena());
     parser.addOption(OpcijaOperacija());
@@ -322,7 +330,8 @@ std::optional<QString> ProcitajJezik(const QCommandLineParser& parser, prevodi::
 bool ImaOpcijaRacuna(const QCommandLineParser& parser) {
     return std::ranges::any_of(
         std::array{u"zapis"_s, u"bita"_s, u"format"_s, u"izlaz"_s, u"prazan"_s, u"proveri"_s,
-                   u"ocene"_s, u"objasni"_s, u"kljuc"_s, u"zadaci"_s, u"seme"_s, u"operacije"_s},
+                   u"ocene"_s, u"objasni"_s, u"kljuc"_s, u"kviz"_s, u"zadaci"_s, u"seme"_s,
+                   u"operacije"_s},
         [&parser](const QString& ime) { return parser.isSet(ime); });
 }
 
@@ -508,6 +517,27 @@ std::optional<QString> ProcitajKljuc(const QCommandLineParser& parser, bool& klj
     return std::nullopt;
 }
 
+// The quiz's kind, which only a Moodle quiz has.
+std::optional<QString> ProcitajKviz(const QCommandLineParser& parser, izvoz::Format format,
+                                    izvoz::VrstaKviza& kviz) {
+    if (!parser.isSet(u"kviz"_s)) {
+        return std::nullopt;
+    }
+    if (format != izvoz::Format::Moodle) {
+        return Argumenti::tr("Opcija --kviz važi samo uz -f moodle.");
+    }
+    const QString vrsta = Otkrij(parser.value(u"kviz"_s));
+    if (vrsta == "pun"_L1) {
+        kviz = izvoz::VrstaKviza::Pun;
+    } else if (vrsta == "kratak"_L1) {
+        kviz = izvoz::VrstaKviza::Kratak;
+    } else {
+        return Argumenti::tr("Nepoznat kviz \"%1\"; dozvoljeni su pun i kratak.")
+            .arg(Skrati(vrsta));
+    }
+    return std::nullopt;
+}
+
 }  // namespace
 
 Argumenti::Argumenti(const QStringList& argumenti, bool imaEkran) {
@@ -604,6 +634,9 @@ Argumenti::Argumenti(const QStringList& argumenti, bool imaEkran) {
     }
     if (!greska) {
         greska = ProcitajKljuc(parser, kljuc_);
+    }
+    if (!greska) {
+        greska = ProcitajKviz(parser, format_, kviz_);
     }
     if (greska) {
         greskaUpotrebe(*greska);

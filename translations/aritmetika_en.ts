@@ -1031,6 +1031,64 @@ Please verify the correct file name was given.</translation>
         <comment>the offered file name: the operation, the representation, the bits, A and B</comment>
         <translation>%1_%2_%3b_%4_%5</translation>
     </message>
+    <message>
+        <source>CSV dokument</source>
+        <translation>CSV document</translation>
+    </message>
+    <message>
+        <source>TSV dokument</source>
+        <translation>TSV document</translation>
+    </message>
+    <message>
+        <source>Tekstualni dokument</source>
+        <translation>Text document</translation>
+    </message>
+    <message>
+        <source>Markdown dokument</source>
+        <translation>Markdown document</translation>
+    </message>
+    <message>
+        <source>HTML dokument</source>
+        <translation>HTML document</translation>
+    </message>
+    <message>
+        <source>LaTeX dokument</source>
+        <translation>LaTeX document</translation>
+    </message>
+    <message>
+        <source>Excel radna sveska</source>
+        <translation>Excel workbook</translation>
+    </message>
+    <message>
+        <source>XML dokument</source>
+        <translation>XML document</translation>
+    </message>
+    <message>
+        <source>PDF dokument</source>
+        <translation>PDF document</translation>
+    </message>
+    <message>
+        <source>d. M. yyyy. HH:mm</source>
+        <comment>a file&apos;s time of change in the save dialog, as QDateTime formats</comment>
+        <translation>d MMM yyyy HH:mm</translation>
+    </message>
+    <message>
+        <source>Fajl</source>
+        <comment>a file&apos;s type</comment>
+        <translation>File</translation>
+    </message>
+    <message>
+        <source>%1 fajl</source>
+        <comment>a file&apos;s type by its extension</comment>
+        <translation>%1 file</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n bajtova</source>
+        <translation>
+            <numerusform>%n byte</numerusform>
+            <numerusform>%n bytes</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>izvoz</name>

@@ -1032,6 +1032,65 @@ Please verify the correct file name was given.</source>
         <comment>the offered file name: the operation, the representation, the bits, A and B</comment>
         <translation>%1_%2_%3б_%4_%5</translation>
     </message>
+    <message>
+        <source>CSV dokument</source>
+        <translation>CSV документ</translation>
+    </message>
+    <message>
+        <source>TSV dokument</source>
+        <translation>TSV документ</translation>
+    </message>
+    <message>
+        <source>Tekstualni dokument</source>
+        <translation>Текстуални документ</translation>
+    </message>
+    <message>
+        <source>Markdown dokument</source>
+        <translation>Markdown документ</translation>
+    </message>
+    <message>
+        <source>HTML dokument</source>
+        <translation>HTML документ</translation>
+    </message>
+    <message>
+        <source>LaTeX dokument</source>
+        <translation>LaTeX документ</translation>
+    </message>
+    <message>
+        <source>Excel radna sveska</source>
+        <translation>Excel радна свеска</translation>
+    </message>
+    <message>
+        <source>XML dokument</source>
+        <translation>XML документ</translation>
+    </message>
+    <message>
+        <source>PDF dokument</source>
+        <translation>PDF документ</translation>
+    </message>
+    <message>
+        <source>d. M. yyyy. HH:mm</source>
+        <comment>a file&apos;s time of change in the save dialog, as QDateTime formats</comment>
+        <translation>d. M. yyyy. HH:mm</translation>
+    </message>
+    <message>
+        <source>Fajl</source>
+        <comment>a file&apos;s type</comment>
+        <translation>Фајл</translation>
+    </message>
+    <message>
+        <source>%1 fajl</source>
+        <comment>a file&apos;s type by its extension</comment>
+        <translation>%1 фајл</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n bajtova</source>
+        <translation>
+            <numerusform>%n бајт</numerusform>
+            <numerusform>%n бајта</numerusform>
+            <numerusform>%n бајтова</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>izvoz</name>

@@ -1266,11 +1266,11 @@ Please verify the correct file name was given.</translation>
     </message>
     <message>
         <source>A nije pravilno unet!!!</source>
-        <translation>A is not a valid 32-bit integer.</translation>
+        <translation>A is not a valid integer.</translation>
     </message>
     <message>
         <source>B nije pravilno unet!!!</source>
-        <translation>B is not a valid 32-bit integer.</translation>
+        <translation>B is not a valid integer.</translation>
     </message>
     <message>
         <source>Greska Pri unosu broja</source>

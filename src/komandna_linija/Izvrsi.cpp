@@ -157,7 +157,7 @@ int NapraviIspit(const Argumenti& argumenti) {
     try {
         if (argumenti.format() == izvoz::Format::Moodle) {
             sadrzaj.ispis = izvoz::MoodleIspit(Ispit::Napravi(argumenti, seme, false),
-                                               seme.toStdString(), Prevedi);
+                                               Ispit::BajtoviSemena(seme), Prevedi);
         } else {
             sadrzaj.ispis = izvoz::ZapisiIspit(argumenti.format(),
                                                Ispit::Napravi(argumenti, seme, argumenti.prazan()));

@@ -1230,6 +1230,10 @@ Please verify the correct file name was given.</translation>
         <source>Napomena</source>
         <translation>Note</translation>
     </message>
+    <message>
+        <source>Tekst nije u kodu UTF-8; pročitan je kao %1.</source>
+        <translation>The text is not in UTF-8; it was read as %1.</translation>
+    </message>
 </context>
 <context>
     <name>moduli</name>

@@ -1231,6 +1231,10 @@ Please verify the correct file name was given.</source>
         <source>Napomena</source>
         <translation>Напомена</translation>
     </message>
+    <message>
+        <source>Tekst nije u kodu UTF-8; pročitan je kao %1.</source>
+        <translation>Текст није у коду UTF-8; прочитан је као %1.</translation>
+    </message>
 </context>
 <context>
     <name>moduli</name>

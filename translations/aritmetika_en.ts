@@ -2019,5 +2019,9 @@ signs differ, the quotient is the value of register P negated.
         <source>Tabela nema kolonu Br.; redovi su upareni po redosledu.</source>
         <translation>The table has no No. column; its rows were matched in order.</translation>
     </message>
+    <message>
+        <source>Višak reda %1.</source>
+        <translation>Extra row %1.</translation>
+    </message>
 </context>
 </TS>

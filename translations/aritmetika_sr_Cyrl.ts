@@ -2022,5 +2022,9 @@ različitog znaka količnik je vrednost registra P sa promenom zanaka.
         <source>Tabela nema kolonu Br.; redovi su upareni po redosledu.</source>
         <translation>Табела нема колону Бр.; редови су упарени по редоследу.</translation>
     </message>
+    <message>
+        <source>Višak reda %1.</source>
+        <translation>Вишак реда %1.</translation>
+    </message>
 </context>
 </TS>

@@ -111,10 +111,10 @@ TEST_F(Provera, NedostajuIViskRedova) {
     izvestaj.redovi.push_back(izvestaj.redovi.back());
     const Ishod duga = Proveri(Fajl("duga.csv", izvoz::Csv(izvestaj)));
     EXPECT_EQ(duga.status, 1);
-    EXPECT_EQ(duga.izlaz, "Višak redova: 12.\nTačno: 13 od 13 redova.\n");
+    EXPECT_EQ(duga.izlaz, "Višak reda 12.\nTačno: 13 od 13 redova.\n");
     izvestaj.redovi.back()[0] = "13";
     EXPECT_EQ(Proveri(Fajl("duga.csv", izvoz::Csv(izvestaj))).izlaz,
-              "Višak redova: 13.\nTačno: 13 od 13 redova.\n");
+              "Višak reda 13.\nTačno: 13 od 13 redova.\n");
 }
 
 // As a spreadsheet saves it: no header, numbers without their leading

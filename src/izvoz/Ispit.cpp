@@ -194,13 +194,13 @@ std::string ZapisiIspit(Format format, const Ispit& ispit) {
     return {};
 }
 
-std::string MoodleIspit(const Ispit& ispit, std::string_view seme,
-                        const vezba::Prevodilac& prevedi) {
+std::string MoodleIspit(const Ispit& ispit, std::string_view seme, const vezba::Prevodilac& prevedi,
+                        VrstaKviza vrsta) {
     std::vector<PitanjeMoodla> pitanja;
     for (const ZadatakIspita& zadatak : ispit.zadaci) {
         pitanja.push_back({zadatak.naslov, zadatak.zadatak, zadatak.izvestaj});
     }
-    return Moodle(pitanja, seme, prevedi);
+    return Moodle(pitanja, seme, prevedi, vrsta);
 }
 
 }  // namespace izvoz

@@ -7,6 +7,7 @@
 
 #include "izvoz/Delovi.h"
 #include "proracun/Izracunaj.h"
+#include "vezba/Redovi.h"
 #include "vezba/Vezba.h"
 
 namespace izvoz {
@@ -44,11 +45,27 @@ std::string UBlanku(std::string_view tekst) {
     return BezOznaka(izlaz);
 }
 
+// Whether the slip's feedback speaks of what the student sees: a slip that
+// copies the row before or after names a value the table shows there.
+bool Vidljiva(const vezba::Vezba& vezba, std::size_t red, std::size_t registar,
+              vezba::Omaska omaska) {
+    if (omaska == vezba::Omaska::SledeciRed) {
+        return red + 1 < vezba.BrojRedova() && vezba.PrikazujeBitove(red + 1, registar);
+    }
+    if (omaska == vezba::Omaska::PrethodniRed) {
+        return vezba.PrikazujeBitove(red - 1, registar);
+    }
+    return true;
+}
+
 std::string Registar(const vezba::Vezba& vezba, std::size_t red, std::size_t registar,
                      const vezba::Prevodilac& prevedi,
                      const std::vector<vezba::OmaskaUCeliji>& omaske) {
     std::string blank = "{1:SHORTANSWER:=" + vezba.Celija(red, registar);
     for (const vezba::OmaskaUCeliji& omaska : omaske) {
+        if (!Vidljiva(vezba, red, registar, omaska.omaska)) {
+            continue;
+        }
         blank += "~%0%" + omaska.tekst + "#" +
                  UBlanku(prevedi(std::string(vezba::PorukaOmaske(omaska.omaska)).c_str()));
     }
@@ -68,9 +85,31 @@ std::string Komentar(const vezba::Vezba& vezba, std::size_t red, const vezba::Pr
     return blank + "}";
 }
 
+bool Pomeranje(const vezba::Vezba& vezba, std::size_t red) {
+    const vezba::VrstaReda vrsta = vezba::Vrsta(vezba.Komentar(red));
+    return vrsta == vezba::VrstaReda::PomeranjeUlevo || vrsta == vezba::VrstaReda::PomeranjeUdesno;
+}
+
+// Whether the quiz asks the register of the row (row 0 is given).
+bool TraziRegistar(const vezba::Vezba& vezba, std::size_t red, std::size_t registar,
+                   VrstaKviza vrsta) {
+    if (red == 0 || !vezba.PrikazujeBitove(red, registar)) {
+        return false;
+    }
+    if (vrsta == VrstaKviza::Pun) {
+        return vezba.Trazi(registar);
+    }
+    const std::string& ime = vezba.ImeRegistra(registar);
+    return red + 1 == vezba.BrojRedova() && (ime == "A" || ime == "P");
+}
+
+bool TraziKomentar(const vezba::Vezba& vezba, std::size_t red, VrstaKviza vrsta) {
+    return red > 0 && (vrsta == VrstaKviza::Pun || !Pomeranje(vezba, red));
+}
+
 // The question's text: HTML whose blanks Moodle's Cloze parser reads.
 std::string Tekst(const PitanjeMoodla& pitanje, const vezba::Vezba& vezba,
-                  const vezba::Prevodilac& prevedi) {
+                  const vezba::Prevodilac& prevedi, VrstaKviza vrsta) {
     const proracun::Izvestaj& prikaz = pitanje.izvestaj;
     std::string html = "<p>";
     for (std::size_t i = 0; i + 1 < prikaz.panel.size(); ++i) {
@@ -88,12 +127,14 @@ std::string Tekst(const PitanjeMoodla& pitanje, const vezba::Vezba& vezba,
             red > 0 ? vezba.OmaskeCelija(red) : std::vector<std::vector<vezba::OmaskaUCeliji>>();
         for (std::size_t r = 0; r < vezba.BrojRegistara(); ++r) {
             html += "<td><code>";
-            html += red > 0 && vezba.Trazi(r) && vezba.PrikazujeBitove(red, r)
+            html += TraziRegistar(vezba, red, r, vrsta)
                         ? Registar(vezba, red, r, prevedi, omaske[r])
                         : BezOznaka(celije[r + 1]);
             html += "</code></td>";
         }
-        html += "<td>" + (red > 0 ? Komentar(vezba, red, prevedi) : BezOznaka(celije.back())) +
+        html += "<td>" +
+                (TraziKomentar(vezba, red, vrsta) ? Komentar(vezba, red, prevedi)
+                                                  : BezOznaka(celije.back())) +
                 "</td></tr>\n";
     }
     return html + "</tbody>\n</table>\n";
@@ -159,7 +200,7 @@ std::string Kategorija(std::string_view kategorija) {
 }  // namespace
 
 std::string Moodle(const std::vector<PitanjeMoodla>& pitanja, std::string_view kategorija,
-                   const vezba::Prevodilac& prevedi) {
+                   const vezba::Prevodilac& prevedi, VrstaKviza vrsta) {
     std::string xml = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<quiz>\n";
     xml += "<question type=\"category\">\n<category><text>" + BezOznaka(Kategorija(kategorija)) +
            "</text></category>\n</question>\n";
@@ -174,7 +215,7 @@ std::string Moodle(const std::vector<PitanjeMoodla>& pitanja, std::string_view k
                                  std::move(*izvestaj));
         xml += "<question type=\"cloze\">\n<name><text>" + BezOznaka(pitanje.naslov) +
                "</text></name>\n<questiontext format=\"html\"><text>" +
-               BezOznaka(Tekst(pitanje, vezba, prevedi)) +
+               BezOznaka(Tekst(pitanje, vezba, prevedi, vrsta)) +
                "</text></questiontext>\n<generalfeedback format=\"html\"><text></text>"
                "</generalfeedback>\n<penalty>0.3333333</penalty>\n<hidden>0</hidden>\n"
                "</question>\n";

@@ -128,8 +128,9 @@ int Racunaj(const Argumenti& argumenti) {
         const bool prazan = argumenti.prazan() && argumenti.format() != izvoz::Format::Moodle;
         // The run succeeded, so its operands are numbers.
         const proracun::Zadatak zadatak = *ProcitajZadatak(argumenti);
-        sadrzaj.ispis = izvoz::Zapisi(argumenti.format(), zadatak,
-                                      prazan ? vezba::PrazanListic(prevod) : prevod, Prevedi);
+        sadrzaj.ispis =
+            izvoz::Zapisi(argumenti.format(), zadatak,
+                          prazan ? vezba::PrazanListic(prevod) : prevod, Prevedi, argumenti.kviz());
         if (argumenti.kljuc()) {
             sadrzaj.kljuc = izvoz::Zapisi(argumenti.format(), zadatak, prevod, Prevedi);
         }
@@ -156,8 +157,9 @@ int NapraviIspit(const Argumenti& argumenti) {
     Sadrzaj sadrzaj;
     try {
         if (argumenti.format() == izvoz::Format::Moodle) {
-            sadrzaj.ispis = izvoz::MoodleIspit(Ispit::Napravi(argumenti, seme, false),
-                                               Ispit::BajtoviSemena(seme), Prevedi);
+            sadrzaj.ispis =
+                izvoz::MoodleIspit(Ispit::Napravi(argumenti, seme, false),
+                                   Ispit::BajtoviSemena(seme), Prevedi, argumenti.kviz());
         } else {
             sadrzaj.ispis = izvoz::ZapisiIspit(argumenti.format(),
                                                Ispit::Napravi(argumenti, seme, argumenti.prazan()));

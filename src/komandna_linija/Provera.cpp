@@ -184,7 +184,7 @@ void Folder(const QString& ime, const Dnevnik& dnevnik, std::vector<Stavka>& sta
     if (!imaTabelu) {
         greske +=
             QCoreApplication::translate(
-                "komandna_linija", "Folder \"%1\" nema nijednu tabelu (.csv, .tsv, .xlsx, .ods).")
+                "komandna_linija", "Fascikla \"%1\" nema nijednu tabelu (.csv, .tsv, .xlsx, .ods).")
                 .arg(Prikaz(put))
                 .toStdString() +
             '\n';

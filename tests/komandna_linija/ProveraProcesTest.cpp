@@ -169,7 +169,7 @@ TEST_F(Provera, NaEngleskom) {
     const Ishod ishod =
         Pokreni(QStringList{"-j", "en", "--proveri", Fajl("en.csv", csv)} + Zadatak);
     EXPECT_EQ(ishod.status, 1);
-    EXPECT_EQ(ishod.izlaz, "Row 9: wrong A (bits 0), P (bits 0)\nRight: 12 of 13 rows.\n");
+    EXPECT_EQ(ishod.izlaz, "Row 9: wrong A (bits 0), P (bits 0)\nCorrect: 12 of 13 rows.\n");
     EXPECT_EQ(Pokreni(QStringList{"-j", "en", "--proveri", folder_.filePath("nema")} + Zadatak)
                   .greske.rfind("The file \"", 0),
               0U);
@@ -188,7 +188,7 @@ TEST_F(Provera, KomentariNaSvaTriJezikaIBrojRedova) {
             SCOPED_TRACE(std::string(jezik) + " graded in " + ocena);
             const Ishod ishod = Pokreni(QStringList{"-j", ocena, "--proveri", fajl} + zadatak);
             EXPECT_EQ(ishod.status, 0);
-            EXPECT_EQ(ishod.izlaz, std::string(ocena) == "en"        ? "Right: 31 of 31 rows.\n"
+            EXPECT_EQ(ishod.izlaz, std::string(ocena) == "en"        ? "Correct: 31 of 31 rows.\n"
                                    : std::string(ocena) == "sr-Cyrl" ? "Тачно: 31 од 31 реда.\n"
                                                                      : "Tačno: 31 od 31 reda.\n");
         }
@@ -286,7 +286,7 @@ TEST_F(Provera, FajlKojiNePostoji) {
     // A folder without a table file.
     const Ishod folder = Proveri(folder_.path());
     EXPECT_EQ(folder.status, 2);
-    EXPECT_EQ(folder.greske, "Folder \"" + folder_.path().toStdString() +
+    EXPECT_EQ(folder.greske, "Fascikla \"" + folder_.path().toStdString() +
                                  "\" nema nijednu tabelu (.csv, .tsv, .xlsx, .ods).\n");
 }
 
@@ -414,16 +414,29 @@ TEST_F(Provera, CeoRazred) {
     const Ishod jedan =
         Pokreni(QStringList{"-j", "en", "--proveri", ceca, "--ocene", ocene} + Zadatak);
     EXPECT_EQ(jedan.status, 1);
-    EXPECT_EQ(jedan.izlaz, "Row 3 is missing.\nRight: 12 of 13 rows.\n");
-    EXPECT_EQ(procitaj(ocene),
-              "File,Student,Index,Seed,Right rows,Rows,Percent,Note\r\n" + c + ",,,,12,13,92,\r\n");
+    EXPECT_EQ(jedan.izlaz, "Row 3 is missing.\nCorrect: 12 of 13 rows.\n");
+    EXPECT_EQ(procitaj(ocene), "File,Student,Student ID,Seed,Correct rows,Rows,Percent,Note\r\n" +
+                                   c + ",,,,12,13,92,\r\n");
 
-    // Grades that cannot be written leave the old file whole.
-    const Ishod neupisan = Pokreni(
-        QStringList{"--proveri", ana, "--ocene", folder_.filePath("nema/ocene.csv")} + Zadatak);
-    EXPECT_EQ(neupisan.status, 1);
-    EXPECT_EQ(neupisan.izlaz, "Tačno: 13 od 13 redova.\n");
-    EXPECT_EQ(neupisan.greske.rfind("Ispis nije uspeo: ", 0), 0U) << neupisan.greske;
+    // Grades that cannot be written leave the old file whole, and say why in
+    // the language chosen.
+    const struct {
+        const char* jezik;
+        std::string greske;
+    } neupisani[] = {
+        {"sr-Latn", "Ispis nije uspeo: nema takvog fajla ili fascikle\n"},
+        {"sr-Cyrl", "Испис није успео: нема таквог фајла или фасцикле\n"},
+        {"en", "Writing the output failed: No such file or directory\n"},
+    };
+    for (const auto& slucaj : neupisani) {
+        SCOPED_TRACE(slucaj.jezik);
+        const Ishod neupisan =
+            Pokreni(QStringList{"-j", QString::fromLatin1(slucaj.jezik), "--proveri", ana,
+                                "--ocene", folder_.filePath("nema/ocene.csv")} +
+                    Zadatak);
+        EXPECT_EQ(neupisan.status, 1);
+        EXPECT_EQ(neupisan.greske, slucaj.greske);
+    }
 
     const Ishod bezProvere = Pokreni(QStringList{"--ocene", ocene} + Zadatak);
     EXPECT_EQ(bezProvere.status, 2);

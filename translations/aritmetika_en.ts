@@ -1251,6 +1251,10 @@ Please verify the correct file name was given.</translation>
         <translation>The file &quot;%1&quot; is too large: unpacked it would take more than %2 MiB.</translation>
     </message>
     <message>
+        <source>Tekst nije u kodu UTF-8; pročitan je kao %1.</source>
+        <translation>The text is not in UTF-8; it was read as %1.</translation>
+    </message>
+    <message>
         <source>Fajl &quot;%1&quot; nije ocenjen: %2.</source>
         <translation>The file &quot;%1&quot; was not graded: %2.</translation>
     </message>
@@ -1267,10 +1271,6 @@ Please verify the correct file name was given.</translation>
         <translation>not a table (.csv, .tsv, .xlsx, .ods)</translation>
     </message>
     <message>
-        <source>Fajl ocena &quot;%1&quot; je jedan od fajlova koji se ocenjuju; izaberite drugi.</source>
-        <translation>The grades file &quot;%1&quot; is one of the files being graded; choose another.</translation>
-    </message>
-    <message>
         <source>Fajl</source>
         <translation>File</translation>
     </message>
@@ -1280,7 +1280,7 @@ Please verify the correct file name was given.</translation>
     </message>
     <message>
         <source>Indeks</source>
-        <translation>Index</translation>
+        <translation>Student ID</translation>
     </message>
     <message>
         <source>Seme</source>
@@ -1288,7 +1288,7 @@ Please verify the correct file name was given.</translation>
     </message>
     <message>
         <source>Zadatak %1: tacnih</source>
-        <translation>Task %1: right</translation>
+        <translation>Task %1: correct</translation>
     </message>
     <message>
         <source>Zadatak %1: redova</source>
@@ -1309,6 +1309,14 @@ Please verify the correct file name was given.</translation>
     <message>
         <source>Napomena</source>
         <translation>Note</translation>
+    </message>
+    <message>
+        <source></source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Fajl ocena &quot;%1&quot; je jedan od fajlova koji se ocenjuju; izaberite drugi.</source>
+        <translation>The grades file &quot;%1&quot; is one of the files being graded; choose another.</translation>
     </message>
 </context>
 <context>
@@ -1346,11 +1354,11 @@ Please verify the correct file name was given.</translation>
     </message>
     <message>
         <source>A nije pravilno unet!!!</source>
-        <translation>A is not a valid 32-bit integer.</translation>
+        <translation>A is not a valid integer.</translation>
     </message>
     <message>
         <source>B nije pravilno unet!!!</source>
-        <translation>B is not a valid 32-bit integer.</translation>
+        <translation>B is not a valid integer.</translation>
     </message>
     <message>
         <source>Greska Pri unosu broja</source>
@@ -2214,6 +2222,10 @@ signs differ, the quotient is the value of register P negated.
     <message>
         <source>Tabela nema kolonu Br.; redovi su upareni po redosledu.</source>
         <translation>The table has no No. column; its rows were matched in order.</translation>
+    </message>
+    <message>
+        <source>Višak reda %1.</source>
+        <translation>Extra row %1.</translation>
     </message>
 </context>
 </TS>

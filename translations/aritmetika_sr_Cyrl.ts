@@ -1253,6 +1253,10 @@ Please verify the correct file name was given.</source>
         <translation>Фајл &quot;%1&quot; је превелик: распакован би заузео више од %2 MiB.</translation>
     </message>
     <message>
+        <source>Tekst nije u kodu UTF-8; pročitan je kao %1.</source>
+        <translation>Текст није у коду UTF-8; прочитан је као %1.</translation>
+    </message>
+    <message>
         <source>Fajl &quot;%1&quot; nije ocenjen: %2.</source>
         <translation>Фајл &quot;%1&quot; није оцењен: %2.</translation>
     </message>
@@ -1267,10 +1271,6 @@ Please verify the correct file name was given.</source>
     <message>
         <source>nije tabela (.csv, .tsv, .xlsx, .ods)</source>
         <translation>није табела (.csv, .tsv, .xlsx, .ods)</translation>
-    </message>
-    <message>
-        <source>Fajl ocena &quot;%1&quot; je jedan od fajlova koji se ocenjuju; izaberite drugi.</source>
-        <translation>Фајл оцена &quot;%1&quot; је један од фајлова који се оцењују; изаберите други.</translation>
     </message>
     <message>
         <source>Fajl</source>
@@ -1311,6 +1311,14 @@ Please verify the correct file name was given.</source>
     <message>
         <source>Napomena</source>
         <translation>Напомена</translation>
+    </message>
+    <message>
+        <source></source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Fajl ocena &quot;%1&quot; je jedan od fajlova koji se ocenjuju; izaberite drugi.</source>
+        <translation>Фајл оцена &quot;%1&quot; је један од фајлова који се оцењују; изаберите други.</translation>
     </message>
 </context>
 <context>
@@ -2218,6 +2226,10 @@ različitog znaka količnik je vrednost registra P sa promenom zanaka.
     <message>
         <source>Tabela nema kolonu Br.; redovi su upareni po redosledu.</source>
         <translation>Табела нема колону Бр.; редови су упарени по редоследу.</translation>
+    </message>
+    <message>
+        <source>Višak reda %1.</source>
+        <translation>Вишак реда %1.</translation>
     </message>
 </context>
 </TS>

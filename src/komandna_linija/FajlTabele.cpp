@@ -11,6 +11,7 @@
 #include <string>
 #include <variant>
 
+#include "komandna_linija/KodnaStrana.h"
 #include "komandna_linija/RadnaSveska.h"
 #include "prevodi/RazlogModula.h"
 #include "prevodi/RazlogSistema.h"
@@ -164,7 +165,20 @@ FajlTabele ProcitajFajlTabele(const QString& ime, bool sviListovi) {
         }
         return fajl;
     }
-    vezba::Tabela tabela = vezba::ProcitajRedove(bajtovi, VrstaPoImenu(ime));
+    // A spreadsheet on a Serbian Windows saves its text in a code page.
+    std::string tekst;
+    if (!upis::JeUtf8(bajtovi)) {
+        if (std::optional<PrevedenTekst> preveden = IzKodneStrane(bajtovi)) {
+            tekst = std::move(preveden->utf8);
+            fajl.napomena =
+                QCoreApplication::translate("komandna_linija",
+                                            "Tekst nije u kodu UTF-8; pročitan je kao %1.")
+                    .arg(preveden->strana == KodnaStrana::Windows1251 ? "Windows-1251"_L1
+                                                                      : "Windows-1250"_L1);
+        }
+    }
+    vezba::Tabela tabela =
+        vezba::ProcitajRedove(fajl.napomena.isEmpty() ? bajtovi : tekst, VrstaPoImenu(ime));
     if (tabela.greska != vezba::GreskaTabele::Nema) {
         fajl.greska = NijeTabela(ime, tabela);
     } else {

@@ -157,8 +157,9 @@ int NapraviIspit(const Argumenti& argumenti) {
     Sadrzaj sadrzaj;
     try {
         if (argumenti.format() == izvoz::Format::Moodle) {
-            sadrzaj.ispis = izvoz::MoodleIspit(Ispit::Napravi(argumenti, seme, false),
-                                               seme.toStdString(), Prevedi, argumenti.kviz());
+            sadrzaj.ispis =
+                izvoz::MoodleIspit(Ispit::Napravi(argumenti, seme, false),
+                                   Ispit::BajtoviSemena(seme), Prevedi, argumenti.kviz());
         } else {
             sadrzaj.ispis = izvoz::ZapisiIspit(argumenti.format(),
                                                Ispit::Napravi(argumenti, seme, argumenti.prazan()));

@@ -19,6 +19,7 @@
 #include <vector>
 
 #include "komandna_linija/FajlTabele.h"
+#include "komandna_linija/Ispit.h"
 #include "komandna_linija/ProveraZadataka.h"
 #include "komandna_linija/Racun.h"
 #include "komandna_linija/Status.h"
@@ -425,7 +426,8 @@ Odgovor ProveriTabelu(const Argumenti& argumenti) {
         imaTabela = imaTabela || tabele[i].greska.isEmpty() || poZadacima.back();
     }
     odgovor.status = neprocitan ? LosaUpotreba : Uspeh;
-    const QString seme = argumenti.seme().value_or(QString());
+    const QString seme = QString::fromStdString(
+        upis::VidljivoIme(Ispit::BajtoviSemena(argumenti.seme().value_or(QString()))));
     const auto upisiOcene = [&] {
         if (argumenti.ocene().isEmpty()) {
             return;

@@ -85,6 +85,11 @@ std::string VidljivoIme(std::string_view bajtovi) {
     return izlaz;
 }
 
+std::size_t DuzinaZnakaUtf8(std::string_view bajtovi) noexcept {
+    std::uint32_t tacka = 0;
+    return bajtovi.empty() ? 0 : DuzinaZnaka(bajtovi, tacka);
+}
+
 bool JeUtf8(std::string_view bajtovi) noexcept {
     while (!bajtovi.empty()) {
         std::uint32_t tacka = 0;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <string>
 #include <string_view>
 
@@ -10,6 +11,10 @@ namespace upis {
 // \xNN, so that no name can move the cursor, repaint a terminal or break a
 // line it stands in; a backslash stays as it is.
 [[nodiscard]] std::string VidljivoIme(std::string_view bajtovi);
+
+// The length of the valid UTF-8 sequence the bytes begin with (1 to 4), 0
+// where they begin with none.
+[[nodiscard]] std::size_t DuzinaZnakaUtf8(std::string_view bajtovi) noexcept;
 
 // Whether the bytes are valid UTF-8.
 [[nodiscard]] bool JeUtf8(std::string_view bajtovi) noexcept;

@@ -244,3 +244,33 @@ TEST_F(PosebniFajlovi, NecitljivFajl) {
 }
 
 }  // namespace
+
+namespace {
+
+// The program run through the shell, so that an argument can hold bytes
+// that are no UTF-8 (QProcess would re-encode them).
+Ishod PokreniSaBajtovima(const std::string& argumenti) {
+    return Pokreni({"-c", QString::fromStdString("exec \"$0\" " + argumenti)}, {}, "/bin/sh");
+}
+
+// A seed's bytes are hashed as they are: seeds that are no UTF-8 give
+// different exams, and their bytes reach the quiz's category as \xNN, so
+// that the file stays XML.
+TEST(Seme, BajtoviKakviSu) {
+    const auto prvi = [](const std::string& seme) {
+        const Ishod ishod =
+            PokreniSaBajtovima("--zadaci 1 -b 8 --seme \"$(printf '" + seme + "')\"");
+        EXPECT_EQ(ishod.status, 0) << ishod.greske;
+        return ishod.izlaz.substr(0, ishod.izlaz.find('\n'));
+    };
+    EXPECT_NE(prvi("\\377"), prvi("\\376"));
+    EXPECT_NE(prvi("\\377"), prvi("\\357\\277\\275"));
+    const Ishod kviz =
+        PokreniSaBajtovima("--zadaci 1 -b 4 -f moodle --seme \"$(printf 'a\\001\\033\\377')\"");
+    EXPECT_EQ(kviz.status, 0);
+    EXPECT_NE(kviz.izlaz.find("<category><text>$course$/Aritmetika/a\\x01\\x1b\\xff</text>"),
+              std::string::npos)
+        << kviz.izlaz.substr(0, 300);
+}
+
+}  // namespace

@@ -17,7 +17,8 @@ struct Ishod {
     std::string greske;
 };
 
-inline Ishod Pokreni(const QStringList& argumenti, const QString& folder = QString()) {
+inline Ishod Pokreni(const QStringList& argumenti, const QString& folder = QString(),
+                     const QString& program = QStringLiteral(ARITMETIKA)) {
     QProcessEnvironment okruzenje = QProcessEnvironment::systemEnvironment();
     for (const char* promenljiva : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM"}) {
         okruzenje.remove(QString::fromLatin1(promenljiva));
@@ -25,7 +26,11 @@ inline Ishod Pokreni(const QStringList& argumenti, const QString& folder = QStri
     QProcess proces;
     proces.setProcessEnvironment(okruzenje);
     proces.setWorkingDirectory(folder);
-    proces.start(QStringLiteral(ARITMETIKA), argumenti);
+    proces.start(program,
+                 program == QStringLiteral(ARITMETIKA)
+                     ? argumenti
+                     : QStringList{argumenti.front(), argumenti.at(1), QStringLiteral(ARITMETIKA)} +
+                           argumenti.mid(2));
     if (!proces.waitForFinished(60000) || proces.exitStatus() != QProcess::NormalExit) {
         ADD_FAILURE() << "the program did not finish: " << proces.errorString().toStdString();
         return {};

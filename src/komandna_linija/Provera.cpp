@@ -16,6 +16,7 @@
 #include "komandna_linija/ProveraZadataka.h"
 #include "komandna_linija/Racun.h"
 #include "komandna_linija/Status.h"
+#include "prevodi/RazlogSistema.h"
 #include "prevodi/SviJezici.h"
 #include "prevodi/TekstoviJezgra.h"
 #include "vezba/Ocena.h"
@@ -65,7 +66,7 @@ QStringList Fajlovi(const QStringList& imena, std::string& greske) {
         if (tabele.isEmpty()) {
             greske += QCoreApplication::translate(
                           "komandna_linija",
-                          "Folder \"%1\" nema nijednu tabelu (.csv, .tsv, .xlsx, .ods).")
+                          "Fascikla \"%1\" nema nijednu tabelu (.csv, .tsv, .xlsx, .ods).")
                           .arg(ime)
                           .toStdString() +
                       '\n';
@@ -185,7 +186,7 @@ QString UpisiOcene(const QString& ime, const std::vector<Ocenjen>& ocenjeni) {
     if (!fajl.open(QIODevice::WriteOnly) || fajl.write(bajtovi) != bajtovi.size() ||
         !fajl.commit()) {
         return QCoreApplication::translate("komandna_linija", "Ispis nije uspeo: %1")
-            .arg(fajl.errorString());
+            .arg(prevodi::PrevediRazlog(fajl.errorString()));
     }
     return {};
 }

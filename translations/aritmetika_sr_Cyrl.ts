@@ -97,7 +97,7 @@ koji prima i Qt-ove opcije prozora (-platform, -style, ...).</source>
     </message>
     <message>
         <source>Uz --prazan i -o upisuje i ključ, popunjen postupak, u fajl istog imena sa &quot;-kljuc&quot; pre nastavka (ispit.tex, ispit-kljuc.tex).</source>
-        <translation>Уз --prazan и -o уписује и кључ, попуњен поступак, у фајл истог имена са &quot;-kljuc&quot; пре наставка (ispit.tex, ispit-kljuc.tex).</translation>
+        <translation>Уз --prazan и -o уписује и кључ, попуњен поступак, у фајл истог имена са &quot;-кључ&quot; пре наставка (ispit.tex, ispit-кључ.tex).</translation>
     </message>
     <message>
         <source>Umesto A OP B izvlači N zadataka (od 1 do 50) za zapis i veličinu -z i -b, svaki pod naslovom &quot;Zadatak k (...)&quot;.</source>
@@ -142,14 +142,6 @@ koji prima i Qt-ove opcije prozora (-platform, -style, ...).</source>
     <message>
         <source>Uz --kljuc navedite -o FAJL: ključ se upisuje pored njega.</source>
         <translation>Уз --kljuc наведите -o ФАЈЛ: кључ се уписује поред њега.</translation>
-    </message>
-    <message>
-        <source>Ocenjuje tabelu iz fajla (CSV, TSV, xlsx ili ods, kako ih program ili tabelarni program pišu) prema postupku A OP B; više fajlova (i posle prvog, pre A OP B) ili folder ocenjuje kao razred.</source>
-        <translation>Оцењује табелу из фајла (CSV, TSV, xlsx или ods, како их програм или табеларни програм пишу) према поступку A OP B; више фајлова (и после првог, пре A OP B) или фолдер оцењује као разред.</translation>
-    </message>
-    <message>
-        <source>Uz --proveri upisuje ocene u CSV fajl, po red za svaki fajl: ime, tačni redovi, redovi i procenat.</source>
-        <translation>Уз --proveri уписује оцене у CSV фајл, по ред за сваки фајл: име, тачни редови, редови и проценат.</translation>
     </message>
     <message>
         <source>Opcija --ocene ide samo uz --proveri.</source>
@@ -214,6 +206,31 @@ koji prima i Qt-ove opcije prozora (-platform, -style, ...).</source>
         <source>jezik</source>
         <comment>value name in --help</comment>
         <translation>језик</translation>
+    </message>
+    <message>
+        <source>Ocenjuje tabelu iz fajla (CSV, TSV, xlsx ili ods, kako ih program ili tabelarni program pišu) prema postupku A OP B; više fajlova (i posle prvog, pre A OP B) ili fasciklu ocenjuje kao razred.</source>
+        <translation>Оцењује табелу из фајла (CSV, TSV, xlsx или ods, како их програм или табеларни програм пишу) према поступку A OP B; више фајлова (и после првог, пре A OP B) или фасциклу оцењује као разред.</translation>
+    </message>
+    <message>
+        <source>Uz --proveri upisuje ocene u CSV fajl, po jedan red za svaki fajl: ime, tačni redovi, redovi i procenat.</source>
+        <translation>Уз --proveri уписује оцене у CSV фајл, по један ред за сваки фајл: име, тачни редови, редови и проценат.</translation>
+    </message>
+    <message>
+        <source>Uz -f moodle: pun (podrazumevano) pita svaki registar i komentar svakog reda; kratak pita komentar svakog reda koji nije pomeranje, a u poslednjem redu i A i P.</source>
+        <translation>Уз -f moodle: pun (подразумевано) пита сваки регистар и коментар сваког реда; kratak пита коментар сваког реда који није померање, а у последњем реду и A и P.</translation>
+    </message>
+    <message>
+        <source>vrsta</source>
+        <comment>value name in --help</comment>
+        <translation>врста</translation>
+    </message>
+    <message>
+        <source>Opcija --kviz važi samo uz -f moodle.</source>
+        <translation>Опција --kviz важи само уз -f moodle.</translation>
+    </message>
+    <message>
+        <source>Nepoznat kviz &quot;%1&quot;; dozvoljeni su pun i kratak.</source>
+        <translation>Непознат квиз &quot;%1&quot;; дозвољени су pun и kratak.</translation>
     </message>
 </context>
 <context>
@@ -383,6 +400,11 @@ koji prima i Qt-ove opcije prozora (-platform, -style, ...).</source>
     <message>
         <source>Ime i prezime: ______  Indeks: ______</source>
         <translation>Име и презиме: ______  Индекс: ______</translation>
+    </message>
+    <message>
+        <source>-kljuc</source>
+        <comment>the key&apos;s file name: ispit.tex gives ispit-kljuc.tex</comment>
+        <translation>-кључ</translation>
     </message>
 </context>
 <context>
@@ -1030,6 +1052,65 @@ Please verify the correct file name was given.</source>
         <comment>the offered file name: the operation, the representation, the bits, A and B</comment>
         <translation>%1_%2_%3б_%4_%5</translation>
     </message>
+    <message>
+        <source>CSV dokument</source>
+        <translation>CSV документ</translation>
+    </message>
+    <message>
+        <source>TSV dokument</source>
+        <translation>TSV документ</translation>
+    </message>
+    <message>
+        <source>Tekstualni dokument</source>
+        <translation>Текстуални документ</translation>
+    </message>
+    <message>
+        <source>Markdown dokument</source>
+        <translation>Markdown документ</translation>
+    </message>
+    <message>
+        <source>HTML dokument</source>
+        <translation>HTML документ</translation>
+    </message>
+    <message>
+        <source>LaTeX dokument</source>
+        <translation>LaTeX документ</translation>
+    </message>
+    <message>
+        <source>Excel radna sveska</source>
+        <translation>Excel радна свеска</translation>
+    </message>
+    <message>
+        <source>XML dokument</source>
+        <translation>XML документ</translation>
+    </message>
+    <message>
+        <source>PDF dokument</source>
+        <translation>PDF документ</translation>
+    </message>
+    <message>
+        <source>d. M. yyyy. HH:mm</source>
+        <comment>a file&apos;s time of change in the save dialog, as QDateTime formats</comment>
+        <translation>d. M. yyyy. HH:mm</translation>
+    </message>
+    <message>
+        <source>Fajl</source>
+        <comment>a file&apos;s type</comment>
+        <translation>Фајл</translation>
+    </message>
+    <message>
+        <source>%1 fajl</source>
+        <comment>a file&apos;s type by its extension</comment>
+        <translation>%1 фајл</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n bajtova</source>
+        <translation>
+            <numerusform>%n бајт</numerusform>
+            <numerusform>%n бајта</numerusform>
+            <numerusform>%n бајтова</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>izvoz</name>
@@ -1160,20 +1241,104 @@ Please verify the correct file name was given.</source>
         <translation>Семе: %1</translation>
     </message>
     <message>
-        <source>Folder &quot;%1&quot; nema nijednu tabelu (.csv, .tsv, .xlsx, .ods).</source>
-        <translation>Фолдер &quot;%1&quot; нема ниједну табелу (.csv, .tsv, .xlsx, .ods).</translation>
-    </message>
-    <message>
-        <source>Fajl,Tacnih redova,Redova,Procenat</source>
-        <translation>Фајл,Тачних редова,Редова,Проценат</translation>
-    </message>
-    <message>
         <source>Zadatak %1: %2</source>
         <translation>Задатак %1: %2</translation>
     </message>
     <message>
         <source>Fajl &quot;%1&quot; nema redova &quot;Zadatak k (...)&quot;: navedite A OP B.</source>
         <translation>Фајл &quot;%1&quot; нема редова &quot;Задатак k (...)&quot;: наведите A OP B.</translation>
+    </message>
+    <message>
+        <source>Fascikla &quot;%1&quot; nema nijednu tabelu (.csv, .tsv, .xlsx, .ods).</source>
+        <translation>Фасцикла &quot;%1&quot; нема ниједну табелу (.csv, .tsv, .xlsx, .ods).</translation>
+    </message>
+    <message>
+        <source>nije običan fajl</source>
+        <translation>није обичан фајл</translation>
+    </message>
+    <message>
+        <source>nije cela zip arhiva</source>
+        <translation>није цела zip архива</translation>
+    </message>
+    <message>
+        <source>deo &quot;%1&quot; ne može da se pročita</source>
+        <translation>део &quot;%1&quot; не може да се прочита</translation>
+    </message>
+    <message>
+        <source>Fajl &quot;%1&quot; je oštećen: %2.</source>
+        <translation>Фајл &quot;%1&quot; је оштећен: %2.</translation>
+    </message>
+    <message>
+        <source>Fajl &quot;%1&quot; je prevelik: raspakovan bi zauzeo više od %2 MiB.</source>
+        <translation>Фајл &quot;%1&quot; је превелик: распакован би заузео више од %2 MiB.</translation>
+    </message>
+    <message>
+        <source>Tekst nije u kodu UTF-8; pročitan je kao %1.</source>
+        <translation>Текст није у коду UTF-8; прочитан је као %1.</translation>
+    </message>
+    <message>
+        <source>Fajl &quot;%1&quot; nije ocenjen: %2.</source>
+        <translation>Фајл &quot;%1&quot; није оцењен: %2.</translation>
+    </message>
+    <message>
+        <source>ime nije u kodu UTF-8</source>
+        <translation>име није у коду UTF-8</translation>
+    </message>
+    <message>
+        <source>simbolička veza ne vodi do fajla</source>
+        <translation>симболичка веза не води до фајла</translation>
+    </message>
+    <message>
+        <source>nije tabela (.csv, .tsv, .xlsx, .ods)</source>
+        <translation>није табела (.csv, .tsv, .xlsx, .ods)</translation>
+    </message>
+    <message>
+        <source>Fajl</source>
+        <translation>Фајл</translation>
+    </message>
+    <message>
+        <source>Student</source>
+        <translation>Студент</translation>
+    </message>
+    <message>
+        <source>Indeks</source>
+        <translation>Индекс</translation>
+    </message>
+    <message>
+        <source>Seme</source>
+        <translation>Семе</translation>
+    </message>
+    <message>
+        <source>Zadatak %1: tacnih</source>
+        <translation>Задатак %1: тачних</translation>
+    </message>
+    <message>
+        <source>Zadatak %1: redova</source>
+        <translation>Задатак %1: редова</translation>
+    </message>
+    <message>
+        <source>Tacnih redova</source>
+        <translation>Тачних редова</translation>
+    </message>
+    <message>
+        <source>Redova</source>
+        <translation>Редова</translation>
+    </message>
+    <message>
+        <source>Procenat</source>
+        <translation>Проценат</translation>
+    </message>
+    <message>
+        <source>Napomena</source>
+        <translation>Напомена</translation>
+    </message>
+    <message>
+        <source></source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Fajl ocena &quot;%1&quot; je jedan od fajlova koji se ocenjuju; izaberite drugi.</source>
+        <translation>Фајл оцена &quot;%1&quot; је један од фајлова који се оцењују; изаберите други.</translation>
     </message>
 </context>
 <context>
@@ -1272,6 +1437,130 @@ Please verify the correct file name was given.</source>
     <message>
         <source>to je fascikla, a ne fajl</source>
         <translation>то је фасцикла, а не фајл</translation>
+    </message>
+    <message>
+        <source>operacija nije dozvoljena</source>
+        <translation>операција није дозвољена</translation>
+    </message>
+    <message>
+        <source>prekinuto signalom</source>
+        <translation>прекинуто сигналом</translation>
+    </message>
+    <message>
+        <source>greška ulaza ili izlaza</source>
+        <translation>грешка улаза или излаза</translation>
+    </message>
+    <message>
+        <source>nema takvog uređaja ili adrese</source>
+        <translation>нема таквог уређаја или адресе</translation>
+    </message>
+    <message>
+        <source>neispravan opisnik fajla</source>
+        <translation>неисправан описник фајла</translation>
+    </message>
+    <message>
+        <source>resurs trenutno nije dostupan</source>
+        <translation>ресурс тренутно није доступан</translation>
+    </message>
+    <message>
+        <source>nema dovoljno memorije</source>
+        <translation>нема довољно меморије</translation>
+    </message>
+    <message>
+        <source>neispravna adresa</source>
+        <translation>неисправна адреса</translation>
+    </message>
+    <message>
+        <source>uređaj ili resurs je zauzet</source>
+        <translation>уређај или ресурс је заузет</translation>
+    </message>
+    <message>
+        <source>fajl već postoji</source>
+        <translation>фајл већ постоји</translation>
+    </message>
+    <message>
+        <source>fajl se ne može premestiti na drugi uređaj</source>
+        <translation>фајл се не може преместити на други уређај</translation>
+    </message>
+    <message>
+        <source>nema takvog uređaja</source>
+        <translation>нема таквог уређаја</translation>
+    </message>
+    <message>
+        <source>deo putanje nije fascikla</source>
+        <translation>део путање није фасцикла</translation>
+    </message>
+    <message>
+        <source>neispravan argument</source>
+        <translation>неисправан аргумент</translation>
+    </message>
+    <message>
+        <source>u sistemu je otvoreno previše fajlova</source>
+        <translation>у систему је отворено превише фајлова</translation>
+    </message>
+    <message>
+        <source>otvoreno je previše fajlova</source>
+        <translation>отворено је превише фајлова</translation>
+    </message>
+    <message>
+        <source>fajl je zauzet</source>
+        <translation>фајл је заузет</translation>
+    </message>
+    <message>
+        <source>u fajlu se ne može premeštati</source>
+        <translation>у фајлу се не може премештати</translation>
+    </message>
+    <message>
+        <source>previše veza</source>
+        <translation>превише веза</translation>
+    </message>
+    <message>
+        <source>prekinuta cev</source>
+        <translation>прекинута цев</translation>
+    </message>
+    <message>
+        <source>ime fajla je predugačko</source>
+        <translation>име фајла је предугачко</translation>
+    </message>
+    <message>
+        <source>nema slobodnih zaključavanja</source>
+        <translation>нема слободних закључавања</translation>
+    </message>
+    <message>
+        <source>fascikla nije prazna</source>
+        <translation>фасцикла није празна</translation>
+    </message>
+    <message>
+        <source>previše nivoa simboličkih veza</source>
+        <translation>превише нивоа симболичких веза</translation>
+    </message>
+    <message>
+        <source>vrednost je prevelika za tip podatka</source>
+        <translation>вредност је превелика за тип податка</translation>
+    </message>
+    <message>
+        <source>operacija nije podržana</source>
+        <translation>операција није подржана</translation>
+    </message>
+    <message>
+        <source>vreme veze je isteklo</source>
+        <translation>време везе је истекло</translation>
+    </message>
+    <message>
+        <source>zastareo opisnik fajla</source>
+        <translation>застарео описник фајла</translation>
+    </message>
+    <message>
+        <source>kvota diska je prekoračena</source>
+        <translation>квота диска је прекорачена</translation>
+    </message>
+    <message>
+        <source>nepoznata greška sistema (%1)</source>
+        <translation>непозната грешка система (%1)</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; nije običan fajl i ne zamenjuje se</source>
+        <translation>&quot;%1&quot; није обичан фајл и не замењује се</translation>
     </message>
 </context>
 <context>
@@ -1622,7 +1911,7 @@ Deljenje:
 
 Dva broja zapisana u obliku znak i apsolutna vrednost se dele
 tako što im se prvo podele apsolutne vrednosti a posle se odredi
-znak proizvoda i ostatka po pravilima za određivanje znaka.
+znak količnika i ostatka po pravilima za određivanje znaka.
 Deljenje neoznacenih brojeva se vrši po sledećem algoritmu:
 Koriste se tri registra A,M,P.
 Deljenik se upisuje u registar P,u M delilac,a u A nula.
@@ -1957,6 +2246,10 @@ različitog znaka količnik je vrednost registra P sa promenom zanaka.
     <message>
         <source>Tabela nema kolonu Br.; redovi su upareni po redosledu.</source>
         <translation>Табела нема колону Бр.; редови су упарени по редоследу.</translation>
+    </message>
+    <message>
+        <source>Višak reda %1.</source>
+        <translation>Вишак реда %1.</translation>
     </message>
 </context>
 </TS>

@@ -115,8 +115,8 @@ TEST_F(JezikTest, ASwitchInTheMiddleOfTheStepsKeepsTheRunAndComesBackExactly) {
     EXPECT_EQ(Vrsta(1), (QStringList{"1", "0010", "0000", "1110", "Shift left"}));
     EXPECT_EQ(Vrsta(2), (QStringList{"2", "*", "1110", "*", "Subtract A = A-M"}));
     EXPECT_EQ(Zaglavlja(), (QStringList{"No.", "M", "A", "P", "Comment"}));
-    EXPECT_EQ(Info(), QStringLiteral("A = 7 binary 0111\nB = 2 binary 0010\n"
-                                     "Result = 3 binary 0011\n"));
+    EXPECT_EQ(Info(), QStringLiteral("A = 7, binary 0111\nB = 2, binary 0010\n"
+                                     "Result = 3, binary 0011\n"));
     EXPECT_EQ(Natpis(QStringLiteral("BrojacKoraka"))->text(), QStringLiteral("Step 2 of 12"));
     // The steps go on where they were.
     Sledeca()->click();
@@ -137,7 +137,7 @@ TEST_F(JezikTest, MessagesHelpAndTheSavedProcedureFollowTheLanguage) {
     Jezik(Jezik::En);
     Izvrsi(QStringLiteral("x"), QStringLiteral("1"));
     ASSERT_EQ(prozor.poruke.size(), 1U);
-    EXPECT_EQ(prozor.poruke.back(), (Poruka{"A is not a valid 32-bit integer.", "Input error"}));
+    EXPECT_EQ(prozor.poruke.back(), (Poruka{"A is not a valid integer.", "Input error"}));
     Izaberi({"ZnAp"});
     EXPECT_EQ(prozor.poruke.back().naslov, QStringLiteral("Sign and magnitude"));
     EXPECT_TRUE(prozor.poruke.back().tekst.startsWith(QStringLiteral("Multiplication:\n")));

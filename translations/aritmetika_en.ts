@@ -447,11 +447,6 @@ the window, which also takes Qt&apos;s window options (-platform, -style, ...).<
         <source>Pogrešni su bitovi %1.</source>
         <translation>Bits %1 are wrong.</translation>
     </message>
-    <message>
-        <source>%1 i %2</source>
-        <comment>the last two items of a list</comment>
-        <translation>%1 and %2</translation>
-    </message>
 </context>
 <context>
     <name>Prozor</name>
@@ -824,6 +819,22 @@ Please verify the correct file name was given.</translation>
     <message>
         <source>U potpunom komplementu: %1</source>
         <translation>In two&apos;s complement: %1</translation>
+    </message>
+    <message>
+        <source>promenjen bit %1</source>
+        <translation>changed bit %1</translation>
+    </message>
+    <message>
+        <source>promenjeni bitovi %1</source>
+        <translation>changed bits %1</translation>
+    </message>
+</context>
+<context>
+    <name>SpisakBitova</name>
+    <message>
+        <source>%1 i %2</source>
+        <comment>the last two items of a list</comment>
+        <translation>%1 and %2</translation>
     </message>
 </context>
 <context>

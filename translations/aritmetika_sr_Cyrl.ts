@@ -447,11 +447,6 @@ koji prima i Qt-ove opcije prozora (-platform, -style, ...).</source>
         <source>Pogrešni su bitovi %1.</source>
         <translation>Погрешни су битови %1.</translation>
     </message>
-    <message>
-        <source>%1 i %2</source>
-        <comment>the last two items of a list</comment>
-        <translation>%1 и %2</translation>
-    </message>
 </context>
 <context>
     <name>Prozor</name>
@@ -824,6 +819,22 @@ Please verify the correct file name was given.</source>
     <message>
         <source>U potpunom komplementu: %1</source>
         <translation>У потпуном комплементу: %1</translation>
+    </message>
+    <message>
+        <source>promenjen bit %1</source>
+        <translation>промењен бит %1</translation>
+    </message>
+    <message>
+        <source>promenjeni bitovi %1</source>
+        <translation>промењени битови %1</translation>
+    </message>
+</context>
+<context>
+    <name>SpisakBitova</name>
+    <message>
+        <source>%1 i %2</source>
+        <comment>the last two items of a list</comment>
+        <translation>%1 и %2</translation>
     </message>
 </context>
 <context>

@@ -201,7 +201,9 @@ KORACI = [
     ("settings menu", "Alt+d", ["Brojevi"], "again"),
     ("4 bits", "Right Down Right", ["4 bita"]),
     ("4 bits chosen", "Return", ["Broj A"]),
-    ("operands", "'3 Tab Tab", ["Izračunaj: množenje push button", "Broj B"]),
+    # One Tab a step: Orca passes over a focus that a newer one follows.
+    ("A", "'3 Tab", ["Izračunaj: množenje push button"]),
+    ("B", "Tab", ["Broj B"]),
     # The result is said; the focus stays in B, the table is not read.
     ("a whole run", "'-2 Return", ["notification Rezultat = -6 binarno 1 000110.",
                                    "!Postupak izračunavanja"]),
@@ -222,7 +224,8 @@ KORACI = [
                                 "Pomeranje udesno.", "Obaveštenje", "Poslednji korak je ispisan.",
                                 "U redu push button"]),
     ("the box closed", "Return", ["Broj B"]),
-    ("the table", "Tab Tab", ["Prethodna push button", "Postupak izračunavanja. tree"]),
+    ("past the step buttons", "Tab", ["Prethodna push button"]),
+    ("the table", "Tab", ["Postupak izračunavanja. tree"]),
     # Cell by cell: the column's name with the bits, then the value.
     ("a cell", "Right", ["011 = 3 = 0x3"]),
     ("the next cell", "Right", ["C column header 0", "0 = 0 = 0x0"]),
@@ -239,7 +242,10 @@ KORACI = [
     ("hint 1", "Alt+s", ["notification Ovaj korak: Bez akcije, jer je P0 = 0."]),
     ("hint 2", "Alt+s", ["notification Ne menja se nijedan registar."]),
     ("P mended", "'010 Tab", ["Red 1, komentar combo box"]),
+    # The choice keeps its name beside the comment chosen.
     ("the comment", "B", ["Bez akcije"]),
+    ("the comment again", "Shift+Tab", ["Red 1, P, 3 bita text"]),
+    ("the comment's name", "Tab", ["Red 1, komentar, Bez akcije combo box"]),
     ("a right check", "Return", ["notification Tačno."]),
     ("hint 1 of row 2", "Alt+s", ["notification Ovaj korak: Pomeranje udesno"]),
     ("hint 2 of row 2", "Alt+s", ["notification Menjaju se: P."]),

@@ -8,12 +8,13 @@
 #include <QPalette>
 #include <QRegularExpression>
 #include <QRegularExpressionValidator>
-#include <QStringList>
 #include <QStyle>
 #include <QStyleOptionFrame>
 #include <QTextCharFormat>
 #include <QVariant>
 #include <algorithm>
+
+#include "window/prozor/SpisakBitova.h"
 
 namespace {
 
@@ -44,21 +45,11 @@ void PoljeRegistra::OznaciPogresne(const QString& maska) {
 // bit 0 the last character of the mask, the highest named first.
 void PoljeRegistra::OpisiPogresne() {
     const QString maska = Pogresni();
-    QStringList bitovi;
-    for (qsizetype i = 0; i < maska.size(); ++i) {
-        if (maska.at(i) == u'1') {
-            bitovi << QString::number(maska.size() - 1 - i);
-        }
-    }
-    QString opis;
-    if (bitovi.size() == 1) {
-        opis = tr("Pogrešan je bit %1.").arg(bitovi.front());
-    } else if (!bitovi.isEmpty()) {
-        const QString poslednji = bitovi.takeLast();
-        opis = tr("Pogrešni su bitovi %1.")
-                   .arg(tr("%1 i %2", "the last two items of a list")
-                            .arg(bitovi.join(QStringLiteral(", ")), poslednji));
-    }
+    const qsizetype broj = spisak_bitova::Broj(maska);
+    const QString bitovi = spisak_bitova::Nabroj(maska);
+    const QString opis = broj == 0   ? QString()
+                         : broj == 1 ? tr("Pogrešan je bit %1.").arg(bitovi)
+                                     : tr("Pogrešni su bitovi %1.").arg(bitovi);
     if (accessibleDescription() != opis) {
         setAccessibleDescription(opis);
     }

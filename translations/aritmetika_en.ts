@@ -1682,18 +1682,6 @@ signs differ, the quotient is the value of register P negated.
 <context>
     <name>vezba</name>
     <message>
-        <source>Red %1: pogrešni %2</source>
-        <translation>Row %1: wrong %2</translation>
-    </message>
-    <message>
-        <source>Red %1: pogrešni %2, pogrešan komentar</source>
-        <translation>Row %1: wrong %2, wrong comment</translation>
-    </message>
-    <message>
-        <source>Red %1: pogrešan komentar</source>
-        <translation>Row %1: wrong comment</translation>
-    </message>
-    <message>
         <source>%1 (bitovi %2)</source>
         <translation>%1 (bits %2)</translation>
     </message>
@@ -1907,6 +1895,86 @@ signs differ, the quotient is the value of register P negated.
     <message>
         <source>Kolone registara su verovatno otvorene kao brojevi; otvorite ih kao tekst.</source>
         <translation>The register columns were probably opened as numbers; open them as text.</translation>
+    </message>
+    <message>
+        <source>Tačno.</source>
+        <translation>Right.</translation>
+    </message>
+    <message>
+        <source>Netačno.</source>
+        <translation>Wrong.</translation>
+    </message>
+    <message>
+        <source>Pogrešan je %1.</source>
+        <translation>Wrong register: %1.</translation>
+    </message>
+    <message>
+        <source>Pogrešni su: %1.</source>
+        <translation>Wrong registers: %1.</translation>
+    </message>
+    <message>
+        <source>%1 (bit %2)</source>
+        <translation>%1 (bit %2)</translation>
+    </message>
+    <message>
+        <source>%1 nije upisan.</source>
+        <translation>%1 is empty.</translation>
+    </message>
+    <message>
+        <source>Komentar nije tačan.</source>
+        <translation>The comment is wrong.</translation>
+    </message>
+    <message>
+        <source>Komentar nije upisan.</source>
+        <translation>The comment is empty.</translation>
+    </message>
+    <message>
+        <source>Red %1: %2</source>
+        <translation>Row %1: %2</translation>
+    </message>
+    <message>
+        <source>Ovaj korak: %1, %2</source>
+        <translation>This step: %1, %2</translation>
+    </message>
+    <message>
+        <source>Ne menja se nijedan registar.</source>
+        <translation>This step changes no register.</translation>
+    </message>
+    <message>
+        <source>Menja se: %1.</source>
+        <translation>Register that changes: %1.</translation>
+    </message>
+    <message>
+        <source>Menjaju se: %1.</source>
+        <translation>Registers that change: %1.</translation>
+    </message>
+    <message>
+        <source>Vežba je gotova: %1 koraka, tačnih iz prvog pokušaja %2, pokušaja %3, saveta %4, pokazanih redova %5.</source>
+        <translation>Exercise finished: %1 steps; right on the first try: %2; checks: %3; hints: %4; rows shown: %5.</translation>
+    </message>
+    <message>
+        <source>Pogrešno iz prvog pokušaja: red %1.</source>
+        <translation>Wrong at the first try: row %1.</translation>
+    </message>
+    <message>
+        <source>Pogrešno iz prvog pokušaja: redovi %1.</source>
+        <translation>Wrong at the first try: rows %1.</translation>
+    </message>
+    <message>
+        <source>jer svaki korak deljenja počinje pomeranjem ulevo: A dobija najviši bit P, a P se pomera u redu koji postavlja P0.</source>
+        <translation>because each step of the division begins with a shift left: A takes P&apos;s top bit, and P shifts in the row that sets P0.</translation>
+    </message>
+    <message>
+        <source>A i M su različitog znaka, pa se sabira: A = A+M.</source>
+        <translation>A and M have different signs, so M is added: A = A+M.</translation>
+    </message>
+    <message>
+        <source>A i M su istog znaka, pa se oduzima: A = A-M.</source>
+        <translation>A and M have the same sign, so M is subtracted: A = A-M.</translation>
+    </message>
+    <message>
+        <source>%1 ima 1 bit, upisano je %2.</source>
+        <translation>%1 has 1 bit, %2 written.</translation>
     </message>
 </context>
 </TS>

@@ -196,8 +196,9 @@ vezba::Ocena OceniRedove(const vezba::Vezba& vezba, const vezba::Redovi& redovi)
     return vezba::Oceni(vezba, redovi, KomentariNaDrugimJezicima(vezba));
 }
 
-std::vector<std::string> LinijeOcene(const vezba::Ocena& ocena, const vezba::Vezba& vezba) {
-    return ocena.Linije(vezba, PrevediVezbu, PrevediVezbuBroja);
+std::vector<std::string> LinijeOcene(const vezba::Ocena& ocena, const vezba::Vezba& vezba,
+                                     bool objasni) {
+    return ocena.Linije(vezba, PrevediVezbu, PrevediVezbuBroja, objasni);
 }
 
 Odgovor ProveriTabelu(const Argumenti& argumenti) {
@@ -209,7 +210,8 @@ Odgovor ProveriTabelu(const Argumenti& argumenti) {
     std::vector<std::optional<OcenaZadataka>> poZadacima;
     bool imaTabela = false;
     for (std::size_t i = 0; i < tabele.size(); ++i) {
-        poZadacima.push_back(OceniZadatkeFajla(fajlovi.at(static_cast<qsizetype>(i))));
+        poZadacima.push_back(
+            OceniZadatkeFajla(fajlovi.at(static_cast<qsizetype>(i)), argumenti.objasni()));
         if (!tabele[i].greska.isEmpty() && !poZadacima.back()) {
             odgovor.greska += (tabele[i].greska + u'\n').toStdString();
             neprocitan = true;

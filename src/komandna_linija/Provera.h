@@ -40,6 +40,6 @@ struct Odgovor {
 // grading's lines in the language in force.
 [[nodiscard]] vezba::Ocena OceniRedove(const vezba::Vezba& vezba, const vezba::Redovi& redovi);
 [[nodiscard]] std::vector<std::string> LinijeOcene(const vezba::Ocena& ocena,
-                                                   const vezba::Vezba& vezba);
+                                                   const vezba::Vezba& vezba, bool objasni = false);
 
 }  // namespace komandna_linija

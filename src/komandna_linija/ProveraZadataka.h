@@ -25,7 +25,8 @@ struct OcenaZadataka {
 // comments right in any of the program's languages; a part without a
 // table has every row missing, and a task the run refuses says so after its
 // "Zadatak k: ". nullopt when the file cannot be read or has no title line.
-[[nodiscard]] std::optional<OcenaZadataka> OceniZadatkeFajla(const QString& ime);
+[[nodiscard]] std::optional<OcenaZadataka> OceniZadatkeFajla(const QString& ime,
+                                                             bool objasni = false);
 
 // For a file graded without A OP B that names no task.
 [[nodiscard]] QString NemaZadataka(const QString& ime);

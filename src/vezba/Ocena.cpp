@@ -6,6 +6,7 @@
 
 #include "vezba/Komentari.h"
 #include "vezba/Razmaci.h"
+#include "vezba/Reci.h"
 #include "vezba/Znakovi.h"
 
 namespace vezba {
@@ -33,10 +34,13 @@ bool SamoBitovi(std::string_view tekst) {
     return !tekst.empty() && tekst.find_first_not_of("01") == std::string_view::npos;
 }
 
-// The bits with their leading zeros back, when they are fewer.
-std::string KaoRegistar(std::string bitovi, std::size_t sirina) {
-    if (SamoBitovi(bitovi) && bitovi.size() < sirina) {
-        bitovi.insert(0, sirina - bitovi.size(), '0');
+// The bits with their leading zeros back, when they are fewer and that
+// makes them the register's value: a spreadsheet drops them. Bits that are
+// wrong anyway stay as written, so that a cell too short is said to be.
+std::string KaoRegistar(std::string bitovi, const std::string& vrednost) {
+    if (SamoBitovi(bitovi) && bitovi.size() < vrednost.size() &&
+        std::string(vrednost.size() - bitovi.size(), '0') + bitovi == vrednost) {
+        return vrednost;
     }
     return bitovi;
 }
@@ -72,42 +76,42 @@ Ocena::PogresanRed OceniRed(const Vezba& vezba, std::size_t red,
                             const std::vector<std::string>& celije, bool& broj,
                             const std::vector<std::string>& prevodi) {
     const std::size_t polja = vezba.BrojRegistara();
-    Ocena::PogresanRed ocena{red, {}, {}, false};
-    std::vector<std::string> registri(polja);
+    Ocena::PogresanRed ocena{red, {}, {}, false, Omaska::Nema, {}};
+    UnosReda unos;
+    unos.registri.resize(polja);
     for (std::size_t r = 0; r < polja; ++r) {
         const std::string_view celija =
             r + 1 < celije.size() ? BezRazmakaNaKrajevima(celije[r + 1]) : std::string_view();
         const std::string bitovi = BezRazmaka(celija);
-        if (!bitovi.empty() && !SamoBitovi(bitovi) && vezba.PrikazujeBitove(red, r)) {
+        if (!bitovi.empty() && !SamoBitovi(bitovi) && bitovi != "*") {
             // No bits to mark: the cell is reported as it is, and not twice.
             ocena.nisuBitovi.push_back({r, std::string(celija)});
             broj = broj || KaoBrojTabelarnog(bitovi);
-            registri[r] = vezba.Celija(red, r);
+            unos.registri[r] = vezba.Vrednost(red, r);
         } else {
-            registri[r] = KaoRegistar(bitovi, vezba.Sirina(r));
+            unos.registri[r] = KaoRegistar(bitovi, vezba.Vrednost(red, r));
         }
-    }
-    const std::vector<std::string> maske = vezba.PogresniBitovi(red, registri);
-    for (std::size_t r = 0; r < polja; ++r) {
-        Ocena::PogresanRegistar registar{r, {}};
-        for (std::size_t i = 0; i < maske[r].size(); ++i) {
-            if (maske[r][i] == '1') {
-                registar.bitovi.push_back(maske[r].size() - 1 - i);
-            }
-        }
-        if (!registar.bitovi.empty()) {
-            ocena.registri.push_back(std::move(registar));
-        }
-    }
-    if (red > 0 && !ocena.registri.empty() && ocena.nisuBitovi.empty()) {
-        ocena.omaska = vezba.Proveri(red, {registri, vezba.Komentar(red)}).omaska;
     }
     const std::string_view komentar =
         polja + 1 < celije.size() ? BezRazmakaNaKrajevima(celije[polja + 1]) : std::string_view();
-    ocena.pogresanKomentar =
-        !komentar.empty() && !IstiKomentar(komentar, vezba.Komentar(red)) &&
-        std::none_of(prevodi.begin(), prevodi.end(),
-                     [&](const std::string& prevod) { return IstiKomentar(komentar, prevod); });
+    const bool isti = IstiKomentar(komentar, vezba.Komentar(red)) ||
+                      std::any_of(prevodi.begin(), prevodi.end(), [&](const std::string& prevod) {
+                          return IstiKomentar(komentar, prevod);
+                      });
+    unos.komentar = isti ? vezba.Komentar(red) : std::string(komentar);
+    ocena.provera = vezba.Proveri(red, unos);
+    for (const std::size_t r : ocena.provera.PogresniRegistri()) {
+        Ocena::PogresanRegistar registar{r, {}};
+        const std::string& maska = ocena.provera.pogresniBitovi[r];
+        for (std::size_t i = 0; i < maska.size(); ++i) {
+            if (maska[i] == '1') {
+                registar.bitovi.push_back(maska.size() - 1 - i);
+            }
+        }
+        ocena.registri.push_back(std::move(registar));
+    }
+    ocena.pogresanKomentar = !ocena.provera.komentarTacan;
+    ocena.omaska = ocena.nisuBitovi.empty() ? ocena.provera.omaska : Omaska::Nema;
     return ocena;
 }
 
@@ -153,22 +157,6 @@ std::string Spisak(const std::vector<std::size_t>& brojevi, const Prevodilac& pr
     return Popuni(prevedi(tekstovi::IPoslednji), {spisak, delovi.back()});
 }
 
-// "A (bitovi 2, 0), P (bitovi 3)": the row's wrong registers.
-std::string PogresniRegistri(const Ocena::PogresanRed& red, const Vezba& vezba,
-                             const Prevodilac& prevedi) {
-    std::string registri;
-    for (const Ocena::PogresanRegistar& registar : red.registri) {
-        std::string bitovi;
-        for (const std::size_t bit : registar.bitovi) {
-            bitovi += (bitovi.empty() ? "" : ", ") + std::to_string(bit);
-        }
-        registri += registri.empty() ? "" : ", ";
-        registri +=
-            Popuni(prevedi(tekstovi::Bitovi), {vezba.ImeRegistra(registar.registar), bitovi});
-    }
-    return registri;
-}
-
 }  // namespace
 
 std::vector<std::string> Ocena::Linije(const Vezba& vezba, const Prevodilac& prevedi,
@@ -176,17 +164,12 @@ std::vector<std::string> Ocena::Linije(const Vezba& vezba, const Prevodilac& pre
     using namespace tekstovi;
     std::vector<std::string> linije;
     for (const PogresanRed& red : pogresni) {
-        const std::string registri = PogresniRegistri(red, vezba, prevedi);
         const std::string broj = std::to_string(red.red);
-        if (!registri.empty()) {
-            linije.push_back(
-                Popuni(prevedi(red.pogresanKomentar ? RedPogresniIKomentar : RedPogresni),
-                       {broj, registri}));
+        if (!red.provera.Tacan()) {
+            linije.push_back(LinijaOcene(vezba, red.red, red.provera, prevedi));
             if (objasni && red.omaska != Omaska::Nema) {
                 linije.push_back("  " + prevedi(PorukaOmaske(red.omaska).data()));
             }
-        } else if (red.pogresanKomentar) {
-            linije.push_back(Popuni(prevedi(RedKomentar), {broj}));
         }
         for (const NisuBitovi& celija : red.nisuBitovi) {
             linije.push_back(
@@ -248,8 +231,7 @@ Ocena Oceni(const Vezba& vezba, const std::vector<std::vector<std::string>>& red
         Ocena::PogresanRed pogresan =
             OceniRed(vezba, red, *uparen[red], ocena.brojUmestoBitova,
                      red < prevedeniKomentari.size() ? prevedeniKomentari[red] : Nijedan);
-        if (pogresan.registri.empty() && pogresan.nisuBitovi.empty() &&
-            !pogresan.pogresanKomentar) {
+        if (pogresan.provera.Tacan() && pogresan.nisuBitovi.empty()) {
             ++ocena.tacnih;
         } else {
             ocena.pogresni.push_back(std::move(pogresan));

@@ -17,14 +17,17 @@ namespace vezba {
 // too many, and a number no row has is a row missing. Otherwise by
 // position, the first row being row 0.
 //
-// A register cell is right when it equals the register, blanks anywhere in
-// it let pass ("0000 0111"); a non-empty cell of only "0" and "1" shorter
-// than the register gets its leading zeros back (spreadsheets drop them);
-// an empty or missing cell is wrong, and a cell of anything else is no
-// string of bits at all. A cell the procedure shows as "*" is not graded.
-// A comment is right when IstiKomentar says so against the row's comment or
-// one of its translations (prevedeniKomentari, a list per row, where
-// given); an empty one is not graded.
+// Each row is checked as the exercise checks it (Vezba::Proveri), row 0
+// too. A register cell is right when it equals the register, blanks
+// anywhere in it let pass ("0000 0111"); a cell of only "0" and "1" that
+// is the register's value without some leading zeros is right (spreadsheets
+// drop them); an empty or missing cell, or one shorter or longer than its
+// register, is wrong, and a cell of anything else is no string of bits at
+// all. A cell the procedure shows as "*" is right empty, as "*" or with
+// the value the exercise accepts there. A comment is right when
+// IstiKomentar says so against the row's comment or one of its
+// translations (prevedeniKomentari, a list per row, where given); an
+// empty one is wrong.
 struct Ocena {
     struct PogresanRegistar {
         std::size_t registar = 0;
@@ -46,6 +49,8 @@ struct Ocena {
         // The slip the registers match, as the exercise names it; none in
         // row 0 and where a cell is no bits.
         Omaska omaska = Omaska::Nema;
+        // The check, a cell that is no bits taken as right.
+        ProveraReda provera;
     };
 
     // By row number.
@@ -68,17 +73,15 @@ struct Ocena {
         return nedostaju.empty() && visak.empty() && tacnih == redova;
     }
 
-    // One line per wrong row: "Red k: pogrešni A (bitovi 2, 0), P (bitovi
-    // 3)" with ", pogrešan komentar" after it when the comment is wrong too,
-    // or "Red k: pogrešan komentar"; then "Red k: A nije niz bitova ("x")."
+    // One line per wrong row: "Red k: " and the exercise's words for the
+    // row without the slip (LinijaOcene); then "Red k: A nije niz bitova ("x")."
     // for each such cell (cut at 40 characters); then "Nedostaje red i." or
     // "Nedostaju redovi i, j i k." and "Višak redova: i." (three or more in a
     // row as "i do k"); then "Tačno: k od N redova.", its noun in the form
     // N asks for; last, after a number in place of bits, "Kolone registara su
     // verovatno otvorene kao brojevi; otvorite ih kao tekst.". The register
     // names come from the vezba graded. With objasni, the slip's message
-    // follows a row's line of wrong registers where one matched, indented
-    // by two blanks.
+    // follows a row's line where one matched, indented by two blanks.
     [[nodiscard]] std::vector<std::string> Linije(
         const Vezba& vezba, const Prevodilac& prevedi = BezPrevoda,
         const PrevodilacBroja& prevediBroj = BezPrevodaBroja, bool objasni = false) const;

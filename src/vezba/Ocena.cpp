@@ -34,13 +34,10 @@ bool SamoBitovi(std::string_view tekst) {
     return !tekst.empty() && tekst.find_first_not_of("01") == std::string_view::npos;
 }
 
-// The bits with their leading zeros back, when they are fewer and that
-// makes them the register's value: a spreadsheet drops them. Bits that are
-// wrong anyway stay as written, so that a cell too short is said to be.
-std::string KaoRegistar(std::string bitovi, const std::string& vrednost) {
-    if (SamoBitovi(bitovi) && bitovi.size() < vrednost.size() &&
-        std::string(vrednost.size() - bitovi.size(), '0') + bitovi == vrednost) {
-        return vrednost;
+// The bits with their leading zeros back, when they are fewer.
+std::string KaoRegistar(std::string bitovi, std::size_t sirina) {
+    if (SamoBitovi(bitovi) && bitovi.size() < sirina) {
+        bitovi.insert(0, sirina - bitovi.size(), '0');
     }
     return bitovi;
 }
@@ -72,8 +69,13 @@ bool KaoBrojTabelarnog(std::string_view tekst) {
            (zarez + 1 == osnova.size() || cifre(osnova.substr(zarez + 1)));
 }
 
+// Whether the cell is short bits that get their leading zeros back.
+bool Kratak(std::string_view bitovi, std::size_t sirina) {
+    return SamoBitovi(bitovi) && bitovi.size() < sirina;
+}
+
 Ocena::PogresanRed OceniRed(const Vezba& vezba, std::size_t red,
-                            const std::vector<std::string>& celije, bool& broj,
+                            const std::vector<std::string>& celije, bool vratiNule, bool& broj,
                             const std::vector<std::string>& prevodi) {
     const std::size_t polja = vezba.BrojRegistara();
     Ocena::PogresanRed ocena{red, {}, {}, false, Omaska::Nema, {}};
@@ -89,7 +91,8 @@ Ocena::PogresanRed OceniRed(const Vezba& vezba, std::size_t red,
             broj = broj || KaoBrojTabelarnog(bitovi);
             unos.registri[r] = vezba.Vrednost(red, r);
         } else {
-            unos.registri[r] = KaoRegistar(bitovi, vezba.Vrednost(red, r));
+            // Short bits are the check's to say, unless their zeros go back.
+            unos.registri[r] = vratiNule ? KaoRegistar(bitovi, vezba.Sirina(r)) : bitovi;
         }
     }
     const std::string_view komentar =
@@ -129,6 +132,65 @@ std::optional<std::size_t> BrojReda(const std::vector<std::string>& celije) {
     return std::stoul(std::string(broj));
 }
 
+// Whether a line of the file is a row of the table: it has a number, or
+// bits in a register cell (what a spreadsheet made of bits counts too). A
+// name line or a line of text between two tasks is neither.
+bool JeRed(const std::vector<std::string>& celije, std::size_t polja) {
+    if (BrojReda(celije)) {
+        return true;
+    }
+    for (std::size_t r = 1; r <= polja && r < celije.size(); ++r) {
+        const std::string bitovi = BezRazmaka(celije[r]);
+        if (!bitovi.empty() &&
+            (bitovi.find_first_not_of("01*") == std::string::npos || KaoBrojTabelarnog(bitovi))) {
+            return true;
+        }
+    }
+    return false;
+}
+
+// The procedure's row each row of the table stands for: its number, or
+// for a run of rows without one, the places after the numbered row before
+// the run (from row 0 at the start).
+std::vector<std::size_t> Mesta(const std::vector<const std::vector<std::string>*>& redovi) {
+    std::vector<std::optional<std::size_t>> brojevi;
+    brojevi.reserve(redovi.size());
+    for (const auto* red : redovi) {
+        brojevi.push_back(BrojReda(*red));
+    }
+    std::vector<std::size_t> mesta(redovi.size());
+    std::optional<std::size_t> prethodni;
+    for (std::size_t i = 0; i < brojevi.size();) {
+        if (brojevi[i]) {
+            mesta[i] = *brojevi[i];
+            prethodni = brojevi[i];
+            ++i;
+            continue;
+        }
+        std::size_t kraj = i;
+        while (kraj < brojevi.size() && !brojevi[kraj]) {
+            ++kraj;
+        }
+        const std::size_t prvo = prethodni ? *prethodni + 1 : 0;
+        for (std::size_t j = i; j < kraj; ++j) {
+            mesta[j] = prvo + (j - i);
+        }
+        i = kraj;
+    }
+    return mesta;
+}
+
+// Whether a spreadsheet dropped row 0's leading zeros: a cell of it that
+// is bits and shorter than its register.
+bool RedNulaBezNula(const Vezba& vezba, const std::vector<std::string>& celije) {
+    for (std::size_t r = 0; r < vezba.BrojRegistara() && r + 1 < celije.size(); ++r) {
+        if (vezba.PrikazujeBitove(0, r) && Kratak(BezRazmaka(celije[r + 1]), vezba.Sirina(r))) {
+            return true;
+        }
+    }
+    return false;
+}
+
 // "10, 11 i 14", three or more numbers in a row as "3 do 7".
 std::string Spisak(const std::vector<std::size_t>& brojevi, const Prevodilac& prevedi) {
     std::vector<std::string> delovi;
@@ -163,6 +225,9 @@ std::vector<std::string> Ocena::Linije(const Vezba& vezba, const Prevodilac& pre
                                        const PrevodilacBroja& prevediBroj, bool objasni) const {
     using namespace tekstovi;
     std::vector<std::string> linije;
+    if (bezBroja) {
+        linije.emplace_back(prevedi(BezKoloneBroja));
+    }
     for (const PogresanRed& red : pogresni) {
         const std::string broj = std::to_string(red.red);
         if (!red.provera.Tacan()) {
@@ -186,6 +251,9 @@ std::vector<std::string> Ocena::Linije(const Vezba& vezba, const Prevodilac& pre
         linije.push_back(Popuni(prevedi(Visak), {Spisak(visak, prevedi)}));
     }
     linije.push_back(Popuni(prevediBroj(Tacno, redova), {std::to_string(tacnih)}));
+    if (vraceneNule) {
+        linije.emplace_back(prevedi(VraceneNule));
+    }
     if (brojUmestoBitova) {
         linije.emplace_back(prevedi(KaoBrojevi));
     }
@@ -203,25 +271,32 @@ std::string Ocena::Tekst(const Vezba& vezba, const Prevodilac& prevedi,
 }
 
 Ocena Oceni(const Vezba& vezba, const std::vector<std::vector<std::string>>& redovi,
-            const std::vector<std::vector<std::string>>& prevedeniKomentari) {
+            const std::vector<std::vector<std::string>>& prevedeniKomentari, bool bezBroja) {
     Ocena ocena;
     ocena.redova = vezba.BrojRedova();
-    ocena.procitanih = redovi.size();
+    ocena.bezBroja = bezBroja;
+    std::vector<const std::vector<std::string>*> tabela;
+    for (const std::vector<std::string>& red : redovi) {
+        if (!red.empty() && JeRed(red, vezba.BrojRegistara())) {
+            tabela.push_back(&red);
+        }
+    }
+    ocena.procitanih = tabela.size();
     // For each row of the procedure, the table's row graded against it.
     std::vector<const std::vector<std::string>*> uparen(ocena.redova, nullptr);
-    const bool poBroju =
-        !redovi.empty() && std::all_of(redovi.begin(), redovi.end(),
-                                       [](const auto& red) { return BrojReda(red).has_value(); });
-    for (std::size_t i = 0; i < redovi.size(); ++i) {
-        const std::size_t broj = poBroju ? *BrojReda(redovi[i]) : i;
+    const std::vector<std::size_t> mesta = Mesta(tabela);
+    for (std::size_t i = 0; i < tabela.size(); ++i) {
+        const std::size_t broj = mesta[i];
         if (broj < ocena.redova && uparen[broj] == nullptr) {
-            uparen[broj] = &redovi[i];
+            uparen[broj] = tabela[i];
         } else {
             ocena.visak.push_back(broj);
         }
     }
     std::sort(ocena.visak.begin(), ocena.visak.end());
     ocena.visak.erase(std::unique(ocena.visak.begin(), ocena.visak.end()), ocena.visak.end());
+    ocena.vraceneNule =
+        !uparen.empty() && uparen.front() != nullptr && RedNulaBezNula(vezba, *uparen.front());
     static const std::vector<std::string> Nijedan;
     for (std::size_t red = 0; red < ocena.redova; ++red) {
         if (uparen[red] == nullptr) {
@@ -229,7 +304,7 @@ Ocena Oceni(const Vezba& vezba, const std::vector<std::vector<std::string>>& red
             continue;
         }
         Ocena::PogresanRed pogresan =
-            OceniRed(vezba, red, *uparen[red], ocena.brojUmestoBitova,
+            OceniRed(vezba, red, *uparen[red], ocena.vraceneNule, ocena.brojUmestoBitova,
                      red < prevedeniKomentari.size() ? prevedeniKomentari[red] : Nijedan);
         if (pogresan.provera.Tacan() && pogresan.nisuBitovi.empty()) {
             ++ocena.tacnih;

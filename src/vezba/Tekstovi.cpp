@@ -10,7 +10,7 @@ namespace vezba {
 
 namespace {
 
-constexpr std::array<const char*, 48> Recenice{
+constexpr std::array<const char*, 50> Recenice{
     tekstovi::TacnoReda,
     tekstovi::Netacno,
     tekstovi::PogresanJe,
@@ -36,6 +36,8 @@ constexpr std::array<const char*, 48> Recenice{
     tekstovi::Raspon,
     tekstovi::Tacno,
     tekstovi::KaoBrojevi,
+    tekstovi::VraceneNule,
+    tekstovi::BezKoloneBroja,
     tekstovi::NijeUtf8,
     tekstovi::KontrolniZnak,
     tekstovi::BezRedova,

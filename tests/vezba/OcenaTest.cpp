@@ -55,7 +55,7 @@ TEST(Ocena, PogresniBitoviIKomentar) {
 
 TEST(Ocena, StaSePrasta) {
     Redovi redovi = Deljenje().izvestaj().redovi;
-    redovi[1] = {"", "10", " 0 ", "1110 ", "  pomeranje ULEVO "};
+    redovi[1] = {"", "0010", " 00 00 ", "1110 ", "  pomeranje ULEVO "};
     redovi[3][4] = "P0<-0. restauracija sadrzaja a";
     // A "*" cell is right empty, as "*" or with the value the step leaves
     // in it.
@@ -69,7 +69,7 @@ TEST(Ocena, StaJePogresno) {
     Redovi redovi = Deljenje().izvestaj().redovi;
     redovi[1][2] = "";         // empty
     redovi[3][2] = "00000";    // too long
-    redovi[4][2] = "1";        // leading zeros give 0001: right
+    redovi[4][2] = "1";        // too short: row 0 has its zeros
     redovi[6][2] = "0 0 0 1";  // bits grouped: right
     redovi[8].resize(2);       // A and the comment missing
     redovi[9][2] = "10";       // too short
@@ -78,11 +78,12 @@ TEST(Ocena, StaJePogresno) {
     EXPECT_EQ(Linije(redovi), (std::vector<std::string>{
                                   "Red 1: A nije upisan.",
                                   "Red 3: A ima 4 bita, upisano je 5.",
+                                  "Red 4: A ima 4 bita, upisano je 1.",
                                   "Red 8: A nije upisan. Komentar nije upisan.",
                                   "Red 9: A ima 4 bita, upisano je 2.",
                                   "Red 10: Komentar nije upisan.",
                                   "Red 11: Pogrešan je P (bit 1).",
-                                  "Tačno: 7 od 13 redova.",
+                                  "Tačno: 6 od 13 redova.",
                               }));
 }
 

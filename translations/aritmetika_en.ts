@@ -1536,26 +1536,6 @@ Please verify the correct file name was given.</translation>
         <translation>Copying failed.</translation>
     </message>
     <message>
-        <source>Tačno.</source>
-        <translation>Right.</translation>
-    </message>
-    <message>
-        <source>Netačno.</source>
-        <translation>Wrong.</translation>
-    </message>
-    <message>
-        <source>Pogrešni su: %1.</source>
-        <translation>Wrong registers: %1.</translation>
-    </message>
-    <message>
-        <source>%1 (bit %2)</source>
-        <translation>%1 (bit %2)</translation>
-    </message>
-    <message>
-        <source>%1 (bitovi %2)</source>
-        <translation>%1 (bits %2)</translation>
-    </message>
-    <message>
         <source>Pogrešan je bit %1.</source>
         <translation>Bit %1 is wrong.</translation>
     </message>
@@ -1566,34 +1546,6 @@ Please verify the correct file name was given.</translation>
     <message>
         <source>%1 i %2</source>
         <translation>%1 and %2</translation>
-    </message>
-    <message>
-        <source>Komentar nije tačan.</source>
-        <translation>The comment is wrong.</translation>
-    </message>
-    <message>
-        <source>Ovaj korak: %1, %2</source>
-        <translation>This step: %1, %2</translation>
-    </message>
-    <message>
-        <source>Ne menja se nijedan registar.</source>
-        <translation>This step changes no register.</translation>
-    </message>
-    <message>
-        <source>Menjaju se: %1.</source>
-        <translation>Registers that change: %1.</translation>
-    </message>
-    <message>
-        <source>Vežba je gotova: %1 koraka, tačnih iz prvog pokušaja %2, pokušaja %3, saveta %4, pokazanih redova %5.</source>
-        <translation>Exercise complete: %1 steps; correct on the first try: %2; checks: %3; hints: %4; rows shown: %5.</translation>
-    </message>
-    <message>
-        <source>Pogrešno iz prvog pokušaja: red %1.</source>
-        <translation>Wrong on the first try: row %1.</translation>
-    </message>
-    <message>
-        <source>Pogrešno iz prvog pokušaja: redovi %1.</source>
-        <translation>Wrong on the first try: rows %1.</translation>
     </message>
     <message numerus="yes">
         <source>Red %1, %2, %n bitova</source>

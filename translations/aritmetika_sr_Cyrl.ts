@@ -1537,26 +1537,6 @@ Please verify the correct file name was given.</source>
         <translation>Копирање није успело.</translation>
     </message>
     <message>
-        <source>Tačno.</source>
-        <translation>Тачно.</translation>
-    </message>
-    <message>
-        <source>Netačno.</source>
-        <translation>Нетачно.</translation>
-    </message>
-    <message>
-        <source>Pogrešni su: %1.</source>
-        <translation>Погрешни су: %1.</translation>
-    </message>
-    <message>
-        <source>%1 (bit %2)</source>
-        <translation>%1 (бит %2)</translation>
-    </message>
-    <message>
-        <source>%1 (bitovi %2)</source>
-        <translation>%1 (битови %2)</translation>
-    </message>
-    <message>
         <source>Pogrešan je bit %1.</source>
         <translation>Погрешан је бит %1.</translation>
     </message>
@@ -1567,34 +1547,6 @@ Please verify the correct file name was given.</source>
     <message>
         <source>%1 i %2</source>
         <translation>%1 и %2</translation>
-    </message>
-    <message>
-        <source>Komentar nije tačan.</source>
-        <translation>Коментар није тачан.</translation>
-    </message>
-    <message>
-        <source>Ovaj korak: %1, %2</source>
-        <translation>Овај корак: %1, %2</translation>
-    </message>
-    <message>
-        <source>Ne menja se nijedan registar.</source>
-        <translation>Не мења се ниједан регистар.</translation>
-    </message>
-    <message>
-        <source>Menjaju se: %1.</source>
-        <translation>Мењају се: %1.</translation>
-    </message>
-    <message>
-        <source>Vežba je gotova: %1 koraka, tačnih iz prvog pokušaja %2, pokušaja %3, saveta %4, pokazanih redova %5.</source>
-        <translation>Вежба је готова: %1 корака, тачних из првог покушаја %2, покушаја %3, савета %4, показаних редова %5.</translation>
-    </message>
-    <message>
-        <source>Pogrešno iz prvog pokušaja: red %1.</source>
-        <translation>Погрешно из првог покушаја: ред %1.</translation>
-    </message>
-    <message>
-        <source>Pogrešno iz prvog pokušaja: redovi %1.</source>
-        <translation>Погрешно из првог покушаја: редови %1.</translation>
     </message>
     <message numerus="yes">
         <source>Red %1, %2, %n bitova</source>

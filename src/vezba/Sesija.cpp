@@ -119,9 +119,10 @@ std::string Sesija::Poruka(const Prevodilac& prevedi) const {
                 for (const std::size_t red : pogresniIzPrvog_) {
                     redovi.push_back(std::to_string(red));
                 }
-                tekst += " " + Popuni(prevedi(redovi.size() == 1 ? tekstovi::PogresanRed
-                                                                 : tekstovi::PogresniRedovi),
-                                      {Nabroj(redovi, prevedi)});
+                tekst += ' ';
+                tekst += Popuni(
+                    prevedi(redovi.size() == 1 ? tekstovi::PogresanRed : tekstovi::PogresniRedovi),
+                    {Nabroj(redovi, prevedi)});
             }
             return tekst;
         }

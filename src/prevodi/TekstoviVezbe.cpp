@@ -7,7 +7,7 @@ namespace prevodi {
 
 namespace {
 
-constexpr std::array<const char*, 75> Vezbe{
+constexpr std::array<const char*, 76> Vezbe{
     QT_TRANSLATE_NOOP("vezba", "Tačno."),
     QT_TRANSLATE_NOOP("vezba", "Netačno."),
     QT_TRANSLATE_NOOP("vezba", "Pogrešan je %1."),
@@ -31,6 +31,7 @@ constexpr std::array<const char*, 75> Vezbe{
     QT_TRANSLATE_NOOP("vezba", "Nedostaje red %1."),
     QT_TRANSLATE_NOOP("vezba", "Nedostaju redovi %1."),
     QT_TRANSLATE_NOOP("vezba", "Višak redova: %1."),
+    QT_TRANSLATE_NOOP("vezba", "Višak reda %1."),
     QT_TRANSLATE_NOOP("vezba", "%1 i %2"),
     QT_TRANSLATE_NOOP("vezba", "%1 do %2"),
     QT_TRANSLATE_N_NOOP("vezba", "Tačno: %1 od %n redova."),

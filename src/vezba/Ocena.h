@@ -89,8 +89,8 @@ struct Ocena {
     // and the exercise's words for the row without the slip (LinijaOcene);
     // then "Red k: A nije niz bitova ("x")." for each such cell (cut at 40
     // characters); then "Nedostaje red i." or
-    // "Nedostaju redovi i, j i k." and "Višak redova: i." (three or more in a
-    // row as "i do k"); then "Tačno: k od N redova.", its noun in the form
+    // "Nedostaju redovi i, j i k." and "Višak reda i." or "Višak redova: i
+    // i j." (three or more in a row as "i do k"); then "Tačno: k od N redova.", its noun in the form
     // N asks for; last, "Vodeće nule su vraćene: kolone su bile otvorene kao
     // brojevi." where they were, and after a number in place of bits,
     // "Kolone registara su verovatno otvorene kao brojevi; otvorite ih kao

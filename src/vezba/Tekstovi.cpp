@@ -10,7 +10,7 @@ namespace vezba {
 
 namespace {
 
-constexpr std::array<const char*, 50> Recenice{
+constexpr std::array<const char*, 51> Recenice{
     tekstovi::TacnoReda,
     tekstovi::Netacno,
     tekstovi::PogresanJe,
@@ -32,6 +32,7 @@ constexpr std::array<const char*, 50> Recenice{
     tekstovi::Nedostaje,
     tekstovi::Nedostaju,
     tekstovi::Visak,
+    tekstovi::VisakReda,
     tekstovi::IPoslednji,
     tekstovi::Raspon,
     tekstovi::Tacno,

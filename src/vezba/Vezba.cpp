@@ -226,8 +226,7 @@ ProveraReda Vezba::Proveri(std::size_t red, const UnosReda& unos) const {
     // A slip is named only for texts of their registers' lengths: it says
     // nothing of a register left empty or written too long.
     const std::vector<std::size_t> pogresni = provera.PogresniRegistri();
-    if (red == 0 || pogresni.empty() || provera.PrviPogresan() != pogresni.front() ||
-        !provera.Registri(StanjeRegistra::Prazan).empty() ||
+    if (red == 0 || pogresni.empty() || !provera.Registri(StanjeRegistra::Prazan).empty() ||
         !provera.Registri(StanjeRegistra::Dug).empty()) {
         return provera;
     }

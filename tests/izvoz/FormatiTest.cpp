@@ -186,7 +186,21 @@ const Slucaj slucajevi[] = {
          "</table>\n"},
     {"HtmlDocumentOfTheProduct", izvoz::HtmlDokument, &Proizvod,
      "<!DOCTYPE html>\n<html lang=\"sr-Latn\">\n<head>\n<meta charset=\"utf-8\">\n"
-     "<title>Postupak izračunavanja</title>\n</head>\n<body>\n"
+     "<title>Postupak izračunavanja</title>\n"
+     "<style>\n"
+     "@page { size: A4; margin: 1.5cm; }\n"
+     "@media print {\n"
+     "  th, td { border: 1px solid #000; }\n"
+     "  thead { display: table-header-group; }\n"
+     "  tr { break-inside: avoid; }\n"
+     "  section { break-inside: avoid; }\n"
+     "  p, h2, pre { break-after: avoid; }\n"
+     "  body { margin: 0; }\n"
+     "  h2 { margin: 0.4em 0 0.2em; }\n"
+     "  pre { margin: 0.2em 0 0.4em; }\n"
+     "}\n"
+     "</style>\n"
+     "</head>\n<body>\n"
      "<pre>A = 5 binarno 0 101\nB = -3 binarno 1 011\nRezultat = -15 binarno 1 001111</pre>\n" +
          TabelaProizvoda + "</body>\n</html>\n"},
     {"LatexOfTheProduct", izvoz::Latex, &Proizvod,
@@ -492,8 +506,13 @@ TEST(Html, PrazanListicZaPisanjeRukom) {
                           "white-space:nowrap;min-width:19.2em;"),
               std::string::npos)
         << listic;
-    for (const char* samoListic : {"<style>", "height:2em", "min-width"}) {
+    for (const char* samoListic : {"border-collapse", "height:2em", "min-width"}) {
         EXPECT_EQ(kljuc.find(samoListic), std::string::npos) << samoListic;
+    }
+    // Both print on A4, a task whole on its page where it fits.
+    for (const std::string* list : {&listic, &kljuc}) {
+        EXPECT_NE(list->find("@page { size: A4; margin: 1.5cm; }"), std::string::npos) << *list;
+        EXPECT_NE(list->find("section { break-inside: avoid; }"), std::string::npos) << *list;
     }
 }
 

@@ -220,7 +220,8 @@ const Slucaj slucajevi[] = {
 \ifdim\pagegoal=\maxdimen\aritmetikaSledecaKolona\fi
 \ifdim\dimexpr\ht4+\dp4\relax>\dimen6
 \ifdim\dimen6<.5\csname @colht\endcsname\aritmetikaSledecaKolona\fi\fi}%
-\def\aritmetikaVisina{\dimen6=\textheight\aritmetikaOdbij
+\def\aritmetikaVisina{\dimen6=\textheight
+\ifaritmetikaOkvir\dimen6=\csname beamer@autobreakfactor\endcsname\textheight\fi\aritmetikaOdbij
 \csname if@twocolumn\endcsname\ifinner\else\aritmetikaUKoloni\fi\fi}%
 \let\aritmetikaVelicina\relax
 \def\aritmetikaProbaj#1{\ifx\aritmetikaVelicina\relax\begingroup#1\aritmetikaMeri
@@ -247,6 +248,10 @@ const Slucaj slucajevi[] = {
 \par\noindent\box4\par\vfil\penalty0\vfilneg}%
 \def\aritmetikaTabela{\aritmetikaKutija}%
 \ifaritmetikaLomi\def\aritmetikaTabela{\aritmetikaDugacka}\fi
+\expandafter\let\expandafter\ifaritmetikaOkvir\csname ifbeamer@autobreak\endcsname
+\def\aritmetikaBezOkvira{\let\ifaritmetikaOkvir\iffalse}%
+\ifx\ifaritmetikaOkvir\relax\aritmetikaBezOkvira\fi
+\ifaritmetikaOkvir\ifx\aritmetikaVelicina\relax\else\def\aritmetikaTabela{\aritmetikaRedom}\fi\fi
 \ifx\aritmetikaVelicina\relax
 \ifaritmetikaLomi\def\aritmetikaVelicina{\scriptsize\aritmetikaSmanji}%
 \else\def\aritmetikaVelicina{\scriptsize}\fi\fi
@@ -283,6 +288,13 @@ Br. & M & C & A & P & \raggedright Komentar\tabularnewline
 \hline
 \aritmetikaRedovi\hline
 \end{tabular}}%
+\def\aritmetikaRedom{\par\global\splitmaxdepth=\dp\strutbox\begingroup\offinterlineskip\let\tabularnewline\cr\def\hline{\noalign{\hrule\penalty0\vskip-\arrayrulewidth\hrule}}%
+\halign{\strut##\hfil&\hskip2\tabcolsep\hfil##\hfil&\hskip2\tabcolsep\hfil##\hfil&\hskip2\tabcolsep\hfil##\hfil&\hskip2\tabcolsep\hfil##\hfil&\hskip2\tabcolsep\vtop{\hsize\aritmetikaKomentar\noindent\strut##\strut}\cr
+\hline
+Br. & M & C & A & P & \raggedright Komentar\tabularnewline
+\hline
+\aritmetikaRedovi\hline
+}\endgroup\par}%
 \aritmetikaTabela
 \endgroup
 \ifaritmetikaPreko\twocolumn\fi
@@ -306,7 +318,8 @@ Br. & M & C & A & P & \raggedright Komentar\tabularnewline
 \ifdim\pagegoal=\maxdimen\aritmetikaSledecaKolona\fi
 \ifdim\dimexpr\ht4+\dp4\relax>\dimen6
 \ifdim\dimen6<.5\csname @colht\endcsname\aritmetikaSledecaKolona\fi\fi}%
-\def\aritmetikaVisina{\dimen6=\textheight\aritmetikaOdbij
+\def\aritmetikaVisina{\dimen6=\textheight
+\ifaritmetikaOkvir\dimen6=\csname beamer@autobreakfactor\endcsname\textheight\fi\aritmetikaOdbij
 \csname if@twocolumn\endcsname\ifinner\else\aritmetikaUKoloni\fi\fi}%
 \let\aritmetikaVelicina\relax
 \def\aritmetikaProbaj#1{\ifx\aritmetikaVelicina\relax\begingroup#1\aritmetikaMeri
@@ -333,6 +346,10 @@ Br. & M & C & A & P & \raggedright Komentar\tabularnewline
 \par\noindent\box4\par\vfil\penalty0\vfilneg}%
 \def\aritmetikaTabela{\aritmetikaKutija}%
 \ifaritmetikaLomi\def\aritmetikaTabela{\aritmetikaDugacka}\fi
+\expandafter\let\expandafter\ifaritmetikaOkvir\csname ifbeamer@autobreak\endcsname
+\def\aritmetikaBezOkvira{\let\ifaritmetikaOkvir\iffalse}%
+\ifx\ifaritmetikaOkvir\relax\aritmetikaBezOkvira\fi
+\ifaritmetikaOkvir\ifx\aritmetikaVelicina\relax\else\def\aritmetikaTabela{\aritmetikaRedom}\fi\fi
 \ifx\aritmetikaVelicina\relax
 \ifaritmetikaLomi\def\aritmetikaVelicina{\scriptsize\aritmetikaSmanji}%
 \else\def\aritmetikaVelicina{\scriptsize}\fi\fi
@@ -369,6 +386,13 @@ Br. & M & A & P & \raggedright Komentar\tabularnewline
 \hline
 \aritmetikaRedovi\hline
 \end{tabular}}%
+\def\aritmetikaRedom{\par\global\splitmaxdepth=\dp\strutbox\begingroup\offinterlineskip\let\tabularnewline\cr\def\hline{\noalign{\hrule\penalty0\vskip-\arrayrulewidth\hrule}}%
+\halign{\strut##\hfil&\hskip2\tabcolsep\hfil##\hfil&\hskip2\tabcolsep\hfil##\hfil&\hskip2\tabcolsep\hfil##\hfil&\hskip2\tabcolsep\vtop{\hsize\aritmetikaKomentar\noindent\strut##\strut}\cr
+\hline
+Br. & M & A & P & \raggedright Komentar\tabularnewline
+\hline
+\aritmetikaRedovi\hline
+}\endgroup\par}%
 \aritmetikaTabela
 \endgroup
 \ifaritmetikaPreko\twocolumn\fi

@@ -1032,6 +1032,65 @@ Please verify the correct file name was given.</source>
         <comment>the offered file name: the operation, the representation, the bits, A and B</comment>
         <translation>%1_%2_%3б_%4_%5</translation>
     </message>
+    <message>
+        <source>CSV dokument</source>
+        <translation>CSV документ</translation>
+    </message>
+    <message>
+        <source>TSV dokument</source>
+        <translation>TSV документ</translation>
+    </message>
+    <message>
+        <source>Tekstualni dokument</source>
+        <translation>Текстуални документ</translation>
+    </message>
+    <message>
+        <source>Markdown dokument</source>
+        <translation>Markdown документ</translation>
+    </message>
+    <message>
+        <source>HTML dokument</source>
+        <translation>HTML документ</translation>
+    </message>
+    <message>
+        <source>LaTeX dokument</source>
+        <translation>LaTeX документ</translation>
+    </message>
+    <message>
+        <source>Excel radna sveska</source>
+        <translation>Excel радна свеска</translation>
+    </message>
+    <message>
+        <source>XML dokument</source>
+        <translation>XML документ</translation>
+    </message>
+    <message>
+        <source>PDF dokument</source>
+        <translation>PDF документ</translation>
+    </message>
+    <message>
+        <source>d. M. yyyy. HH:mm</source>
+        <comment>a file&apos;s time of change in the save dialog, as QDateTime formats</comment>
+        <translation>d. M. yyyy. HH:mm</translation>
+    </message>
+    <message>
+        <source>Fajl</source>
+        <comment>a file&apos;s type</comment>
+        <translation>Фајл</translation>
+    </message>
+    <message>
+        <source>%1 fajl</source>
+        <comment>a file&apos;s type by its extension</comment>
+        <translation>%1 фајл</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n bajtova</source>
+        <translation>
+            <numerusform>%n бајт</numerusform>
+            <numerusform>%n бајта</numerusform>
+            <numerusform>%n бајтова</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>izvoz</name>
@@ -1162,10 +1221,6 @@ Please verify the correct file name was given.</source>
         <translation>Семе: %1</translation>
     </message>
     <message>
-        <source>Fajl,Tacnih redova,Redova,Procenat</source>
-        <translation>Фајл,Тачних редова,Редова,Проценат</translation>
-    </message>
-    <message>
         <source>Zadatak %1: %2</source>
         <translation>Задатак %1: %2</translation>
     </message>
@@ -1176,6 +1231,94 @@ Please verify the correct file name was given.</source>
     <message>
         <source>Fascikla &quot;%1&quot; nema nijednu tabelu (.csv, .tsv, .xlsx, .ods).</source>
         <translation>Фасцикла &quot;%1&quot; нема ниједну табелу (.csv, .tsv, .xlsx, .ods).</translation>
+    </message>
+    <message>
+        <source>nije običan fajl</source>
+        <translation>није обичан фајл</translation>
+    </message>
+    <message>
+        <source>nije cela zip arhiva</source>
+        <translation>није цела zip архива</translation>
+    </message>
+    <message>
+        <source>deo &quot;%1&quot; ne može da se pročita</source>
+        <translation>део &quot;%1&quot; не може да се прочита</translation>
+    </message>
+    <message>
+        <source>Fajl &quot;%1&quot; je oštećen: %2.</source>
+        <translation>Фајл &quot;%1&quot; је оштећен: %2.</translation>
+    </message>
+    <message>
+        <source>Fajl &quot;%1&quot; je prevelik: raspakovan bi zauzeo više od %2 MiB.</source>
+        <translation>Фајл &quot;%1&quot; је превелик: распакован би заузео више од %2 MiB.</translation>
+    </message>
+    <message>
+        <source>Tekst nije u kodu UTF-8; pročitan je kao %1.</source>
+        <translation>Текст није у коду UTF-8; прочитан је као %1.</translation>
+    </message>
+    <message>
+        <source>Fajl &quot;%1&quot; nije ocenjen: %2.</source>
+        <translation>Фајл &quot;%1&quot; није оцењен: %2.</translation>
+    </message>
+    <message>
+        <source>ime nije u kodu UTF-8</source>
+        <translation>име није у коду UTF-8</translation>
+    </message>
+    <message>
+        <source>simbolička veza ne vodi do fajla</source>
+        <translation>симболичка веза не води до фајла</translation>
+    </message>
+    <message>
+        <source>nije tabela (.csv, .tsv, .xlsx, .ods)</source>
+        <translation>није табела (.csv, .tsv, .xlsx, .ods)</translation>
+    </message>
+    <message>
+        <source>Fajl</source>
+        <translation>Фајл</translation>
+    </message>
+    <message>
+        <source>Student</source>
+        <translation>Студент</translation>
+    </message>
+    <message>
+        <source>Indeks</source>
+        <translation>Индекс</translation>
+    </message>
+    <message>
+        <source>Seme</source>
+        <translation>Семе</translation>
+    </message>
+    <message>
+        <source>Zadatak %1: tacnih</source>
+        <translation>Задатак %1: тачних</translation>
+    </message>
+    <message>
+        <source>Zadatak %1: redova</source>
+        <translation>Задатак %1: редова</translation>
+    </message>
+    <message>
+        <source>Tacnih redova</source>
+        <translation>Тачних редова</translation>
+    </message>
+    <message>
+        <source>Redova</source>
+        <translation>Редова</translation>
+    </message>
+    <message>
+        <source>Procenat</source>
+        <translation>Проценат</translation>
+    </message>
+    <message>
+        <source>Napomena</source>
+        <translation>Напомена</translation>
+    </message>
+    <message>
+        <source></source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Fajl ocena &quot;%1&quot; je jedan od fajlova koji se ocenjuju; izaberite drugi.</source>
+        <translation>Фајл оцена &quot;%1&quot; је један од фајлова који се оцењују; изаберите други.</translation>
     </message>
 </context>
 <context>
@@ -1394,6 +1537,10 @@ Please verify the correct file name was given.</source>
     <message>
         <source>nepoznata greška sistema (%1)</source>
         <translation>непозната грешка система (%1)</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; nije običan fajl i ne zamenjuje se</source>
+        <translation>&quot;%1&quot; није обичан фајл и не замењује се</translation>
     </message>
 </context>
 <context>
@@ -2079,6 +2226,10 @@ različitog znaka količnik je vrednost registra P sa promenom zanaka.
     <message>
         <source>Tabela nema kolonu Br.; redovi su upareni po redosledu.</source>
         <translation>Табела нема колону Бр.; редови су упарени по редоследу.</translation>
+    </message>
+    <message>
+        <source>Višak reda %1.</source>
+        <translation>Вишак реда %1.</translation>
     </message>
 </context>
 </TS>

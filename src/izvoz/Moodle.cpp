@@ -1,6 +1,7 @@
 #include "izvoz/Moodle.h"
 
 #include <cstddef>
+#include <cstdint>
 #include <string>
 #include <variant>
 
@@ -139,10 +140,59 @@ std::string Tekst(const PitanjeMoodla& pitanje, const vezba::Vezba& vezba,
     return html + "</tbody>\n</table>\n";
 }
 
+// A byte as a visible \xNN.
+std::string Vidljiv(unsigned char bajt) {
+    constexpr std::string_view Cifre = "0123456789abcdef";
+    constexpr unsigned Pola = 4;
+    constexpr unsigned Maska = 0x0FU;
+    return std::string("\\x") + Cifre[bajt >> Pola] + Cifre[bajt & Maska];
+}
+
+// The length of the UTF-8 sequence the text begins with that XML 1.0 may
+// hold; 0 for a control character, U+FFFE, U+FFFF or bytes that are no
+// UTF-8.
+std::size_t DozvoljenZnak(std::string_view tekst) {
+    const auto prvi = static_cast<unsigned char>(tekst.front());
+    constexpr unsigned char Razmak = 0x20;
+    if (prvi < Razmak) {
+        return 0;
+    }
+    if (prvi < 0x80U) {
+        return 1;
+    }
+    const std::size_t duzina = prvi >= 0xF0U ? 4 : prvi >= 0xE0U ? 3 : prvi >= 0xC2U ? 2 : 0;
+    if (duzina == 0 || prvi > 0xF4U || tekst.size() < duzina) {
+        return 0;
+    }
+    std::uint32_t tacka = prvi & (0x7FU >> duzina);
+    for (std::size_t i = 1; i < duzina; ++i) {
+        const auto bajt = static_cast<unsigned char>(tekst[i]);
+        if ((bajt & 0xC0U) != 0x80U) {
+            return 0;
+        }
+        tacka = (tacka << 6U) | (bajt & 0x3FU);
+    }
+    const bool kratak = (duzina == 3 && tacka < 0x800U) || (duzina == 4 && tacka < 0x10000U);
+    const bool surogat = tacka >= 0xD800U && tacka <= 0xDFFFU;
+    const bool nije = tacka == 0xFFFEU || tacka == 0xFFFFU || tacka > 0x10FFFFU;
+    return kratak || surogat || nije ? 0 : duzina;
+}
+
+// The seed as the category's last part: a slash doubled (Moodle's way of
+// keeping it in a name), and every character XML 1.0 cannot hold, even
+// escaped, shown as the visible \xNN of its bytes.
 std::string Kategorija(std::string_view kategorija) {
     std::string ime;
-    for (const char znak : kategorija) {
-        ime += znak == '/' ? "//" : std::string(1, znak);
+    while (!kategorija.empty()) {
+        const std::size_t duzina = DozvoljenZnak(kategorija);
+        if (duzina == 0) {
+            ime += Vidljiv(static_cast<unsigned char>(kategorija.front()));
+            kategorija.remove_prefix(1);
+            continue;
+        }
+        const std::string_view znak = kategorija.substr(0, duzina);
+        ime += znak == "/" ? std::string("//") : std::string(znak);
+        kategorija.remove_prefix(duzina);
     }
     return "$course$/Aritmetika/" + ime;
 }

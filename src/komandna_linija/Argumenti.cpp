@@ -11,9 +11,11 @@
 #include <array>
 #include <optional>
 #include <span>
+#include <string_view>
 #include <utility>
 
 #include "opcije/KoraciUvecanja.h"
+#include "upis/VidljivoIme.h"
 #include "zadaci/Zreb.h"
 
 namespace komandna_linija {
@@ -655,10 +657,30 @@ Argumenti Argumenti::IzArgv(int argc, const char* const* argv) {
     // QString::fromLocal8Bit would drop a U+FEFF that opens an argument as a
     // byte-order mark, so that "\uFEFF3" read as 3 here and was refused in the
     // window; the decoder keeps it, and the operand reader refuses it alike.
+    // A byte that is no UTF-8 is kept as the lone surrogate U+DC80 + its
+    // low bits, not lost to U+FFFD, so that a seed's bytes are hashed as
+    // they are (Ispit::BajtoviSemena) and two such seeds stay two.
     QStringList argumenti;
     for (const char* argument : std::span(argv, static_cast<std::size_t>(argc))) {
         QStringDecoder dekoder(QStringConverter::System, QStringConverter::Flag::ConvertInitialBom);
-        argumenti << dekoder.decode(QByteArrayView(argument));
+        QString tekst = dekoder.decode(QByteArrayView(argument));
+        if (dekoder.hasError()) {
+            tekst.clear();
+            std::string_view bajtovi(argument);
+            while (!bajtovi.empty()) {
+                const std::size_t duzina = upis::DuzinaZnakaUtf8(bajtovi);
+                if (duzina == 0) {
+                    constexpr char16_t Surogat = 0xDC00;
+                    tekst += QChar(static_cast<char16_t>(
+                        Surogat + static_cast<unsigned char>(bajtovi.front())));
+                    bajtovi.remove_prefix(1);
+                } else {
+                    tekst += QString::fromUtf8(bajtovi.data(), static_cast<qsizetype>(duzina));
+                    bajtovi.remove_prefix(duzina);
+                }
+            }
+        }
+        argumenti << tekst;
     }
     const bool imaEkran = !qEnvironmentVariableIsEmpty("DISPLAY") ||
                           !qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY") ||

@@ -110,7 +110,7 @@ const Slucaj slucajevi[] = {
      {"--jezik=sr-Cyrl", "-z", "PK", "5", "/", "3"},
      2,
      "Непознат запис \"PK\"; дозвољени су zn и pk.\n" + UpotrebaCyrl},
-    {"EnglishBadOperand", {"-j", "en", "5a", "x", "3"}, 1, "A is not a valid 32-bit integer.\n"},
+    {"EnglishBadOperand", {"-j", "en", "5a", "x", "3"}, 1, "A is not a valid integer.\n"},
     {"CyrillicArithmeticError",
      {"-j", "sr-Cyrl", "-z", "pk", "5", "/", "0"},
      1,
@@ -372,6 +372,29 @@ TEST(Proces, AFailedWriteSaysWhyAndLeavesTheExistingFileWhole) {
         EXPECT_GT(ishod.greske.size(), std::string("Ispis nije uspeo: \n").size());
         EXPECT_EQ(Procitaj(postojeci), QByteArray("stari sadrzaj\n"));
         EXPECT_EQ(QDir(folder.path()).entryList(QDir::Files), QStringList{"stari.txt"});
+    }
+}
+
+// Standard output on a full device: the run fails and says why in the
+// language chosen.
+TEST(Proces, AFullStandardOutputSaysWhyInTheLanguage) {
+    const struct {
+        const char* jezik;
+        std::string poruka;
+    } slucajevi[] = {
+        {"sr-Latn", "Ispis nije uspeo: na disku nema mesta\n"},
+        {"sr-Cyrl", "Испис није успео: на диску нема места\n"},
+        {"en", "Writing the output failed: No space left on device\n"},
+    };
+    for (const auto& slucaj : slucajevi) {
+        SCOPED_TRACE(slucaj.jezik);
+        QProcess proces;
+        proces.setStandardOutputFile(QStringLiteral("/dev/full"));
+        proces.start(QStringLiteral(ARITMETIKA),
+                     {"-j", QString::fromLatin1(slucaj.jezik), "5", "x", "3"});
+        ASSERT_TRUE(proces.waitForFinished(60000));
+        EXPECT_EQ(proces.exitCode(), 1);
+        EXPECT_EQ(proces.readAllStandardError().toStdString(), slucaj.poruka);
     }
 }
 

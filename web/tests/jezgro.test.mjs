@@ -266,19 +266,19 @@ test("a field shorter than its register, the information panel and the notices, 
     const zn4 = { zapis: "zn", bita: "4", a: "5", op: "x", b: "-3" };
     const pk32 = { zapis: "pk", bita: "32", a: "-2000000000", op: "/", b: "12345" };
     const slucajevi = [
-        ["sr-Latn", "A ima 3 bita, upisano je 1.", "A ima 32 bita, upisano je 5.",
+        ["sr-Latn", "A ima 3 bita, upisano je 2.", "A ima 32 bita, upisano je 5.",
             ["Nacin zapisivanja:", "Znak a apsolutna vrednost", "Velicina = 8 BITA", "Min = -127", "Max = 127"],
             "Obaveštenje", "Poslednji korak je ispisan."],
-        ["en", "A has 3 bits, 1 written.", "A has 32 bits, 5 written.",
+        ["en", "A has 3 bits; 2 were entered.", "A has 32 bits; 5 were entered.",
             ["Representation:", "Sign and magnitude", "Word size = 8 bits", "Min = -127", "Max = 127"],
             "Notice", "The last step has been shown."],
-        ["sr-Cyrl", "A има 3 бита, уписано је 1.", "A има 32 бита, уписано је 5.",
+        ["sr-Cyrl", "A има 3 бита, уписано је 2.", "A има 32 бита, уписано је 5.",
             ["Начин записивања:", "Знак и апсолутна вредност", "Величина = 8 БИТА", "Мин = -127", "Макс = 127"],
             "Обавештење", "Последњи корак је исписан."],
     ];
     for (const [jezik, kratak4, kratak32, informacije, naslov, poslednji] of slucajevi) {
         const jezgro = await JezgroNa(jezik);
-        assert.deepEqual([...jezgro.proveri(zn4, 1, { registri: ["101", "", "1", "011"], komentar: "" }).kratki],
+        assert.deepEqual([...jezgro.proveri(zn4, 1, { registri: ["101", "", "10", "011"], komentar: "" }).kratki],
             [kratak4], jezik);
         assert.deepEqual([...jezgro.proveri(pk32, 1, { registri: ["0".repeat(32), "10101", "0".repeat(32)], komentar: "" })
             .kratki], [kratak32], jezik);

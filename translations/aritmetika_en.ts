@@ -1776,6 +1776,10 @@ Please verify the correct file name was given.</translation>
         <source>pk</source>
         <translation>tc</translation>
     </message>
+    <message>
+        <source>Red %1: %2.</source>
+        <translation>Row %1: %2.</translation>
+    </message>
 </context>
 <context>
     <name>tekstovi</name>

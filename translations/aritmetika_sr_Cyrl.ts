@@ -1779,6 +1779,10 @@ Please verify the correct file name was given.</source>
         <source>pk</source>
         <translation>пк</translation>
     </message>
+    <message>
+        <source>Red %1: %2.</source>
+        <translation>Ред %1: %2.</translation>
+    </message>
 </context>
 <context>
     <name>tekstovi</name>

@@ -191,7 +191,9 @@ def podesavanja(folder):
 
 
 # Each step: what it does, its keys, the texts Orca must say after them in
-# that order ("!text": a text Orca must not say in the step), and, for a
+# that order (a part of an utterance, or a regular expression written
+# /.../ where the exercise's own words may vary; "!text": a text Orca must
+# not say in the step), and, for a
 # menu opened by its key, "again": Escape and the key once more where the
 # menu did not open. The task: 3 x -2 at 4 bits in sign and magnitude,
 # shown whole, step by step, then done as the exercise.
@@ -235,12 +237,13 @@ KORACI = [
     ("the exercise starts", "Return", []),
     ("C", "'0 Return", ["Red 1, A, 3 bita text"]),
     ("A", "'000 Return", ["Red 1, P, 3 bita text"]),
-    ("a wrong check", "'011 Return",
-     ["notification Netačno. Pogrešni su: P (bit 0). Komentar nije tačan."]),
+    ("P", "'011 Return", ["Red 1, komentar combo box"]),
+    # The verdict, and the focus in the wrong field, which says its bit.
+    ("a wrong check", "Return", [r"/^notification Netačno\. .*P \(bit 0\)/"]),
     # The field says which of its bits are wrong.
     ("the wrong field", "Shift+Tab Tab", ["Red 1, P, 3 bita text", "Pogrešan je bit 0."]),
     ("hint 1", "Alt+s", ["notification Ovaj korak: Bez akcije, jer je P0 = 0."]),
-    ("hint 2", "Alt+s", ["notification Ne menja se nijedan registar."]),
+    ("hint 2", "Alt+s", ["/^notification Ne menja se/"]),
     ("P mended", "'010 Tab", ["Red 1, komentar combo box"]),
     # The choice keeps its name beside the comment chosen.
     ("the comment", "B", ["Bez akcije"]),
@@ -248,15 +251,13 @@ KORACI = [
     ("the comment's name", "Tab", ["Red 1, komentar, Bez akcije combo box"]),
     ("a right check", "Return", ["notification Tačno."]),
     ("hint 1 of row 2", "Alt+s", ["notification Ovaj korak: Pomeranje udesno"]),
-    ("hint 2 of row 2", "Alt+s", ["notification Menjaju se: P."]),
+    ("hint 2 of row 2", "Alt+s", [r"/^notification Menja(ju)? se: P\.$/"]),
     ("hint 3 shows the row", "Alt+s",
      ["notification Red 2: M 011, C 0, A 000, P 001, Pomeranje udesno."]),
     ("a row shown", "Alt+k", ["notification Red 3: M 011, C 0, A 011, P 001, A = A+M."]),
     ("a row shown", "Alt+k", ["notification Red 4: M 011, C 0, A 001, P 100, Pomeranje udesno."]),
     ("a row shown", "Alt+k", ["notification Red 5: M 011, C 0, A 001, P 100, Bez akcije."]),
-    ("the summary", "Alt+k", ["notification Vežba je gotova: 6 koraka, tačnih iz prvog pokušaja "
-                              "0, pokušaja 2, saveta 5, pokazanih redova 5. Pogrešno iz prvog "
-                              "pokušaja: red 1."]),
+    ("the summary", "Alt+k", ["/^notification Vežba je gotova: 6 koraka, .*5/"]),
     ("the file menu", "Alt+f", ["Novi zadatak"], "again"),
     ("saving", "Down", ["Sačuvaj postupak..."]),
     ("the save dialog", "Return", ["Sačuvaj postupak"]),

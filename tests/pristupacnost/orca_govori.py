@@ -175,6 +175,23 @@ class Orca:
             self.citaj()
 
 
+# Orca started as its launcher starts it, but without the launcher's look
+# for other Orcas by their process name: it would end the user's own, or
+# refuse to start beside it, though each lives on a desktop of its own.
+POKRENI_ORCU = """
+import sys
+from orca import debug
+debug.debugLevel = debug.LEVEL_ALL
+debug.eventDebugLevel = debug.LEVEL_OFF
+debug.debugFile = open(sys.argv[2], "w")
+from orca import orca
+podesavanja = orca.getSettingsManager()
+podesavanja.activate(sys.argv[1], {})
+sys.path.insert(0, podesavanja.getPrefsDir())
+sys.exit(orca.main())
+"""
+
+
 def podesavanja(folder):
     """Orca's preferences for the test: no words for each key pressed, so
     that what the program makes Orca say stands alone."""
@@ -276,8 +293,8 @@ def main():
         orca = Orca(dnevnik)
         prefs = os.path.join(radni, "orca")
         podesavanja(prefs)
-        procesi.append(subprocess.Popen(["orca", "--replace", "-u", prefs,
-                                         "--debug-file=" + orca.terminal], env=okolina,
+        procesi.append(subprocess.Popen(["/usr/bin/python3", "-c", POKRENI_ORCU, prefs,
+                                         orca.terminal], env=okolina,
                                         stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL))
         orca.cekaj(0, ["Screen reader on."], "Orca starts")
         orca.smiri()

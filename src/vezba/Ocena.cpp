@@ -272,6 +272,9 @@ std::string Ocena::Tekst(const Vezba& vezba, const Prevodilac& prevedi,
     return tekst;
 }
 
+// The student's rows and the comments' translations are told apart by
+// their names at every call.
+// NOLINTNEXTLINE(bugprone-easily-swappable-parameters)
 Ocena Oceni(const Vezba& vezba, const std::vector<std::vector<std::string>>& redovi,
             const std::vector<std::vector<std::string>>& prevedeniKomentari, bool bezBroja) {
     Ocena ocena;

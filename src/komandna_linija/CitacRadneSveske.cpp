@@ -172,10 +172,19 @@ public:
         red_.clear();
         bajtovaReda_ = 0;
     }
+    // A cell that the workbook holds as a number.
+    void Broj(std::size_t kolona, const QString& tekst) {
+        brojeviBitova_ = brojeviBitova_ || (kolona > 0 && !tekst.isEmpty() &&
+                                            std::all_of(tekst.begin(), tekst.end(), [](QChar znak) {
+                                                return znak == u'0' || znak == u'1';
+                                            }));
+    }
+    [[nodiscard]] bool BrojeviBitova() const noexcept { return brojeviBitova_; }
     [[nodiscard]] vezba::Redovi Redovi() && { return std::move(redovi_); }
 
 private:
     Budzet& budzet_;
+    bool brojeviBitova_ = false;
     std::vector<std::string> red_;
     std::size_t bajtovaReda_ = 0;
     vezba::Redovi redovi_;
@@ -347,8 +356,12 @@ bool ListXlsx(const QByteArray& list, const std::vector<QString>& deljeni, Listo
         const std::size_t kolona = KolonaXlsx(Atribut(atributi, "r"_L1));
         const std::size_t mesto = kolona == std::string::npos ? sledeca : kolona;
         sledeca = mesto + 1;
-        const QString tekst = CelijaXlsx(xml, Atribut(atributi, "t"_L1), deljeni, budzet);
+        const QString tip = Atribut(atributi, "t"_L1);
+        const QString tekst = CelijaXlsx(xml, tip, deljeni, budzet);
         listovi.Celija(mesto, tekst);
+        if (tip.isEmpty() || tip == "n"_L1) {
+            listovi.Broj(mesto, tekst);
+        }
     }
     return !xml.hasError();
 }
@@ -368,7 +381,8 @@ ProcitanaSveska Xlsx(zip_t* arhiva, bool sviListovi, Budzet& budzet) {
             break;
         }
     }
-    return {std::move(listovi).Redovi(), ProcitanaSveska::Greska::Nema, {}, 0};
+    const bool brojevi = listovi.BrojeviBitova();
+    return {std::move(listovi).Redovi(), ProcitanaSveska::Greska::Nema, {}, 0, brojevi};
 }
 
 std::size_t Puta(const QXmlStreamReader& xml, QLatin1StringView atribut, std::size_t najvise) {
@@ -447,10 +461,14 @@ ProcitanaSveska Ods(zip_t* arhiva, bool sviListovi, Budzet& budzet) {
         } else if (uListu &&
                    (xml.name() == "table-cell"_L1 || xml.name() == "covered-table-cell"_L1)) {
             const std::size_t puta = Puta(xml, "number-columns-repeated"_L1, NajviseKolona);
+            const bool broj = Atribut(xml.attributes(), "value-type"_L1) == "float"_L1;
             const QString tekst = TekstOds(xml, budzet);
             for (std::size_t i = 0; i < puta && kolona + i < NajviseKolona && !tekst.isEmpty();
                  ++i) {
                 listovi.Celija(kolona + i, tekst);
+                if (broj) {
+                    listovi.Broj(kolona + i, tekst);
+                }
             }
             kolona = std::min(kolona + puta, NajviseKolona);
         }
@@ -461,7 +479,8 @@ ProcitanaSveska Ods(zip_t* arhiva, bool sviListovi, Budzet& budzet) {
     if (!uListu) {
         return {{}, ProcitanaSveska::Greska::NemaLista, ime.toStdString(), 0};
     }
-    return {std::move(listovi).Redovi(), ProcitanaSveska::Greska::Nema, {}, 0};
+    const bool brojevi = listovi.BrojeviBitova();
+    return {std::move(listovi).Redovi(), ProcitanaSveska::Greska::Nema, {}, 0, brojevi};
 }
 
 }  // namespace

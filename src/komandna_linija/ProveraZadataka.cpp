@@ -22,7 +22,7 @@ std::string SaZadatkom(std::int32_t broj, const std::string& linija) {
         .toStdString();
 }
 
-void Oceni(const zadaci::DeoFajla& deo, OcenaZadataka& zbir) {
+void Oceni(const zadaci::DeoFajla& deo, bool brojeviBitova, OcenaZadataka& zbir) {
     const std::int32_t broj = deo.naslov.broj;
     proracun::Ishod ishod = proracun::Izracunaj(deo.naslov.zadatak);
     if (const auto* poruka = std::get_if<proracun::Poruka>(&ishod)) {
@@ -37,7 +37,7 @@ void Oceni(const zadaci::DeoFajla& deo, OcenaZadataka& zbir) {
     if (tabela.greska != vezba::GreskaTabele::Nema) {
         tabela.redovi.clear();
     }
-    const vezba::Ocena ocena = OceniRedove(vezba, tabela.redovi, tabela.bezBroja);
+    const vezba::Ocena ocena = OceniRedove(vezba, tabela.redovi, tabela.bezBroja, brojeviBitova);
     for (const std::string& linija : LinijeOcene(ocena, vezba)) {
         zbir.linije.push_back(SaZadatkom(broj, linija));
     }
@@ -64,7 +64,7 @@ std::optional<OcenaZadataka> OceniZadatkeFajla(const QString& ime, QString* gres
     }
     OcenaZadataka zbir;
     for (const zadaci::DeoFajla& deo : delovi) {
-        Oceni(deo, zbir);
+        Oceni(deo, fajl.brojeviBitova, zbir);
     }
     // The total's line alone: no row of it is wrong, none missing, so no
     // register is named and any procedure words it.

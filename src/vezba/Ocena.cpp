@@ -74,8 +74,8 @@ bool Kratak(std::string_view bitovi, std::size_t sirina) {
 }
 
 Ocena::PogresanRed OceniRed(const Vezba& vezba, std::size_t red,
-                            const std::vector<std::string>& celije, bool vratiNule, bool& broj,
-                            const std::vector<std::string>& prevodi) {
+                            const std::vector<std::string>& celije, bool vratiNule, bool& vracene,
+                            bool& broj, const std::vector<std::string>& prevodi) {
     const std::size_t polja = vezba.BrojRegistara();
     Ocena::PogresanRed ocena{red, {}, {}, {}, false};
     std::vector<std::string> registri(polja);
@@ -92,6 +92,7 @@ Ocena::PogresanRed OceniRed(const Vezba& vezba, std::size_t red,
             ocena.kratki.push_back({r, bitovi.size()});
             registri[r] = vezba.Celija(red, r);
         } else {
+            vracene = vracene || (Kratak(bitovi, vezba.Sirina(r)) && vezba.PrikazujeBitove(red, r));
             registri[r] = KaoRegistar(bitovi, vezba.Sirina(r));
         }
     }
@@ -301,7 +302,8 @@ std::string Ocena::Tekst(const Vezba& vezba, const Prevodilac& prevedi,
 }
 
 Ocena Oceni(const Vezba& vezba, const std::vector<std::vector<std::string>>& redovi,
-            const std::vector<std::vector<std::string>>& prevedeniKomentari, bool bezBroja) {
+            const std::vector<std::vector<std::string>>& prevedeniKomentari, bool bezBroja,
+            bool brojeviBitova) {
     Ocena ocena;
     ocena.redova = vezba.BrojRedova();
     ocena.bezBroja = bezBroja;
@@ -325,8 +327,8 @@ Ocena Oceni(const Vezba& vezba, const std::vector<std::vector<std::string>>& red
     }
     std::sort(ocena.visak.begin(), ocena.visak.end());
     ocena.visak.erase(std::unique(ocena.visak.begin(), ocena.visak.end()), ocena.visak.end());
-    ocena.vraceneNule =
-        !uparen.empty() && uparen.front() != nullptr && RedNulaBezNula(vezba, *uparen.front());
+    const bool vratiNule = brojeviBitova || (!uparen.empty() && uparen.front() != nullptr &&
+                                             RedNulaBezNula(vezba, *uparen.front()));
     static const std::vector<std::string> Nijedan;
     for (std::size_t red = 0; red < ocena.redova; ++red) {
         if (uparen[red] == nullptr) {
@@ -334,7 +336,7 @@ Ocena Oceni(const Vezba& vezba, const std::vector<std::vector<std::string>>& red
             continue;
         }
         Ocena::PogresanRed pogresan =
-            OceniRed(vezba, red, *uparen[red], ocena.vraceneNule, ocena.brojUmestoBitova,
+            OceniRed(vezba, red, *uparen[red], vratiNule, ocena.vraceneNule, ocena.brojUmestoBitova,
                      red < prevedeniKomentari.size() ? prevedeniKomentari[red] : Nijedan);
         if (pogresan.registri.empty() && pogresan.nisuBitovi.empty() && pogresan.kratki.empty() &&
             !pogresan.pogresanKomentar) {

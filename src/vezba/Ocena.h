@@ -27,8 +27,9 @@ namespace vezba {
 // it let pass ("0000 0111"). A non-empty cell of only "0" and "1" shorter
 // than the register is wrong ("A ima 7 bitova, upisano je 4."), except
 // where a spreadsheet dropped the leading zeros: when row 0's cells, which
-// the blank gives whole, are short too, every short cell gets its zeros
-// back and one line says so. An empty or missing cell is wrong, and a cell
+// the blank gives whole, are short too, or the workbook held the bits as
+// numbers (brojeviBitova), every short cell gets its zeros back and one
+// line says so. An empty or missing cell is wrong, and a cell
 // of anything else is no string of bits at all. A cell the procedure shows
 // as "*" is not graded. A comment is right when IstiKomentar says so
 // against the row's comment or one of its translations
@@ -79,7 +80,9 @@ struct Ocena {
     bool brojUmestoBitova = false;
     // The table has no "Br." column: its rows were matched by position.
     bool bezBroja = false;
-    // Row 0 lost its leading zeros too, and every short cell got them back.
+    // A spreadsheet dropped the leading zeros (row 0 lost its own too, or
+    // the workbook held the bits as numbers), and a short cell got them
+    // back.
     bool vraceneNule = false;
 
     // Every row right, none missing or extra.
@@ -112,6 +115,6 @@ struct Ocena {
 
 [[nodiscard]] Ocena Oceni(const Vezba& vezba, const std::vector<std::vector<std::string>>& redovi,
                           const std::vector<std::vector<std::string>>& prevedeniKomentari = {},
-                          bool bezBroja = false);
+                          bool bezBroja = false, bool brojeviBitova = false);
 
 }  // namespace vezba

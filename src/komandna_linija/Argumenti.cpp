@@ -540,6 +540,15 @@ std::optional<QString> ProcitajKviz(const QCommandLineParser& parser, izvoz::For
     return std::nullopt;
 }
 
+// What the sheet is written with: the key beside it, the quiz's kind.
+std::optional<QString> ProcitajKljucIKviz(const QCommandLineParser& parser, izvoz::Format format,
+                                          bool& kljuc, izvoz::VrstaKviza& kviz) {
+    if (std::optional<QString> greska = ProcitajKljuc(parser, kljuc)) {
+        return greska;
+    }
+    return ProcitajKviz(parser, format, kviz);
+}
+
 }  // namespace
 
 Argumenti::Argumenti(const QStringList& argumenti, bool imaEkran) {
@@ -635,10 +644,7 @@ Argumenti::Argumenti(const QStringList& argumenti, bool imaEkran) {
         greska = ProcitajZadatke(parser, zapis_, zadaci);
     }
     if (!greska) {
-        greska = ProcitajKljuc(parser, kljuc_);
-    }
-    if (!greska) {
-        greska = ProcitajKviz(parser, format_, kviz_);
+        greska = ProcitajKljucIKviz(parser, format_, kljuc_, kviz_);
     }
     if (greska) {
         greskaUpotrebe(*greska);

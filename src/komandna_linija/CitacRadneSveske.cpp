@@ -147,9 +147,13 @@ class Listovi {
 public:
     explicit Listovi(Budzet& budzet) : budzet_(budzet) {}
 
-    void Celija(std::size_t kolona, const QString& tekst) {
+    // broj: the workbook holds the cell as a number.
+    void Celija(std::size_t kolona, const QString& tekst, bool broj = false) {
         if (tekst.isEmpty() || kolona >= NajviseKolona) {
             return;
+        }
+        if (broj) {
+            Broj(kolona, tekst);
         }
         std::string celija = tekst.toStdString();
         const std::size_t novih = kolona + 1 > red_.size() ? kolona + 1 - red_.size() : 0;
@@ -172,17 +176,19 @@ public:
         red_.clear();
         bajtovaReda_ = 0;
     }
-    // A cell that the workbook holds as a number.
+    [[nodiscard]] bool BrojeviBitova() const noexcept { return brojeviBitova_; }
+    [[nodiscard]] vezba::Redovi Redovi() && { return std::move(redovi_); }
+
+private:
+    // A number of 0s and 1s after the first column (the row's number):
+    // bits whose leading zeros the spreadsheet dropped.
     void Broj(std::size_t kolona, const QString& tekst) {
         brojeviBitova_ = brojeviBitova_ || (kolona > 0 && !tekst.isEmpty() &&
                                             std::all_of(tekst.begin(), tekst.end(), [](QChar znak) {
                                                 return znak == u'0' || znak == u'1';
                                             }));
     }
-    [[nodiscard]] bool BrojeviBitova() const noexcept { return brojeviBitova_; }
-    [[nodiscard]] vezba::Redovi Redovi() && { return std::move(redovi_); }
 
-private:
     Budzet& budzet_;
     bool brojeviBitova_ = false;
     std::vector<std::string> red_;
@@ -358,10 +364,7 @@ bool ListXlsx(const QByteArray& list, const std::vector<QString>& deljeni, Listo
         sledeca = mesto + 1;
         const QString tip = Atribut(atributi, "t"_L1);
         const QString tekst = CelijaXlsx(xml, tip, deljeni, budzet);
-        listovi.Celija(mesto, tekst);
-        if (tip.isEmpty() || tip == "n"_L1) {
-            listovi.Broj(mesto, tekst);
-        }
+        listovi.Celija(mesto, tekst, tip.isEmpty() || tip == "n"_L1);
     }
     return !xml.hasError();
 }
@@ -465,10 +468,7 @@ ProcitanaSveska Ods(zip_t* arhiva, bool sviListovi, Budzet& budzet) {
             const QString tekst = TekstOds(xml, budzet);
             for (std::size_t i = 0; i < puta && kolona + i < NajviseKolona && !tekst.isEmpty();
                  ++i) {
-                listovi.Celija(kolona + i, tekst);
-                if (broj) {
-                    listovi.Broj(kolona + i, tekst);
-                }
+                listovi.Celija(kolona + i, tekst, broj);
             }
             kolona = std::min(kolona + puta, NajviseKolona);
         }

@@ -271,8 +271,8 @@ std::vector<Ocenjen> Oceni(const vezba::Vezba* vezba, const std::vector<Stavka>&
             linije = zadaci->linije;
             tacno = zadaci->sveTacno;
         } else if (tabela.greska.isEmpty() && vezba != nullptr) {
-            ocenjen.ocena = vezba::Oceni(*vezba, tabela.redovi, komentari, tabela.bezBroja,
-                                         tabela.brojeviBitova);
+            ocenjen.ocena = vezba::Oceni(*vezba, tabela.redovi,
+                                         {tabela.bezBroja, tabela.brojeviBitova}, komentari);
             linije = ocenjen.ocena->Linije(*vezba, PrevediVezbu, PrevediVezbuBroja, objasni);
             tacno = ocenjen.ocena->SveTacno();
         } else if (tabela.greska.isEmpty()) {
@@ -377,9 +377,9 @@ QString UpisiOcene(const QString& ime, const std::vector<Ocenjen>& ocenjeni, con
 
 }  // namespace
 
-vezba::Ocena OceniRedove(const vezba::Vezba& vezba, const vezba::Redovi& redovi, bool bezBroja,
-                         bool brojeviBitova) {
-    return vezba::Oceni(vezba, redovi, KomentariNaDrugimJezicima(vezba), bezBroja, brojeviBitova);
+vezba::Ocena OceniRedove(const vezba::Vezba& vezba, const vezba::Redovi& redovi,
+                         vezba::Citanje citanje) {
+    return vezba::Oceni(vezba, redovi, citanje, KomentariNaDrugimJezicima(vezba));
 }
 
 std::vector<std::string> LinijeOcene(const vezba::Ocena& ocena, const vezba::Vezba& vezba) {

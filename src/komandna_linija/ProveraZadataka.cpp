@@ -37,7 +37,7 @@ void Oceni(const zadaci::DeoFajla& deo, bool brojeviBitova, OcenaZadataka& zbir)
     if (tabela.greska != vezba::GreskaTabele::Nema) {
         tabela.redovi.clear();
     }
-    const vezba::Ocena ocena = OceniRedove(vezba, tabela.redovi, tabela.bezBroja, brojeviBitova);
+    const vezba::Ocena ocena = OceniRedove(vezba, tabela.redovi, {tabela.bezBroja, brojeviBitova});
     for (const std::string& linija : LinijeOcene(ocena, vezba)) {
         zbir.linije.push_back(SaZadatkom(broj, linija));
     }

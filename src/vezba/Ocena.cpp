@@ -73,9 +73,18 @@ bool Kratak(std::string_view bitovi, std::size_t sirina) {
     return SamoBitovi(bitovi) && bitovi.size() < sirina;
 }
 
+// What the grading of the rows learns of the whole table.
+struct Zapazeno {
+    // The leading zeros go back (in), and a cell got them (out).
+    bool vratiNule = false;
+    bool vracene = false;
+    // A cell reads as a number a spreadsheet made of bits.
+    bool broj = false;
+};
+
 Ocena::PogresanRed OceniRed(const Vezba& vezba, std::size_t red,
-                            const std::vector<std::string>& celije, bool vratiNule, bool& vracene,
-                            bool& broj, const std::vector<std::string>& prevodi) {
+                            const std::vector<std::string>& celije, Zapazeno& zapazeno,
+                            const std::vector<std::string>& prevodi) {
     const std::size_t polja = vezba.BrojRegistara();
     Ocena::PogresanRed ocena{red, {}, {}, {}, false};
     std::vector<std::string> registri(polja);
@@ -86,13 +95,15 @@ Ocena::PogresanRed OceniRed(const Vezba& vezba, std::size_t red,
         if (!bitovi.empty() && !SamoBitovi(bitovi) && vezba.PrikazujeBitove(red, r)) {
             // No bits to mark: the cell is reported as it is, and not twice.
             ocena.nisuBitovi.push_back({r, std::string(celija)});
-            broj = broj || KaoBrojTabelarnog(bitovi);
+            zapazeno.broj = zapazeno.broj || KaoBrojTabelarnog(bitovi);
             registri[r] = vezba.Celija(red, r);
-        } else if (!vratiNule && Kratak(bitovi, vezba.Sirina(r)) && vezba.PrikazujeBitove(red, r)) {
+        } else if (!zapazeno.vratiNule && Kratak(bitovi, vezba.Sirina(r)) &&
+                   vezba.PrikazujeBitove(red, r)) {
             ocena.kratki.push_back({r, bitovi.size()});
             registri[r] = vezba.Celija(red, r);
         } else {
-            vracene = vracene || (Kratak(bitovi, vezba.Sirina(r)) && vezba.PrikazujeBitove(red, r));
+            zapazeno.vracene = zapazeno.vracene ||
+                               (Kratak(bitovi, vezba.Sirina(r)) && vezba.PrikazujeBitove(red, r));
             registri[r] = KaoRegistar(bitovi, vezba.Sirina(r));
         }
     }
@@ -302,11 +313,10 @@ std::string Ocena::Tekst(const Vezba& vezba, const Prevodilac& prevedi,
 }
 
 Ocena Oceni(const Vezba& vezba, const std::vector<std::vector<std::string>>& redovi,
-            const std::vector<std::vector<std::string>>& prevedeniKomentari, bool bezBroja,
-            bool brojeviBitova) {
+            Citanje citanje, const std::vector<std::vector<std::string>>& prevedeniKomentari) {
     Ocena ocena;
     ocena.redova = vezba.BrojRedova();
-    ocena.bezBroja = bezBroja;
+    ocena.bezBroja = citanje.bezBroja;
     std::vector<const std::vector<std::string>*> tabela;
     for (const std::vector<std::string>& red : redovi) {
         if (!red.empty() && JeRed(red, vezba.BrojRegistara())) {
@@ -327,8 +337,9 @@ Ocena Oceni(const Vezba& vezba, const std::vector<std::vector<std::string>>& red
     }
     std::sort(ocena.visak.begin(), ocena.visak.end());
     ocena.visak.erase(std::unique(ocena.visak.begin(), ocena.visak.end()), ocena.visak.end());
-    const bool vratiNule = brojeviBitova || (!uparen.empty() && uparen.front() != nullptr &&
-                                             RedNulaBezNula(vezba, *uparen.front()));
+    Zapazeno zapazeno;
+    zapazeno.vratiNule = citanje.brojeviBitova || (!uparen.empty() && uparen.front() != nullptr &&
+                                                   RedNulaBezNula(vezba, *uparen.front()));
     static const std::vector<std::string> Nijedan;
     for (std::size_t red = 0; red < ocena.redova; ++red) {
         if (uparen[red] == nullptr) {
@@ -336,7 +347,7 @@ Ocena Oceni(const Vezba& vezba, const std::vector<std::vector<std::string>>& red
             continue;
         }
         Ocena::PogresanRed pogresan =
-            OceniRed(vezba, red, *uparen[red], vratiNule, ocena.vraceneNule, ocena.brojUmestoBitova,
+            OceniRed(vezba, red, *uparen[red], zapazeno,
                      red < prevedeniKomentari.size() ? prevedeniKomentari[red] : Nijedan);
         if (pogresan.registri.empty() && pogresan.nisuBitovi.empty() && pogresan.kratki.empty() &&
             !pogresan.pogresanKomentar) {
@@ -345,6 +356,8 @@ Ocena Oceni(const Vezba& vezba, const std::vector<std::vector<std::string>>& red
             ocena.pogresni.push_back(std::move(pogresan));
         }
     }
+    ocena.vraceneNule = zapazeno.vracene;
+    ocena.brojUmestoBitova = zapazeno.broj;
     return ocena;
 }
 

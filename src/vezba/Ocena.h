@@ -28,7 +28,7 @@ namespace vezba {
 // than the register is wrong ("A ima 7 bitova, upisano je 4."), except
 // where a spreadsheet dropped the leading zeros: when row 0's cells, which
 // the blank gives whole, are short too, or the workbook held the bits as
-// numbers (brojeviBitova), every short cell gets its zeros back and one
+// numbers (Citanje::brojeviBitova), every short cell gets its zeros back and one
 // line says so. An empty or missing cell is wrong, and a cell
 // of anything else is no string of bits at all. A cell the procedure shows
 // as "*" is not graded. A comment is right when IstiKomentar says so
@@ -113,8 +113,16 @@ struct Ocena {
                                     bool objasni = false) const;
 };
 
+// What reading the file told of its table.
+struct Citanje {
+    // The header has no "Br." column (Tabela::bezBroja).
+    bool bezBroja = false;
+    // The workbook holds the bits as numbers, their leading zeros dropped.
+    bool brojeviBitova = false;
+};
+
 [[nodiscard]] Ocena Oceni(const Vezba& vezba, const std::vector<std::vector<std::string>>& redovi,
-                          const std::vector<std::vector<std::string>>& prevedeniKomentari = {},
-                          bool bezBroja = false, bool brojeviBitova = false);
+                          Citanje citanje = {},
+                          const std::vector<std::vector<std::string>>& prevedeniKomentari = {});
 
 }  // namespace vezba

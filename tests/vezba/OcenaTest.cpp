@@ -235,7 +235,7 @@ TEST(Ocena, PrevodISablonima) {
                    ? std::to_string(n) + (n == 1 ? " row" : " rows") + ", %1 right."
                    : "?";
     };
-    EXPECT_EQ(vezba::Oceni(Deljenje(), redovi, prevodi).Linije(Deljenje(), engleski, brojem),
+    EXPECT_EQ(vezba::Oceni(Deljenje(), redovi, {}, prevodi).Linije(Deljenje(), engleski, brojem),
               (std::vector<std::string>{"Row 2: wrong A (bits 0)", "Row 3: wrong comment",
                                         "Rows 5 to 12 are missing.", "13 rows, 3 right."}));
 }

@@ -313,3 +313,42 @@ test("the module writes a translation's texts, the run's bits, and refuses a rep
         assert.throws(() => modul.zapisiPrevedeno("tsv", zadatak, -1, los), TypeError);
     }
 });
+
+// The exercise's words for a row in each language, from the table the
+// program's own tests read too (tests/vezba/reci.tsv): a check through
+// proveri, a hint through the session.
+test("the exercise's words for each row of the shared table, in each language", async () => {
+    const { readFileSync } = await import("node:fs");
+    const { fileURLToPath } = await import("node:url");
+    const tabela = readFileSync(fileURLToPath(new URL("../../tests/vezba/reci.tsv", import.meta.url)), "utf8")
+        .split("\n").slice(1).filter((linija) => linija !== "").map((linija) => linija.split("\t"));
+    assert.ok(tabela.length > 20);
+    for (const [j, jezik] of Jezici.entries()) {
+        const jezgro = await JezgroNa(jezik);
+        for (const [vrsta, opisZadatka, brojReda, upisani, komentar, ...reci] of tabela) {
+            const [zapis, bita, a, op, b] = opisZadatka.split(" ");
+            const zadatak = { zapis, bita, a, op, b };
+            const red = Number(brojReda);
+            const opis = `${jezik} ${vrsta} ${opisZadatka} row ${red}`;
+            const sesija = jezgro.sesija(zadatak);
+            const { imena, trazi } = sesija.opis();
+            if (vrsta === "provera") {
+                const vezba = jezgro.vezba(zadatak);
+                const redom = upisani.split(",");
+                const registri = imena.map((_, r) => (trazi[r] ? redom.shift() : vezba.m));
+                const izvorna = (await Jezgro()).vezba(zadatak).komentar[red];
+                const provera = jezgro.proveri(zadatak, red, { registri, komentar: komentar === "=" ? izvorna : komentar });
+                assert.equal(provera.reci, reci[j], opis);
+            } else {
+                while (sesija.opis().red < red) {
+                    sesija.pokazi();
+                }
+                for (let savet = vrsta === "savet1" ? 1 : 2; savet > 0; --savet) {
+                    sesija.savet();
+                }
+                assert.equal(sesija.poruka(jezgro.moduli.PrevediJezgro), reci[j], opis);
+            }
+            sesija.delete();
+        }
+    }
+});

@@ -277,19 +277,20 @@ std::string Predlozak(const proracun::Izvestaj& izvestaj, bool listic) {
     const std::size_t kolona = izvestaj.zaglavlja.size();
     std::string predlozak;
     for (std::size_t i = 0; i < kolona; ++i) {
-        const char* const celija =
-            i + 1 == kolona          ? R"(\vtop{\hsize\aritmetikaKomentar\noindent\strut##\strut})"
-            : izvestaj.JeRegistar(i) ? R"(\hfil##\hfil)"
-                                     : R"(##\hfil)";
         predlozak += i > 0 ? "&" : "";
         if (listic) {
-            predlozak += i == 0 ? R"(\vrule)" : "";
-            predlozak += R"(\hskip\tabcolsep)";
+            predlozak += i == 0 ? R"(\vrule\hskip\tabcolsep)" : R"(\hskip\tabcolsep)";
         } else if (i > 0) {
             predlozak += R"(\hskip2\tabcolsep)";
         }
-        predlozak += i == 0 ? R"(\strut)" : "";
-        predlozak += celija;
+        if (i == 0) {
+            predlozak += R"(\strut)";
+        }
+        if (i + 1 == kolona) {
+            predlozak += R"(\vtop{\hsize\aritmetikaKomentar\noindent\strut##\strut})";
+        } else {
+            predlozak += izvestaj.JeRegistar(i) ? R"(\hfil##\hfil)" : R"(##\hfil)";
+        }
         if (listic) {
             predlozak += R"(\hskip\tabcolsep\vrule)";
         }

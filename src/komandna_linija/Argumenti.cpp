@@ -572,6 +572,15 @@ std::optional<QString> ProcitajOblik(const QCommandLineParser& parser,
     return std::nullopt;
 }
 
+// What the sheet is written with: the key beside it, the quiz's kind.
+std::optional<QString> ProcitajKljucIKviz(const QCommandLineParser& parser, izvoz::Format format,
+                                          bool& kljuc, izvoz::VrstaKviza& kviz) {
+    if (std::optional<QString> greska = ProcitajKljuc(parser, kljuc)) {
+        return greska;
+    }
+    return ProcitajKviz(parser, format, kviz);
+}
+
 }  // namespace
 
 Argumenti::Argumenti(const QStringList& argumenti, bool imaEkran) {
@@ -644,10 +653,7 @@ Argumenti::Argumenti(const QStringList& argumenti, bool imaEkran) {
         greska = ProcitajZadatke(parser, zapis_, zadaci);
     }
     if (!greska) {
-        greska = ProcitajKljuc(parser, kljuc_);
-    }
-    if (!greska) {
-        greska = ProcitajKviz(parser, format_, kviz_);
+        greska = ProcitajKljucIKviz(parser, format_, kljuc_, kviz_);
     }
     if (greska) {
         greskaUpotrebe(*greska);

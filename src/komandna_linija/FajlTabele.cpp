@@ -149,6 +149,7 @@ FajlTabele ProcitajFajlTabele(const QString& ime, bool sviListovi) {
         switch (sveska.greska) {
             case ProcitanaSveska::Greska::Nema:
                 fajl.redovi = std::move(sveska.redovi);
+                fajl.brojeviBitova = sveska.brojeviBitova;
                 break;
             case ProcitanaSveska::Greska::NemaLista:
                 fajl.greska = NemaTabele(ime);

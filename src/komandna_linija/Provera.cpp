@@ -273,7 +273,8 @@ std::vector<Ocenjen> Oceni(const vezba::Vezba* vezba, const std::vector<Stavka>&
             linije = zadaci->linije;
             tacno = zadaci->sveTacno;
         } else if (tabela.greska.isEmpty() && vezba != nullptr) {
-            ocenjen.ocena = vezba::Oceni(*vezba, tabela.redovi, komentari, tabela.bezBroja);
+            ocenjen.ocena = vezba::Oceni(*vezba, tabela.redovi,
+                                         {tabela.bezBroja, tabela.brojeviBitova}, komentari);
             linije = ocenjen.ocena->Linije(*vezba, PrevediVezbu, PrevediVezbuBroja, objasni);
             tacno = ocenjen.ocena->SveTacno();
         } else if (tabela.greska.isEmpty()) {
@@ -429,8 +430,9 @@ PoZadacima OceniPoZadacima(const std::vector<Stavka>& stavke, std::vector<FajlTa
 
 }  // namespace
 
-vezba::Ocena OceniRedove(const vezba::Vezba& vezba, const vezba::Redovi& redovi, bool bezBroja) {
-    return vezba::Oceni(vezba, redovi, KomentariNaDrugimJezicima(vezba), bezBroja);
+vezba::Ocena OceniRedove(const vezba::Vezba& vezba, const vezba::Redovi& redovi,
+                         vezba::Citanje citanje) {
+    return vezba::Oceni(vezba, redovi, citanje, KomentariNaDrugimJezicima(vezba));
 }
 
 std::vector<std::string> LinijeOcene(const vezba::Ocena& ocena, const vezba::Vezba& vezba,

@@ -882,47 +882,6 @@ Please verify the correct file name was given.</translation>
         <source>Po&amp;kaži red</source>
         <translation>Show &amp;row</translation>
     </message>
-    <message>
-        <source>Vežba je gotova: %1 koraka, tačnih iz prvog pokušaja %2, pokušaja %3, saveta %4, pokazanih redova %5.</source>
-        <translation>Exercise complete: %1 steps; correct on the first try: %2; checks: %3; hints: %4; rows shown: %5.</translation>
-    </message>
-    <message>
-        <source>Tačno.</source>
-        <translation>Right.</translation>
-    </message>
-    <message>
-        <source>Netačno.</source>
-        <translation>Wrong.</translation>
-    </message>
-    <message>
-        <source>Pogrešni su: %1.</source>
-        <translation>Wrong registers: %1.</translation>
-    </message>
-    <message>
-        <source>Komentar nije tačan.</source>
-        <translation>The comment is wrong.</translation>
-    </message>
-    <message>
-        <source>Ne menja se nijedan registar.</source>
-        <translation>This step changes no register.</translation>
-    </message>
-    <message>
-        <source>Menjaju se: %1.</source>
-        <translation>Registers that change: %1.</translation>
-    </message>
-    <message>
-        <source>%1 (bit %2)</source>
-        <translation>%1 (bit %2)</translation>
-    </message>
-    <message>
-        <source>%1 i %2</source>
-        <comment>the last two items of a list</comment>
-        <translation>%1 and %2</translation>
-    </message>
-    <message>
-        <source>%1 (bitovi %2)</source>
-        <translation>%1 (bits %2)</translation>
-    </message>
     <message numerus="yes">
         <source>Red %1, %2, %n bitova</source>
         <translation>
@@ -937,18 +896,6 @@ Please verify the correct file name was given.</translation>
     <message>
         <source>Red %1: %2.</source>
         <translation>Row %1: %2.</translation>
-    </message>
-    <message>
-        <source>Pogrešno iz prvog pokušaja: red %1.</source>
-        <translation>Wrong on the first try: row %1.</translation>
-    </message>
-    <message>
-        <source>Pogrešno iz prvog pokušaja: redovi %1.</source>
-        <translation>Wrong on the first try: rows %1.</translation>
-    </message>
-    <message>
-        <source>Ovaj korak: %1, %2</source>
-        <translation>This step: %1, %2</translation>
     </message>
 </context>
 <context>
@@ -1030,6 +977,64 @@ Please verify the correct file name was given.</translation>
         <source>%1_%2_%3b_%4_%5</source>
         <comment>the offered file name: the operation, the representation, the bits, A and B</comment>
         <translation>%1_%2_%3b_%4_%5</translation>
+    </message>
+    <message>
+        <source>CSV dokument</source>
+        <translation>CSV document</translation>
+    </message>
+    <message>
+        <source>TSV dokument</source>
+        <translation>TSV document</translation>
+    </message>
+    <message>
+        <source>Tekstualni dokument</source>
+        <translation>Text document</translation>
+    </message>
+    <message>
+        <source>Markdown dokument</source>
+        <translation>Markdown document</translation>
+    </message>
+    <message>
+        <source>HTML dokument</source>
+        <translation>HTML document</translation>
+    </message>
+    <message>
+        <source>LaTeX dokument</source>
+        <translation>LaTeX document</translation>
+    </message>
+    <message>
+        <source>Excel radna sveska</source>
+        <translation>Excel workbook</translation>
+    </message>
+    <message>
+        <source>XML dokument</source>
+        <translation>XML document</translation>
+    </message>
+    <message>
+        <source>PDF dokument</source>
+        <translation>PDF document</translation>
+    </message>
+    <message>
+        <source>d. M. yyyy. HH:mm</source>
+        <comment>a file&apos;s time of change in the save dialog, as QDateTime formats</comment>
+        <translation>d MMM yyyy HH:mm</translation>
+    </message>
+    <message>
+        <source>Fajl</source>
+        <comment>a file&apos;s type</comment>
+        <translation>File</translation>
+    </message>
+    <message>
+        <source>%1 fajl</source>
+        <comment>a file&apos;s type by its extension</comment>
+        <translation>%1 file</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n bajtova</source>
+        <translation>
+            <numerusform>%n byte</numerusform>
+            <numerusform>%n bytes</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -1251,6 +1256,10 @@ Please verify the correct file name was given.</translation>
     <message>
         <source>Napomena</source>
         <translation>Note</translation>
+    </message>
+    <message>
+        <source></source>
+        <translation></translation>
     </message>
     <message>
         <source>Fajl ocena &quot;%1&quot; je jedan od fajlova koji se ocenjuju; izaberite drugi.</source>
@@ -1690,26 +1699,6 @@ Please verify the correct file name was given.</translation>
         <translation>Copying failed.</translation>
     </message>
     <message>
-        <source>Tačno.</source>
-        <translation>Right.</translation>
-    </message>
-    <message>
-        <source>Netačno.</source>
-        <translation>Wrong.</translation>
-    </message>
-    <message>
-        <source>Pogrešni su: %1.</source>
-        <translation>Wrong registers: %1.</translation>
-    </message>
-    <message>
-        <source>%1 (bit %2)</source>
-        <translation>%1 (bit %2)</translation>
-    </message>
-    <message>
-        <source>%1 (bitovi %2)</source>
-        <translation>%1 (bits %2)</translation>
-    </message>
-    <message>
         <source>Pogrešan je bit %1.</source>
         <translation>Bit %1 is wrong.</translation>
     </message>
@@ -1720,34 +1709,6 @@ Please verify the correct file name was given.</translation>
     <message>
         <source>%1 i %2</source>
         <translation>%1 and %2</translation>
-    </message>
-    <message>
-        <source>Komentar nije tačan.</source>
-        <translation>The comment is wrong.</translation>
-    </message>
-    <message>
-        <source>Ovaj korak: %1, %2</source>
-        <translation>This step: %1, %2</translation>
-    </message>
-    <message>
-        <source>Ne menja se nijedan registar.</source>
-        <translation>This step changes no register.</translation>
-    </message>
-    <message>
-        <source>Menjaju se: %1.</source>
-        <translation>Registers that change: %1.</translation>
-    </message>
-    <message>
-        <source>Vežba je gotova: %1 koraka, tačnih iz prvog pokušaja %2, pokušaja %3, saveta %4, pokazanih redova %5.</source>
-        <translation>Exercise complete: %1 steps; correct on the first try: %2; checks: %3; hints: %4; rows shown: %5.</translation>
-    </message>
-    <message>
-        <source>Pogrešno iz prvog pokušaja: red %1.</source>
-        <translation>Wrong on the first try: row %1.</translation>
-    </message>
-    <message>
-        <source>Pogrešno iz prvog pokušaja: redovi %1.</source>
-        <translation>Wrong on the first try: rows %1.</translation>
     </message>
     <message numerus="yes">
         <source>Red %1, %2, %n bitova</source>
@@ -1922,18 +1883,6 @@ signs differ, the quotient is the value of register P negated.
 </context>
 <context>
     <name>vezba</name>
-    <message>
-        <source>Red %1: pogrešni %2</source>
-        <translation>Row %1: wrong %2</translation>
-    </message>
-    <message>
-        <source>Red %1: pogrešni %2, pogrešan komentar</source>
-        <translation>Row %1: wrong %2, wrong comment</translation>
-    </message>
-    <message>
-        <source>Red %1: pogrešan komentar</source>
-        <translation>Row %1: wrong comment</translation>
-    </message>
     <message>
         <source>%1 (bitovi %2)</source>
         <translation>%1 (bits %2)</translation>
@@ -2150,8 +2099,84 @@ signs differ, the quotient is the value of register P negated.
         <translation>The register columns were probably opened as numbers; open them as text.</translation>
     </message>
     <message>
+        <source>Tačno.</source>
+        <translation>Right.</translation>
+    </message>
+    <message>
+        <source>Netačno.</source>
+        <translation>Wrong.</translation>
+    </message>
+    <message>
+        <source>Pogrešan je %1.</source>
+        <translation>Wrong register: %1.</translation>
+    </message>
+    <message>
+        <source>Pogrešni su: %1.</source>
+        <translation>Wrong registers: %1.</translation>
+    </message>
+    <message>
+        <source>%1 (bit %2)</source>
+        <translation>%1 (bit %2)</translation>
+    </message>
+    <message>
+        <source>%1 nije upisan.</source>
+        <translation>%1 is empty.</translation>
+    </message>
+    <message>
+        <source>Komentar nije tačan.</source>
+        <translation>The comment is wrong.</translation>
+    </message>
+    <message>
+        <source>Komentar nije upisan.</source>
+        <translation>The comment is empty.</translation>
+    </message>
+    <message>
         <source>Red %1: %2</source>
         <translation>Row %1: %2</translation>
+    </message>
+    <message>
+        <source>Ovaj korak: %1, %2</source>
+        <translation>This step: %1, %2</translation>
+    </message>
+    <message>
+        <source>Ne menja se nijedan registar.</source>
+        <translation>This step changes no register.</translation>
+    </message>
+    <message>
+        <source>Menja se: %1.</source>
+        <translation>Register that changes: %1.</translation>
+    </message>
+    <message>
+        <source>Menjaju se: %1.</source>
+        <translation>Registers that change: %1.</translation>
+    </message>
+    <message>
+        <source>Vežba je gotova: %1 koraka, tačnih iz prvog pokušaja %2, pokušaja %3, saveta %4, pokazanih redova %5.</source>
+        <translation>Exercise complete: %1 steps; correct on the first try: %2; checks: %3; hints: %4; rows shown: %5.</translation>
+    </message>
+    <message>
+        <source>Pogrešno iz prvog pokušaja: red %1.</source>
+        <translation>Wrong on the first try: row %1.</translation>
+    </message>
+    <message>
+        <source>Pogrešno iz prvog pokušaja: redovi %1.</source>
+        <translation>Wrong on the first try: rows %1.</translation>
+    </message>
+    <message>
+        <source>jer svaki korak deljenja počinje pomeranjem ulevo: A dobija najviši bit P, a P se pomera u redu koji postavlja P0.</source>
+        <translation>because each step of the division begins with a shift left: A takes P&apos;s top bit, and P shifts in the row that sets P0.</translation>
+    </message>
+    <message>
+        <source>A i M su različitog znaka, pa se sabira: A = A+M.</source>
+        <translation>A and M have different signs, so M is added: A = A+M.</translation>
+    </message>
+    <message>
+        <source>A i M su istog znaka, pa se oduzima: A = A-M.</source>
+        <translation>A and M have the same sign, so M is subtracted: A = A-M.</translation>
+    </message>
+    <message>
+        <source>%1 ima 1 bit, upisano je %2.</source>
+        <translation>%1 has 1 bit; %2 were entered.</translation>
     </message>
     <message>
         <source>Vodeće nule su vraćene: kolone su bile otvorene kao brojevi.</source>

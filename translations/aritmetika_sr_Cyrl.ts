@@ -882,47 +882,6 @@ Please verify the correct file name was given.</source>
         <source>Po&amp;kaži red</source>
         <translation>По&amp;кажи ред</translation>
     </message>
-    <message>
-        <source>Vežba je gotova: %1 koraka, tačnih iz prvog pokušaja %2, pokušaja %3, saveta %4, pokazanih redova %5.</source>
-        <translation>Вежба је готова: %1 корака, тачних из првог покушаја %2, покушаја %3, савета %4, показаних редова %5.</translation>
-    </message>
-    <message>
-        <source>Tačno.</source>
-        <translation>Тачно.</translation>
-    </message>
-    <message>
-        <source>Netačno.</source>
-        <translation>Нетачно.</translation>
-    </message>
-    <message>
-        <source>Pogrešni su: %1.</source>
-        <translation>Погрешни су: %1.</translation>
-    </message>
-    <message>
-        <source>Komentar nije tačan.</source>
-        <translation>Коментар није тачан.</translation>
-    </message>
-    <message>
-        <source>Ne menja se nijedan registar.</source>
-        <translation>Не мења се ниједан регистар.</translation>
-    </message>
-    <message>
-        <source>Menjaju se: %1.</source>
-        <translation>Мењају се: %1.</translation>
-    </message>
-    <message>
-        <source>%1 (bit %2)</source>
-        <translation>%1 (бит %2)</translation>
-    </message>
-    <message>
-        <source>%1 i %2</source>
-        <comment>the last two items of a list</comment>
-        <translation>%1 и %2</translation>
-    </message>
-    <message>
-        <source>%1 (bitovi %2)</source>
-        <translation>%1 (битови %2)</translation>
-    </message>
     <message numerus="yes">
         <source>Red %1, %2, %n bitova</source>
         <translation>
@@ -938,18 +897,6 @@ Please verify the correct file name was given.</source>
     <message>
         <source>Red %1: %2.</source>
         <translation>Ред %1: %2.</translation>
-    </message>
-    <message>
-        <source>Pogrešno iz prvog pokušaja: red %1.</source>
-        <translation>Погрешно из првог покушаја: ред %1.</translation>
-    </message>
-    <message>
-        <source>Pogrešno iz prvog pokušaja: redovi %1.</source>
-        <translation>Погрешно из првог покушаја: редови %1.</translation>
-    </message>
-    <message>
-        <source>Ovaj korak: %1, %2</source>
-        <translation>Овај корак: %1, %2</translation>
     </message>
 </context>
 <context>
@@ -1031,6 +978,65 @@ Please verify the correct file name was given.</source>
         <source>%1_%2_%3b_%4_%5</source>
         <comment>the offered file name: the operation, the representation, the bits, A and B</comment>
         <translation>%1_%2_%3б_%4_%5</translation>
+    </message>
+    <message>
+        <source>CSV dokument</source>
+        <translation>CSV документ</translation>
+    </message>
+    <message>
+        <source>TSV dokument</source>
+        <translation>TSV документ</translation>
+    </message>
+    <message>
+        <source>Tekstualni dokument</source>
+        <translation>Текстуални документ</translation>
+    </message>
+    <message>
+        <source>Markdown dokument</source>
+        <translation>Markdown документ</translation>
+    </message>
+    <message>
+        <source>HTML dokument</source>
+        <translation>HTML документ</translation>
+    </message>
+    <message>
+        <source>LaTeX dokument</source>
+        <translation>LaTeX документ</translation>
+    </message>
+    <message>
+        <source>Excel radna sveska</source>
+        <translation>Excel радна свеска</translation>
+    </message>
+    <message>
+        <source>XML dokument</source>
+        <translation>XML документ</translation>
+    </message>
+    <message>
+        <source>PDF dokument</source>
+        <translation>PDF документ</translation>
+    </message>
+    <message>
+        <source>d. M. yyyy. HH:mm</source>
+        <comment>a file&apos;s time of change in the save dialog, as QDateTime formats</comment>
+        <translation>d. M. yyyy. HH:mm</translation>
+    </message>
+    <message>
+        <source>Fajl</source>
+        <comment>a file&apos;s type</comment>
+        <translation>Фајл</translation>
+    </message>
+    <message>
+        <source>%1 fajl</source>
+        <comment>a file&apos;s type by its extension</comment>
+        <translation>%1 фајл</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n bajtova</source>
+        <translation>
+            <numerusform>%n бајт</numerusform>
+            <numerusform>%n бајта</numerusform>
+            <numerusform>%n бајтова</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -1252,6 +1258,10 @@ Please verify the correct file name was given.</source>
     <message>
         <source>Napomena</source>
         <translation>Напомена</translation>
+    </message>
+    <message>
+        <source></source>
+        <translation></translation>
     </message>
     <message>
         <source>Fajl ocena &quot;%1&quot; je jedan od fajlova koji se ocenjuju; izaberite drugi.</source>
@@ -1691,26 +1701,6 @@ Please verify the correct file name was given.</source>
         <translation>Копирање није успело.</translation>
     </message>
     <message>
-        <source>Tačno.</source>
-        <translation>Тачно.</translation>
-    </message>
-    <message>
-        <source>Netačno.</source>
-        <translation>Нетачно.</translation>
-    </message>
-    <message>
-        <source>Pogrešni su: %1.</source>
-        <translation>Погрешни су: %1.</translation>
-    </message>
-    <message>
-        <source>%1 (bit %2)</source>
-        <translation>%1 (бит %2)</translation>
-    </message>
-    <message>
-        <source>%1 (bitovi %2)</source>
-        <translation>%1 (битови %2)</translation>
-    </message>
-    <message>
         <source>Pogrešan je bit %1.</source>
         <translation>Погрешан је бит %1.</translation>
     </message>
@@ -1721,34 +1711,6 @@ Please verify the correct file name was given.</source>
     <message>
         <source>%1 i %2</source>
         <translation>%1 и %2</translation>
-    </message>
-    <message>
-        <source>Komentar nije tačan.</source>
-        <translation>Коментар није тачан.</translation>
-    </message>
-    <message>
-        <source>Ovaj korak: %1, %2</source>
-        <translation>Овај корак: %1, %2</translation>
-    </message>
-    <message>
-        <source>Ne menja se nijedan registar.</source>
-        <translation>Не мења се ниједан регистар.</translation>
-    </message>
-    <message>
-        <source>Menjaju se: %1.</source>
-        <translation>Мењају се: %1.</translation>
-    </message>
-    <message>
-        <source>Vežba je gotova: %1 koraka, tačnih iz prvog pokušaja %2, pokušaja %3, saveta %4, pokazanih redova %5.</source>
-        <translation>Вежба је готова: %1 корака, тачних из првог покушаја %2, покушаја %3, савета %4, показаних редова %5.</translation>
-    </message>
-    <message>
-        <source>Pogrešno iz prvog pokušaja: red %1.</source>
-        <translation>Погрешно из првог покушаја: ред %1.</translation>
-    </message>
-    <message>
-        <source>Pogrešno iz prvog pokušaja: redovi %1.</source>
-        <translation>Погрешно из првог покушаја: редови %1.</translation>
     </message>
     <message numerus="yes">
         <source>Red %1, %2, %n bitova</source>
@@ -1924,18 +1886,6 @@ različitog znaka količnik je vrednost registra P sa promenom zanaka.
 </context>
 <context>
     <name>vezba</name>
-    <message>
-        <source>Red %1: pogrešni %2</source>
-        <translation>Ред %1: погрешни %2</translation>
-    </message>
-    <message>
-        <source>Red %1: pogrešni %2, pogrešan komentar</source>
-        <translation>Ред %1: погрешни %2, погрешан коментар</translation>
-    </message>
-    <message>
-        <source>Red %1: pogrešan komentar</source>
-        <translation>Ред %1: погрешан коментар</translation>
-    </message>
     <message>
         <source>%1 (bitovi %2)</source>
         <translation>%1 (битови %2)</translation>
@@ -2153,8 +2103,84 @@ različitog znaka količnik je vrednost registra P sa promenom zanaka.
         <translation>Колоне регистара су вероватно отворене као бројеви; отворите их као текст.</translation>
     </message>
     <message>
+        <source>Tačno.</source>
+        <translation>Тачно.</translation>
+    </message>
+    <message>
+        <source>Netačno.</source>
+        <translation>Нетачно.</translation>
+    </message>
+    <message>
+        <source>Pogrešan je %1.</source>
+        <translation>Погрешан је %1.</translation>
+    </message>
+    <message>
+        <source>Pogrešni su: %1.</source>
+        <translation>Погрешни су: %1.</translation>
+    </message>
+    <message>
+        <source>%1 (bit %2)</source>
+        <translation>%1 (бит %2)</translation>
+    </message>
+    <message>
+        <source>%1 nije upisan.</source>
+        <translation>%1 није уписан.</translation>
+    </message>
+    <message>
+        <source>Komentar nije tačan.</source>
+        <translation>Коментар није тачан.</translation>
+    </message>
+    <message>
+        <source>Komentar nije upisan.</source>
+        <translation>Коментар није уписан.</translation>
+    </message>
+    <message>
         <source>Red %1: %2</source>
         <translation>Ред %1: %2</translation>
+    </message>
+    <message>
+        <source>Ovaj korak: %1, %2</source>
+        <translation>Овај корак: %1, %2</translation>
+    </message>
+    <message>
+        <source>Ne menja se nijedan registar.</source>
+        <translation>Не мења се ниједан регистар.</translation>
+    </message>
+    <message>
+        <source>Menja se: %1.</source>
+        <translation>Мења се: %1.</translation>
+    </message>
+    <message>
+        <source>Menjaju se: %1.</source>
+        <translation>Мењају се: %1.</translation>
+    </message>
+    <message>
+        <source>Vežba je gotova: %1 koraka, tačnih iz prvog pokušaja %2, pokušaja %3, saveta %4, pokazanih redova %5.</source>
+        <translation>Вежба је готова: %1 корака, тачних из првог покушаја %2, покушаја %3, савета %4, показаних редова %5.</translation>
+    </message>
+    <message>
+        <source>Pogrešno iz prvog pokušaja: red %1.</source>
+        <translation>Погрешно из првог покушаја: ред %1.</translation>
+    </message>
+    <message>
+        <source>Pogrešno iz prvog pokušaja: redovi %1.</source>
+        <translation>Погрешно из првог покушаја: редови %1.</translation>
+    </message>
+    <message>
+        <source>jer svaki korak deljenja počinje pomeranjem ulevo: A dobija najviši bit P, a P se pomera u redu koji postavlja P0.</source>
+        <translation>јер сваки корак дељења почиње померањем улево: A добија највиши бит P, а P се помера у реду који поставља P0.</translation>
+    </message>
+    <message>
+        <source>A i M su različitog znaka, pa se sabira: A = A+M.</source>
+        <translation>A и M су различитог знака, па се сабира: A = A+M.</translation>
+    </message>
+    <message>
+        <source>A i M su istog znaka, pa se oduzima: A = A-M.</source>
+        <translation>A и M су истог знака, па се одузима: A = A-M.</translation>
+    </message>
+    <message>
+        <source>%1 ima 1 bit, upisano je %2.</source>
+        <translation>%1 има 1 бит, уписано је %2.</translation>
     </message>
     <message>
         <source>Vodeće nule su vraćene: kolone su bile otvorene kao brojevi.</source>

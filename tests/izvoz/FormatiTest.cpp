@@ -186,7 +186,21 @@ const Slucaj slucajevi[] = {
          "</table>\n"},
     {"HtmlDocumentOfTheProduct", izvoz::HtmlDokument, &Proizvod,
      "<!DOCTYPE html>\n<html lang=\"sr-Latn\">\n<head>\n<meta charset=\"utf-8\">\n"
-     "<title>Postupak izračunavanja</title>\n</head>\n<body>\n"
+     "<title>Postupak izračunavanja</title>\n"
+     "<style>\n"
+     "@page { size: A4; margin: 1.5cm; }\n"
+     "@media print {\n"
+     "  th, td { border: 1px solid #000; }\n"
+     "  thead { display: table-header-group; }\n"
+     "  tr { break-inside: avoid; }\n"
+     "  section { break-inside: avoid; }\n"
+     "  p, h2, pre { break-after: avoid; }\n"
+     "  body { margin: 0; }\n"
+     "  h2 { margin: 0.4em 0 0.2em; }\n"
+     "  pre { margin: 0.2em 0 0.4em; }\n"
+     "}\n"
+     "</style>\n"
+     "</head>\n<body>\n"
      "<pre>A = 5 binarno 0 101\nB = -3 binarno 1 011\nRezultat = -15 binarno 1 001111</pre>\n" +
          TabelaProizvoda + "</body>\n</html>\n"},
     {"LatexOfTheProduct", izvoz::Latex, &Proizvod,
@@ -197,6 +211,18 @@ const Slucaj slucajevi[] = {
 \setbox0\hbox{\begin{tabular}{@{}ccccc@{}}Br.&M&C&A&P\\0&\texttt{101}&\texttt{0}&\texttt{000}&\texttt{011}\end{tabular}}%
 \setbox2\hbox{\begin{tabular}{@{}l@{}}Komentar\\Pocetno\\stanje\\A\\=\\A+M\\Pomeranje\\udesno\\Bez\\akcije\end{tabular}}%
 \dimen0=\dimexpr\wd0+\wd2+2\tabcolsep\relax}%
+\def\aritmetikaOdbij{%
+\expandafter\ifx\csname aritmetikaIznad\endcsname\relax\else\advance\dimen6-\aritmetikaIznad\fi
+\advance\dimen6-\dimexpr\ht8+\dp8+\lineskip+2\parskip+\baselineskip\relax}%
+\def\aritmetikaSledecaKolona{\dimen6=\textheight
+\csname if@firstcolumn\endcsname\dimen6=\csname @colht\endcsname\fi\aritmetikaOdbij}%
+\def\aritmetikaUKoloni{\dimen6=\dimexpr\pagegoal-\pagetotal-\pagedepth-\lineskip-\parskip-1pt\relax
+\ifdim\pagegoal=\maxdimen\aritmetikaSledecaKolona\fi
+\ifdim\dimexpr\ht4+\dp4\relax>\dimen6
+\ifdim\dimen6<.5\csname @colht\endcsname\aritmetikaSledecaKolona\fi\fi}%
+\def\aritmetikaVisina{\dimen6=\textheight
+\ifaritmetikaOkvir\dimen6=\csname beamer@autobreakfactor\endcsname\textheight\fi\aritmetikaOdbij
+\csname if@twocolumn\endcsname\ifinner\else\aritmetikaUKoloni\fi\fi}%
 \let\aritmetikaVelicina\relax
 \def\aritmetikaProbaj#1{\ifx\aritmetikaVelicina\relax\begingroup#1\aritmetikaMeri
 \expandafter\endgroup\ifdim\dimen0>\linewidth\else\def\aritmetikaVelicina{#1}\fi\fi}%
@@ -217,18 +243,23 @@ const Slucaj slucajevi[] = {
 \ifnum\csname col@number\endcsname>1 \aritmetikaNeLomi\fi\fi\fi
 \def\aritmetikaKutija{\setbox4\hbox{\aritmetikaKratka}%
 \ifdim\wd4>\linewidth\setbox4\hbox{\resizebox{\linewidth}{!}{\box4}}\fi
-\dimen6=\dimexpr\textheight-5\baselineskip\relax
+\aritmetikaVisina
 \ifdim\dimexpr\ht4+\dp4\relax>\dimen6\setbox4\hbox{\resizebox*{!}{\dimen6}{\box4}}\fi
 \par\noindent\box4\par\vfil\penalty0\vfilneg}%
 \def\aritmetikaTabela{\aritmetikaKutija}%
 \ifaritmetikaLomi\def\aritmetikaTabela{\aritmetikaDugacka}\fi
+\expandafter\let\expandafter\ifaritmetikaOkvir\csname ifbeamer@autobreak\endcsname
+\def\aritmetikaBezOkvira{\let\ifaritmetikaOkvir\iffalse}%
+\ifx\ifaritmetikaOkvir\relax\aritmetikaBezOkvira\fi
+\ifaritmetikaOkvir\ifx\aritmetikaVelicina\relax\else\def\aritmetikaTabela{\aritmetikaRedom}\fi\fi
 \ifx\aritmetikaVelicina\relax
 \ifaritmetikaLomi\def\aritmetikaVelicina{\scriptsize\aritmetikaSmanji}%
 \else\def\aritmetikaVelicina{\scriptsize}\fi\fi
-{\raggedright\interlinepenalty=10000\noindent
+\def\aritmetikaPanel{\raggedright\interlinepenalty=10000\noindent
 A = 5 binarno 0 101\\*
 B = -3 binarno 1 011\\*
-Rezultat = -15 binarno 1 001111\par}\nobreak
+Rezultat = -15 binarno 1 001111\par}%
+\setbox8\vbox{\aritmetikaPanel}{\aritmetikaPanel}\nobreak
 \begingroup
 \aritmetikaVelicina\aritmetikaMeri
 \dimen0=\dimexpr\linewidth-\wd0-2\tabcolsep\relax
@@ -257,10 +288,18 @@ Br. & M & C & A & P & \raggedright Komentar\tabularnewline
 \hline
 \aritmetikaRedovi\hline
 \end{tabular}}%
+\def\aritmetikaRedom{\par\global\splitmaxdepth=\dp\strutbox\begingroup\offinterlineskip\let\tabularnewline\cr\def\hline{\noalign{\hrule\penalty0\vskip-\arrayrulewidth\hrule}}%
+\halign{\strut##\hfil&\hskip2\tabcolsep\hfil##\hfil&\hskip2\tabcolsep\hfil##\hfil&\hskip2\tabcolsep\hfil##\hfil&\hskip2\tabcolsep\hfil##\hfil&\hskip2\tabcolsep\vtop{\hsize\aritmetikaKomentar\noindent\strut##\strut}\cr
+\hline
+Br. & M & C & A & P & \raggedright Komentar\tabularnewline
+\hline
+\aritmetikaRedovi\hline
+}\endgroup\par}%
 \aritmetikaTabela
 \endgroup
 \ifaritmetikaPreko\twocolumn\fi
 \endgroup
+\global\let\aritmetikaIznad\relax
 )"},
     {"LatexOfTheQuotient", izvoz::Latex, &Kolicnik,
      R"(% \usepackage{graphicx}
@@ -270,6 +309,18 @@ Br. & M & C & A & P & \raggedright Komentar\tabularnewline
 \setbox0\hbox{\begin{tabular}{@{}cccc@{}}Br.&M&A&P\\0&\texttt{010}&\texttt{000}&\texttt{111}\end{tabular}}%
 \setbox2\hbox{\begin{tabular}{@{}l@{}}Komentar\\Pocetno\\stanje\\Pomeranje\\ulevo\\P0\textless{}-0\\Oduziomanje\\neuspesno.\\A\\ostaje\\nepromenjen.\\P0\textless{}-1\\Oduzimanje\\uspesno.\end{tabular}}%
 \dimen0=\dimexpr\wd0+\wd2+2\tabcolsep\relax}%
+\def\aritmetikaOdbij{%
+\expandafter\ifx\csname aritmetikaIznad\endcsname\relax\else\advance\dimen6-\aritmetikaIznad\fi
+\advance\dimen6-\dimexpr\ht8+\dp8+\lineskip+2\parskip+\baselineskip\relax}%
+\def\aritmetikaSledecaKolona{\dimen6=\textheight
+\csname if@firstcolumn\endcsname\dimen6=\csname @colht\endcsname\fi\aritmetikaOdbij}%
+\def\aritmetikaUKoloni{\dimen6=\dimexpr\pagegoal-\pagetotal-\pagedepth-\lineskip-\parskip-1pt\relax
+\ifdim\pagegoal=\maxdimen\aritmetikaSledecaKolona\fi
+\ifdim\dimexpr\ht4+\dp4\relax>\dimen6
+\ifdim\dimen6<.5\csname @colht\endcsname\aritmetikaSledecaKolona\fi\fi}%
+\def\aritmetikaVisina{\dimen6=\textheight
+\ifaritmetikaOkvir\dimen6=\csname beamer@autobreakfactor\endcsname\textheight\fi\aritmetikaOdbij
+\csname if@twocolumn\endcsname\ifinner\else\aritmetikaUKoloni\fi\fi}%
 \let\aritmetikaVelicina\relax
 \def\aritmetikaProbaj#1{\ifx\aritmetikaVelicina\relax\begingroup#1\aritmetikaMeri
 \expandafter\endgroup\ifdim\dimen0>\linewidth\else\def\aritmetikaVelicina{#1}\fi\fi}%
@@ -290,18 +341,23 @@ Br. & M & C & A & P & \raggedright Komentar\tabularnewline
 \ifnum\csname col@number\endcsname>1 \aritmetikaNeLomi\fi\fi\fi
 \def\aritmetikaKutija{\setbox4\hbox{\aritmetikaKratka}%
 \ifdim\wd4>\linewidth\setbox4\hbox{\resizebox{\linewidth}{!}{\box4}}\fi
-\dimen6=\dimexpr\textheight-5\baselineskip\relax
+\aritmetikaVisina
 \ifdim\dimexpr\ht4+\dp4\relax>\dimen6\setbox4\hbox{\resizebox*{!}{\dimen6}{\box4}}\fi
 \par\noindent\box4\par\vfil\penalty0\vfilneg}%
 \def\aritmetikaTabela{\aritmetikaKutija}%
 \ifaritmetikaLomi\def\aritmetikaTabela{\aritmetikaDugacka}\fi
+\expandafter\let\expandafter\ifaritmetikaOkvir\csname ifbeamer@autobreak\endcsname
+\def\aritmetikaBezOkvira{\let\ifaritmetikaOkvir\iffalse}%
+\ifx\ifaritmetikaOkvir\relax\aritmetikaBezOkvira\fi
+\ifaritmetikaOkvir\ifx\aritmetikaVelicina\relax\else\def\aritmetikaTabela{\aritmetikaRedom}\fi\fi
 \ifx\aritmetikaVelicina\relax
 \ifaritmetikaLomi\def\aritmetikaVelicina{\scriptsize\aritmetikaSmanji}%
 \else\def\aritmetikaVelicina{\scriptsize}\fi\fi
-{\raggedright\interlinepenalty=10000\noindent
+\def\aritmetikaPanel{\raggedright\interlinepenalty=10000\noindent
 A = 7 binarno 0 111\\*
 B = 2 binarno 0 010\\*
-Rezultat = 3 binarno 0 011\par}\nobreak
+Rezultat = 3 binarno 0 011\par}%
+\setbox8\vbox{\aritmetikaPanel}{\aritmetikaPanel}\nobreak
 \begingroup
 \aritmetikaVelicina\aritmetikaMeri
 \dimen0=\dimexpr\linewidth-\wd0-2\tabcolsep\relax
@@ -330,10 +386,18 @@ Br. & M & A & P & \raggedright Komentar\tabularnewline
 \hline
 \aritmetikaRedovi\hline
 \end{tabular}}%
+\def\aritmetikaRedom{\par\global\splitmaxdepth=\dp\strutbox\begingroup\offinterlineskip\let\tabularnewline\cr\def\hline{\noalign{\hrule\penalty0\vskip-\arrayrulewidth\hrule}}%
+\halign{\strut##\hfil&\hskip2\tabcolsep\hfil##\hfil&\hskip2\tabcolsep\hfil##\hfil&\hskip2\tabcolsep\hfil##\hfil&\hskip2\tabcolsep\vtop{\hsize\aritmetikaKomentar\noindent\strut##\strut}\cr
+\hline
+Br. & M & A & P & \raggedright Komentar\tabularnewline
+\hline
+\aritmetikaRedovi\hline
+}\endgroup\par}%
 \aritmetikaTabela
 \endgroup
 \ifaritmetikaPreko\twocolumn\fi
 \endgroup
+\global\let\aritmetikaIznad\relax
 )"},
 };
 
@@ -466,8 +530,13 @@ TEST(Html, PrazanListicZaPisanjeRukom) {
                           "white-space:nowrap;min-width:19.2em;"),
               std::string::npos)
         << listic;
-    for (const char* samoListic : {"<style>", "height:2em", "min-width"}) {
+    for (const char* samoListic : {"border-collapse", "height:2em", "min-width"}) {
         EXPECT_EQ(kljuc.find(samoListic), std::string::npos) << samoListic;
+    }
+    // Both print on A4, a task whole on its page where it fits.
+    for (const std::string* list : {&listic, &kljuc}) {
+        EXPECT_NE(list->find("@page { size: A4; margin: 1.5cm; }"), std::string::npos) << *list;
+        EXPECT_NE(list->find("section { break-inside: avoid; }"), std::string::npos) << *list;
     }
 }
 

@@ -215,6 +215,22 @@ the window, which also takes Qt&apos;s window options (-platform, -style, ...).<
         <comment>value name in --help</comment>
         <translation>language</translation>
     </message>
+    <message>
+        <source>Uz -z pk množi Butovim algoritmom (bez nje potpuni komplement nema množenja).</source>
+        <translation>With -z pk, multiplies by Booth&apos;s algorithm (without it two&apos;s complement has no multiplication).</translation>
+    </message>
+    <message>
+        <source>Uz znak i apsolutnu vrednost deli i računa ostatak bez restauracije.</source>
+        <translation>With sign and magnitude, divides and takes the remainder without restoring.</translation>
+    </message>
+    <message>
+        <source>Opcija --but ide uz -z pk: Butovo množenje je u potpunom komplementu.</source>
+        <translation>The option --but goes with -z pk: Booth multiplication is in two&apos;s complement.</translation>
+    </message>
+    <message>
+        <source>Opcija --bez-restauracije ne ide uz -z pk: deljenje bez restauracije je u znaku i apsolutnoj vrednosti.</source>
+        <translation>The option --bez-restauracije does not go with -z pk: non-restoring division is in sign and magnitude.</translation>
+    </message>
 </context>
 <context>
     <name>DugmeOperacije</name>
@@ -1110,6 +1126,22 @@ Please verify the correct file name was given.</translation>
     <message>
         <source>GRESKA 009: Prekoracenje pri deljenju brojeva u potpunom komplementu!!!</source>
         <translation>ERROR 009: Overflow in two&apos;s complement division.</translation>
+    </message>
+    <message>
+        <source>A = A-M</source>
+        <translation>A = A-M</translation>
+    </message>
+    <message>
+        <source>Aritmeticko pomeranje udesno</source>
+        <translation>Arithmetic shift right</translation>
+    </message>
+    <message>
+        <source>P0&lt;-0</source>
+        <translation>P0&lt;-0</translation>
+    </message>
+    <message>
+        <source>Korekcija ostatka: A = A+M</source>
+        <translation>Remainder correction: A = A+M</translation>
     </message>
 </context>
 <context>

@@ -215,6 +215,22 @@ koji prima i Qt-ove opcije prozora (-platform, -style, ...).</source>
         <comment>value name in --help</comment>
         <translation>језик</translation>
     </message>
+    <message>
+        <source>Uz -z pk množi Butovim algoritmom (bez nje potpuni komplement nema množenja).</source>
+        <translation>Уз -z pk множи Бутовим алгоритмом (без ње потпуни комплемент нема множења).</translation>
+    </message>
+    <message>
+        <source>Uz znak i apsolutnu vrednost deli i računa ostatak bez restauracije.</source>
+        <translation>Уз знак и апсолутну вредност дели и рачуна остатак без рестаурације.</translation>
+    </message>
+    <message>
+        <source>Opcija --but ide uz -z pk: Butovo množenje je u potpunom komplementu.</source>
+        <translation>Опција --but иде уз -z pk: Бутово множење је у потпуном комплементу.</translation>
+    </message>
+    <message>
+        <source>Opcija --bez-restauracije ne ide uz -z pk: deljenje bez restauracije je u znaku i apsolutnoj vrednosti.</source>
+        <translation>Опција --bez-restauracije не иде уз -z pk: дељење без рестаурације је у знаку и апсолутној вредности.</translation>
+    </message>
 </context>
 <context>
     <name>DugmeOperacije</name>
@@ -1111,6 +1127,22 @@ Please verify the correct file name was given.</source>
     <message>
         <source>GRESKA 009: Prekoracenje pri deljenju brojeva u potpunom komplementu!!!</source>
         <translation>ГРЕШКА 009: Прекорачење при дељењу бројева у потпуном комплементу!!!</translation>
+    </message>
+    <message>
+        <source>A = A-M</source>
+        <translation>A = A-M</translation>
+    </message>
+    <message>
+        <source>Aritmeticko pomeranje udesno</source>
+        <translation>Аритметичко померање удесно</translation>
+    </message>
+    <message>
+        <source>P0&lt;-0</source>
+        <translation>P0&lt;-0</translation>
+    </message>
+    <message>
+        <source>Korekcija ostatka: A = A+M</source>
+        <translation>Корекција остатка: A = A+M</translation>
     </message>
 </context>
 <context>

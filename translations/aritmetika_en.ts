@@ -385,6 +385,22 @@ the window, which also takes Qt&apos;s window options (-platform, -style, ...).<
         <source>Promenljiva &amp;veličina prozora</source>
         <translation>&amp;Resizable window</translation>
     </message>
+    <message>
+        <source>&amp;Algoritam</source>
+        <translation>&amp;Algorithm</translation>
+    </message>
+    <message>
+        <source>&amp;Butovo množenje u potpunom komplementu</source>
+        <translation>&amp;Booth multiplication in two&apos;s complement</translation>
+    </message>
+    <message>
+        <source>Deljenje bez &amp;restauracije</source>
+        <translation>&amp;Non-restoring division</translation>
+    </message>
+    <message>
+        <source>&amp;Butovo množenje</source>
+        <translation>&amp;Booth multiplication</translation>
+    </message>
 </context>
 <context>
     <name>Ispit</name>
@@ -456,6 +472,14 @@ the window, which also takes Qt&apos;s window options (-platform, -style, ...).<
     <message>
         <source>Potpuni komplemnt</source>
         <translation>Two&apos;s complement</translation>
+    </message>
+    <message>
+        <source>Butovo množenje</source>
+        <translation>Booth multiplication</translation>
+    </message>
+    <message>
+        <source>Deljenje bez restauracije</source>
+        <translation>Non-restoring division</translation>
     </message>
 </context>
 <context>
@@ -1708,6 +1732,72 @@ the least significant bit of register P is set to 0.
 5. The remainder is in register A; if the dividend and the divisor
 have the same sign, the quotient is in register P, and if their
 signs differ, the quotient is the value of register P negated.
+</translation>
+    </message>
+    <message>
+        <source>Butovo množenje u potpunom komplementu:
+
+Koriste se registri M i A od n + 1 bita (jedan bit više, sa znakom),
+registar P od n bita i jednobitni registar P-1.
+Množenik se upisuje u M, množilac u P, a u A i P-1 nula.
+1. Posmatra se par bitova P0 i P-1:
+10 - oduzima se: A = A-M;
+01 - sabira se: A = A+M;
+00 i 11 - ništa se ne dešava.
+2. Vrši se aritmetičko pomeranje udesno registara A, P i P-1
+kao jednog registra: najviši bit A se čuva, a P-1 dobija stari bit P0.
+3. Koraci se ponavljaju n puta.
+4. Proizvod dužine 2n je upisan u registrima A i P
+(posmatrajući ih kao jedan registar, bez najvišeg bita A).
+</source>
+        <translation>Booth multiplication in two&apos;s complement:
+
+Registers M and A of n + 1 bits (one bit more, with the sign) are used,
+register P of n bits and the one-bit register P-1.
+The multiplicand is written into M, the multiplier into P, and 0 into A and P-1.
+1. The pair of bits P0 and P-1 is looked at:
+10 - subtract: A = A-M;
+01 - add: A = A+M;
+00 and 11 - nothing happens.
+2. A, P and P-1 are shifted right arithmetically
+as one register: the top bit of A is kept, and P-1 takes the old bit P0.
+3. The steps are repeated n times.
+4. The product of length 2n is in registers A and P
+(taken as one register, without the top bit of A).
+</translation>
+    </message>
+    <message>
+        <source>Deljenje bez restauracije u obliku znak i apsolutna vrednost:
+
+Dele se apsolutne vrednosti, a znak količnika i ostatka se određuje
+kao kod deljenja sa restauracijom.
+Koriste se tri registra M, A i P; M i A imaju dva bita više
+od apsolutne vrednosti (znak i jedan zaštitni bit).
+Deljenik se upisuje u P, delilac u M, a u A nula.
+1. Vrši se pomeranje ulevo registara A i P kao jednog registra.
+2. Ako A pre pomeranja nije bio negativan, oduzima se: A = A-M;
+u suprotnom se sabira: A = A+M. A se ne restaurira.
+3. Ako je A sada negativan, u bit najmanje težine registra P
+se upisuje 0, a u suprotnom 1.
+4. Koraci se ponavljaju za sve bitove apsolutne vrednosti.
+5. Ako je na kraju A negativan, ostatak se koriguje: A = A+M.
+6. Količnik se nalazi u registru P, a ostatak u registru A.
+</source>
+        <translation>Non-restoring division in sign and magnitude:
+
+The magnitudes are divided, and the signs of the quotient and the remainder
+are found as in restoring division.
+Three registers M, A and P are used; M and A have two bits more
+than the magnitude (the sign and one guard bit).
+The dividend is written into P, the divisor into M, and 0 into A.
+1. A and P are shifted left as one register.
+2. If A was not negative before the shift, subtract: A = A-M;
+otherwise add: A = A+M. A is not restored.
+3. If A is now negative, 0 is written into the least significant bit
+of register P, otherwise 1.
+4. The steps are repeated for every bit of the magnitude.
+5. If A is negative at the end, the remainder is corrected: A = A+M.
+6. The quotient is in register P and the remainder in register A.
 </translation>
     </message>
 </context>

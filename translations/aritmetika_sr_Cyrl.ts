@@ -385,6 +385,22 @@ koji prima i Qt-ove opcije prozora (-platform, -style, ...).</source>
         <source>Promenljiva &amp;veličina prozora</source>
         <translation>Променљива &amp;величина прозора</translation>
     </message>
+    <message>
+        <source>&amp;Algoritam</source>
+        <translation>&amp;Алгоритам</translation>
+    </message>
+    <message>
+        <source>&amp;Butovo množenje u potpunom komplementu</source>
+        <translation>&amp;Бутово множење у потпуном комплементу</translation>
+    </message>
+    <message>
+        <source>Deljenje bez &amp;restauracije</source>
+        <translation>Дељење без &amp;рестаурације</translation>
+    </message>
+    <message>
+        <source>&amp;Butovo množenje</source>
+        <translation>&amp;Бутово множење</translation>
+    </message>
 </context>
 <context>
     <name>Ispit</name>
@@ -456,6 +472,14 @@ koji prima i Qt-ove opcije prozora (-platform, -style, ...).</source>
     <message>
         <source>Potpuni komplemnt</source>
         <translation>Потпуни комплемент</translation>
+    </message>
+    <message>
+        <source>Butovo množenje</source>
+        <translation>Бутово множење</translation>
+    </message>
+    <message>
+        <source>Deljenje bez restauracije</source>
+        <translation>Дељење без рестаурације</translation>
     </message>
 </context>
 <context>
@@ -1710,6 +1734,72 @@ različitog znaka količnik je vrednost registra P sa promenom zanaka.
 5. Остатак се налази у регистру A, а уколико је знак дељеника и
 делиоца исти количник се налази у регистру P, а уколико су
 различитог знака количник је вредност регистра P са променом знака.
+</translation>
+    </message>
+    <message>
+        <source>Butovo množenje u potpunom komplementu:
+
+Koriste se registri M i A od n + 1 bita (jedan bit više, sa znakom),
+registar P od n bita i jednobitni registar P-1.
+Množenik se upisuje u M, množilac u P, a u A i P-1 nula.
+1. Posmatra se par bitova P0 i P-1:
+10 - oduzima se: A = A-M;
+01 - sabira se: A = A+M;
+00 i 11 - ništa se ne dešava.
+2. Vrši se aritmetičko pomeranje udesno registara A, P i P-1
+kao jednog registra: najviši bit A se čuva, a P-1 dobija stari bit P0.
+3. Koraci se ponavljaju n puta.
+4. Proizvod dužine 2n je upisan u registrima A i P
+(posmatrajući ih kao jedan registar, bez najvišeg bita A).
+</source>
+        <translation>Бутово множење у потпуном комплементу:
+
+Користе се регистри M и A од n + 1 бита (један бит више, са знаком),
+регистар P од n бита и једнобитни регистар P-1.
+Множеник се уписује у M, множилац у P, а у A и P-1 нула.
+1. Посматра се пар битова P0 и P-1:
+10 - одузима се: A = A-M;
+01 - сабира се: A = A+M;
+00 и 11 - ништа се не дешава.
+2. Врши се аритметичко померање удесно регистара A, P и P-1
+као једног регистра: највиши бит A се чува, а P-1 добија стари бит P0.
+3. Кораци се понављају n пута.
+4. Производ дужине 2n је уписан у регистрима A и P
+(посматрајући их као један регистар, без највишег бита A).
+</translation>
+    </message>
+    <message>
+        <source>Deljenje bez restauracije u obliku znak i apsolutna vrednost:
+
+Dele se apsolutne vrednosti, a znak količnika i ostatka se određuje
+kao kod deljenja sa restauracijom.
+Koriste se tri registra M, A i P; M i A imaju dva bita više
+od apsolutne vrednosti (znak i jedan zaštitni bit).
+Deljenik se upisuje u P, delilac u M, a u A nula.
+1. Vrši se pomeranje ulevo registara A i P kao jednog registra.
+2. Ako A pre pomeranja nije bio negativan, oduzima se: A = A-M;
+u suprotnom se sabira: A = A+M. A se ne restaurira.
+3. Ako je A sada negativan, u bit najmanje težine registra P
+se upisuje 0, a u suprotnom 1.
+4. Koraci se ponavljaju za sve bitove apsolutne vrednosti.
+5. Ako je na kraju A negativan, ostatak se koriguje: A = A+M.
+6. Količnik se nalazi u registru P, a ostatak u registru A.
+</source>
+        <translation>Дељење без рестаурације у облику знак и апсолутна вредност:
+
+Деле се апсолутне вредности, а знак количника и остатка се одређује
+као код дељења са рестаурацијом.
+Користе се три регистра M, A и P; M и A имају два бита више
+од апсолутне вредности (знак и један заштитни бит).
+Дељеник се уписује у P, делилац у M, а у A нула.
+1. Врши се померање улево регистара A и P као једног регистра.
+2. Ако A пре померања није био негативан, одузима се: A = A-M;
+у супротном се сабира: A = A+M. A се не рестаурира.
+3. Ако је A сада негативан, у бит најмање тежине регистра P
+се уписује 0, а у супротном 1.
+4. Кораци се понављају за све битове апсолутне вредности.
+5. Ако је на крају A негативан, остатак се коригује: A = A+M.
+6. Количник се налази у регистру P, а остатак у регистру A.
 </translation>
     </message>
 </context>

@@ -13,7 +13,7 @@
     </message>
     <message>
         <source>Prozor uvećan na procenat: 100 (podrazumevano), 125, 150, 175 ili 200; za ekran preveliko uvećanje daje najveće koje staje.</source>
-        <translation>Window zoomed to a percentage: 100 (the default), 125, 150, 175 or 200; a zoom too large for the screen gives the largest that fits.</translation>
+        <translation>Zoom the window to a percentage: 100 (the default), 125, 150, 175 or 200; a zoom too large for the screen gives the largest that fits.</translation>
     </message>
     <message>
         <source>Jezik prozora i ispisa: sr-Latn (srpski latinicom, podrazumevano; i sr), sr-Cyrl (srpski ćirilicom) ili en (engleski).</source>
@@ -41,11 +41,11 @@ the window, which also takes Qt&apos;s window options (-platform, -style, ...).<
     </message>
     <message>
         <source>Nepoznato uvećanje &quot;%1&quot;; dozvoljena su 100, 125, 150, 175 i 200.</source>
-        <translation>Unknown zoom &quot;%1&quot;; allowed are 100, 125, 150, 175 and 200.</translation>
+        <translation>Unknown zoom &quot;%1&quot;; use 100, 125, 150, 175 or 200.</translation>
     </message>
     <message>
         <source>Nepoznat jezik &quot;%1&quot;; dozvoljeni su sr-Latn (i sr), sr-Cyrl i en.</source>
-        <translation>Unknown language &quot;%1&quot;; allowed are sr-Latn (also sr), sr-Cyrl and en.</translation>
+        <translation>Unknown language &quot;%1&quot;; use sr-Latn (also sr), sr-Cyrl or en.</translation>
     </message>
     <message>
         <source>Opcija --uvecanje važi samo za prozor, bez operanada.</source>
@@ -57,15 +57,15 @@ the window, which also takes Qt&apos;s window options (-platform, -style, ...).<
     </message>
     <message>
         <source>Nepoznat zapis &quot;%1&quot;; dozvoljeni su zn i pk.</source>
-        <translation>Unknown representation &quot;%1&quot;; allowed are zn and pk.</translation>
+        <translation>Unknown representation &quot;%1&quot;; use zn or pk.</translation>
     </message>
     <message>
         <source>Nepoznata veličina &quot;%1&quot;; dozvoljene su 4, 8, 16 i 32 bita.</source>
-        <translation>Unknown word size &quot;%1&quot;; allowed are 4, 8, 16 and 32 bits.</translation>
+        <translation>Unknown word size &quot;%1&quot;; use 4, 8, 16 or 32 bits.</translation>
     </message>
     <message>
         <source>Nepoznata operacija &quot;%1&quot;; dozvoljene su x, X, *, /, \, mod i %.</source>
-        <translation>Unknown operation &quot;%1&quot;; allowed are x, X, *, /, \, mod and %.</translation>
+        <translation>Unknown operation &quot;%1&quot;; use x, X, *, /, \, mod or %.</translation>
     </message>
     <message>
         <source>Upisuje ispis u fajl umesto na standardni izlaz.</source>
@@ -77,7 +77,7 @@ the window, which also takes Qt&apos;s window options (-platform, -style, ...).<
     </message>
     <message>
         <source>Prozor ne može da se otvori: nema ekrana. Za ispis bez prozora navedite A OP B.</source>
-        <translation>The window cannot open: there is no display. To print without a window, give A OP B.</translation>
+        <translation>The window cannot be opened: there is no display. To print without a window, give A OP B.</translation>
     </message>
     <message>
         <source>Postupak kao prazan list za vežbu: popunjen je samo red 0.</source>
@@ -85,7 +85,7 @@ the window, which also takes Qt&apos;s window options (-platform, -style, ...).<
     </message>
     <message>
         <source>Opcije --prazan i --proveri ne idu zajedno.</source>
-        <translation>The options --prazan and --proveri do not go together.</translation>
+        <translation>The options --prazan and --proveri cannot be used together.</translation>
     </message>
     <message>
         <source>Opcije --format i --izlaz ne važe uz --proveri: ocena se ispisuje kao tekst.</source>
@@ -97,7 +97,7 @@ the window, which also takes Qt&apos;s window options (-platform, -style, ...).<
     </message>
     <message>
         <source>Uz --prazan i -o upisuje i ključ, popunjen postupak, u fajl istog imena sa &quot;-kljuc&quot; pre nastavka (ispit.tex, ispit-kljuc.tex).</source>
-        <translation>With --prazan and -o, writes the key as well, the procedure filled in, to the file of the same name with &quot;-kljuc&quot; before the extension (ispit.tex, ispit-kljuc.tex).</translation>
+        <translation>With --prazan and -o, writes the key as well, the procedure filled in, to the file of the same name with &quot;-key&quot; before the extension (exam.tex, exam-key.tex).</translation>
     </message>
     <message>
         <source>Umesto A OP B izvlači N zadataka (od 1 do 50) za zapis i veličinu -z i -b, svaki pod naslovom &quot;Zadatak k (...)&quot;.</source>
@@ -113,7 +113,7 @@ the window, which also takes Qt&apos;s window options (-platform, -style, ...).<
     </message>
     <message>
         <source>Uz --zadaci se ne navode operandi A OP B.</source>
-        <translation>With --zadaci no operands A OP B are given.</translation>
+        <translation>Do not give A OP B with --zadaci.</translation>
     </message>
     <message>
         <source>Opcije --seme i --operacije važe samo uz --zadaci.</source>
@@ -121,15 +121,15 @@ the window, which also takes Qt&apos;s window options (-platform, -style, ...).<
     </message>
     <message>
         <source>Opcije --zadaci i --proveri ne idu zajedno.</source>
-        <translation>The options --zadaci and --proveri do not go together.</translation>
+        <translation>The options --zadaci and --proveri cannot be used together.</translation>
     </message>
     <message>
         <source>Nepoznat broj zadataka &quot;%1&quot;; dozvoljeno je od 1 do 50.</source>
-        <translation>Unknown number of tasks &quot;%1&quot;; 1 to 50 are allowed.</translation>
+        <translation>Unknown number of tasks &quot;%1&quot;; use 1 to 50.</translation>
     </message>
     <message>
         <source>Nepoznata operacija &quot;%1&quot; u --operacije; dozvoljene su x, / i mod.</source>
-        <translation>Unknown operation &quot;%1&quot; in --operacije; x, / and mod are allowed.</translation>
+        <translation>Unknown operation &quot;%1&quot; in --operacije; use x, / or mod.</translation>
     </message>
     <message>
         <source>U potpunom komplementu nema množenja: uz -z pk --operacije sadrži samo / i mod.</source>
@@ -142,14 +142,6 @@ the window, which also takes Qt&apos;s window options (-platform, -style, ...).<
     <message>
         <source>Uz --kljuc navedite -o FAJL: ključ se upisuje pored njega.</source>
         <translation>With --kljuc give -o FILE: the key is written beside it.</translation>
-    </message>
-    <message>
-        <source>Ocenjuje tabelu iz fajla (CSV, TSV, xlsx ili ods, kako ih program ili tabelarni program pišu) prema postupku A OP B; više fajlova (i posle prvog, pre A OP B) ili folder ocenjuje kao razred.</source>
-        <translation>Grades the table in the file (CSV, TSV, xlsx or ods, as the program or a spreadsheet writes them) against the procedure of A OP B; several files (also after the first, before A OP B) or a folder are graded as a class.</translation>
-    </message>
-    <message>
-        <source>Uz --proveri upisuje ocene u CSV fajl, po red za svaki fajl: ime, tačni redovi, redovi i procenat.</source>
-        <translation>With --proveri, writes the grades to a CSV file, a row for each file: its name, the right rows, the rows and the percentage.</translation>
     </message>
     <message>
         <source>Opcija --ocene ide samo uz --proveri.</source>
@@ -173,7 +165,7 @@ the window, which also takes Qt&apos;s window options (-platform, -style, ...).<
     </message>
     <message>
         <source>Nepoznat format &quot;%1&quot;; dozvoljeni su tekst, tsv, csv, md, html, tex, xlsx i moodle.</source>
-        <translation>Unknown format &quot;%1&quot;; allowed are tekst, tsv, csv, md, html, tex, xlsx and moodle.</translation>
+        <translation>Unknown format &quot;%1&quot;; use tekst, tsv, csv, md, html, tex, xlsx or moodle.</translation>
     </message>
     <message>
         <source>zapis</source>
@@ -214,6 +206,14 @@ the window, which also takes Qt&apos;s window options (-platform, -style, ...).<
         <source>jezik</source>
         <comment>value name in --help</comment>
         <translation>language</translation>
+    </message>
+    <message>
+        <source>Ocenjuje tabelu iz fajla (CSV, TSV, xlsx ili ods, kako ih program ili tabelarni program pišu) prema postupku A OP B; više fajlova (i posle prvog, pre A OP B) ili fasciklu ocenjuje kao razred.</source>
+        <translation>Grades the table in the file (CSV, TSV, xlsx or ods, as the program or a spreadsheet writes them) against the procedure of A OP B; several files (also after the first, before A OP B) or a folder are graded as a class.</translation>
+    </message>
+    <message>
+        <source>Uz --proveri upisuje ocene u CSV fajl, po jedan red za svaki fajl: ime, tačni redovi, redovi i procenat.</source>
+        <translation>With --proveri, writes the grades to a CSV file, a row for each file: its name, the correct rows, the rows and the percentage.</translation>
     </message>
     <message>
         <source>Uz -z pk množi Butovim algoritmom (bez nje potpuni komplement nema množenja).</source>
@@ -355,15 +355,15 @@ the window, which also takes Qt&apos;s window options (-platform, -style, ...).<
     </message>
     <message>
         <source>About</source>
-        <translation>About</translation>
+        <translation>&amp;About</translation>
     </message>
     <message>
         <source>Znak i A.P.</source>
-        <translation>Sign and magnitude</translation>
+        <translation>About &amp;sign and magnitude</translation>
     </message>
     <message>
         <source>Potpuni Kom.</source>
-        <translation>Two&apos;s complement</translation>
+        <translation>About &amp;two&apos;s complement</translation>
     </message>
     <message>
         <source>&amp;Brzina puštanja</source>
@@ -399,7 +399,11 @@ the window, which also takes Qt&apos;s window options (-platform, -style, ...).<
     </message>
     <message>
         <source>&amp;Butovo množenje</source>
-        <translation>&amp;Booth multiplication</translation>
+        <translation>About &amp;Booth multiplication</translation>
+    </message>
+    <message>
+        <source>&amp;Deljenje bez restauracije</source>
+        <translation>About &amp;non-restoring division</translation>
     </message>
 </context>
 <context>
@@ -414,7 +418,12 @@ the window, which also takes Qt&apos;s window options (-platform, -style, ...).<
     </message>
     <message>
         <source>Ime i prezime: ______  Indeks: ______</source>
-        <translation>Name and surname: ______  Index number: ______</translation>
+        <translation>Name: ______  Student ID: ______</translation>
+    </message>
+    <message>
+        <source>-kljuc</source>
+        <comment>the key&apos;s file name: ispit.tex gives ispit-kljuc.tex</comment>
+        <translation>-key</translation>
     </message>
 </context>
 <context>
@@ -459,7 +468,7 @@ the window, which also takes Qt&apos;s window options (-platform, -style, ...).<
     </message>
     <message>
         <source>Greska pri cuvanju</source>
-        <translation>Save error</translation>
+        <translation>Could not save</translation>
     </message>
     <message>
         <source>O Aoutoru</source>
@@ -859,7 +868,7 @@ Please verify the correct file name was given.</translation>
     </message>
     <message>
         <source>Velicina = %1 BITA</source>
-        <translation>Word size = %1 BITS</translation>
+        <translation>Word size = %1 bits</translation>
     </message>
     <message>
         <source>Min = %1</source>
@@ -902,7 +911,7 @@ Please verify the correct file name was given.</translation>
     </message>
     <message>
         <source>Vežba je gotova: %1 koraka, tačnih iz prvog pokušaja %2, pokušaja %3, saveta %4, pokazanih redova %5.</source>
-        <translation>Exercise finished: %1 steps; right on the first try: %2; checks: %3; hints: %4; rows shown: %5.</translation>
+        <translation>Exercise complete: %1 steps; correct on the first try: %2; checks: %3; hints: %4; rows shown: %5.</translation>
     </message>
     <message>
         <source>Tačno.</source>
@@ -958,11 +967,11 @@ Please verify the correct file name was given.</translation>
     </message>
     <message>
         <source>Pogrešno iz prvog pokušaja: red %1.</source>
-        <translation>Wrong at the first try: row %1.</translation>
+        <translation>Wrong on the first try: row %1.</translation>
     </message>
     <message>
         <source>Pogrešno iz prvog pokušaja: redovi %1.</source>
-        <translation>Wrong at the first try: rows %1.</translation>
+        <translation>Wrong on the first try: rows %1.</translation>
     </message>
     <message>
         <source>Ovaj korak: %1, %2</source>
@@ -1195,12 +1204,8 @@ Please verify the correct file name was given.</translation>
         <translation>Seed: %1</translation>
     </message>
     <message>
-        <source>Folder &quot;%1&quot; nema nijednu tabelu (.csv, .tsv, .xlsx, .ods).</source>
-        <translation>The folder &quot;%1&quot; holds no table (.csv, .tsv, .xlsx, .ods).</translation>
-    </message>
-    <message>
         <source>Fajl,Tacnih redova,Redova,Procenat</source>
-        <translation>File,Right rows,Rows,Percent</translation>
+        <translation>File,Correct rows,Rows,Percent</translation>
     </message>
     <message>
         <source>Zadatak %1: %2</source>
@@ -1210,12 +1215,31 @@ Please verify the correct file name was given.</translation>
         <source>Fajl &quot;%1&quot; nema redova &quot;Zadatak k (...)&quot;: navedite A OP B.</source>
         <translation>The file &quot;%1&quot; has no lines &quot;Task k (...)&quot;: give A OP B.</translation>
     </message>
+    <message>
+        <source>Fascikla &quot;%1&quot; nema nijednu tabelu (.csv, .tsv, .xlsx, .ods).</source>
+        <translation>The folder &quot;%1&quot; holds no table (.csv, .tsv, .xlsx, .ods).</translation>
+    </message>
+</context>
+<context>
+    <name>moduli</name>
+    <message>
+        <source>modul %1 nije mogao da se učita (nema fajla %2)</source>
+        <translation>module %1 could not be loaded (its file %2 is missing)</translation>
+    </message>
+    <message>
+        <source>modul %1 nije mogao da se učita (nema biblioteke %2 koja mu je potrebna)</source>
+        <translation>module %1 could not be loaded (the library %2 it needs is missing)</translation>
+    </message>
+    <message>
+        <source>modul %1 nije mogao da se učita (%2)</source>
+        <translation>module %1 could not be loaded (%2)</translation>
+    </message>
 </context>
 <context>
     <name>proracun</name>
     <message>
         <source>%1 = %2 binarno %3</source>
-        <translation>%1 = %2 binary %3</translation>
+        <translation>%1 = %2, binary %3</translation>
     </message>
     <message>
         <source>Rezultat</source>
@@ -1292,6 +1316,126 @@ Please verify the correct file name was given.</translation>
     <message>
         <source>to je fascikla, a ne fajl</source>
         <translation>Is a directory</translation>
+    </message>
+    <message>
+        <source>operacija nije dozvoljena</source>
+        <translation>Operation not permitted</translation>
+    </message>
+    <message>
+        <source>prekinuto signalom</source>
+        <translation>Interrupted system call</translation>
+    </message>
+    <message>
+        <source>greška ulaza ili izlaza</source>
+        <translation>Input/output error</translation>
+    </message>
+    <message>
+        <source>nema takvog uređaja ili adrese</source>
+        <translation>No such device or address</translation>
+    </message>
+    <message>
+        <source>neispravan opisnik fajla</source>
+        <translation>Bad file descriptor</translation>
+    </message>
+    <message>
+        <source>resurs trenutno nije dostupan</source>
+        <translation>Resource temporarily unavailable</translation>
+    </message>
+    <message>
+        <source>nema dovoljno memorije</source>
+        <translation>Cannot allocate memory</translation>
+    </message>
+    <message>
+        <source>neispravna adresa</source>
+        <translation>Bad address</translation>
+    </message>
+    <message>
+        <source>uređaj ili resurs je zauzet</source>
+        <translation>Device or resource busy</translation>
+    </message>
+    <message>
+        <source>fajl već postoji</source>
+        <translation>File exists</translation>
+    </message>
+    <message>
+        <source>fajl se ne može premestiti na drugi uređaj</source>
+        <translation>Invalid cross-device link</translation>
+    </message>
+    <message>
+        <source>nema takvog uređaja</source>
+        <translation>No such device</translation>
+    </message>
+    <message>
+        <source>deo putanje nije fascikla</source>
+        <translation>Not a directory</translation>
+    </message>
+    <message>
+        <source>neispravan argument</source>
+        <translation>Invalid argument</translation>
+    </message>
+    <message>
+        <source>u sistemu je otvoreno previše fajlova</source>
+        <translation>Too many open files in system</translation>
+    </message>
+    <message>
+        <source>otvoreno je previše fajlova</source>
+        <translation>Too many open files</translation>
+    </message>
+    <message>
+        <source>fajl je zauzet</source>
+        <translation>Text file busy</translation>
+    </message>
+    <message>
+        <source>u fajlu se ne može premeštati</source>
+        <translation>Illegal seek</translation>
+    </message>
+    <message>
+        <source>previše veza</source>
+        <translation>Too many links</translation>
+    </message>
+    <message>
+        <source>prekinuta cev</source>
+        <translation>Broken pipe</translation>
+    </message>
+    <message>
+        <source>ime fajla je predugačko</source>
+        <translation>File name too long</translation>
+    </message>
+    <message>
+        <source>nema slobodnih zaključavanja</source>
+        <translation>No locks available</translation>
+    </message>
+    <message>
+        <source>fascikla nije prazna</source>
+        <translation>Directory not empty</translation>
+    </message>
+    <message>
+        <source>previše nivoa simboličkih veza</source>
+        <translation>Too many levels of symbolic links</translation>
+    </message>
+    <message>
+        <source>vrednost je prevelika za tip podatka</source>
+        <translation>Value too large for defined data type</translation>
+    </message>
+    <message>
+        <source>operacija nije podržana</source>
+        <translation>Operation not supported</translation>
+    </message>
+    <message>
+        <source>vreme veze je isteklo</source>
+        <translation>Connection timed out</translation>
+    </message>
+    <message>
+        <source>zastareo opisnik fajla</source>
+        <translation>Stale file handle</translation>
+    </message>
+    <message>
+        <source>kvota diska je prekoračena</source>
+        <translation>Disk quota exceeded</translation>
+    </message>
+    <message>
+        <source>nepoznata greška sistema (%1)</source>
+        <translation>unknown system error (%1)</translation>
     </message>
 </context>
 <context>
@@ -1462,23 +1606,23 @@ Please verify the correct file name was given.</translation>
     </message>
     <message>
         <source>Nepoznat jezik &quot;%1&quot;; dozvoljeni su sr-Latn (i sr), sr-Cyrl i en.</source>
-        <translation>Unknown language &quot;%1&quot;; allowed are sr-Latn (also sr), sr-Cyrl and en.</translation>
+        <translation>Unknown language &quot;%1&quot;; use sr-Latn (also sr), sr-Cyrl or en.</translation>
     </message>
     <message>
         <source>Nepoznat zapis &quot;%1&quot;; dozvoljeni su zn i pk.</source>
-        <translation>Unknown representation &quot;%1&quot;; allowed are zn and pk.</translation>
+        <translation>Unknown representation &quot;%1&quot;; use zn or pk.</translation>
     </message>
     <message>
         <source>Nepoznata veličina &quot;%1&quot;; dozvoljene su 4, 8, 16 i 32 bita.</source>
-        <translation>Unknown word size &quot;%1&quot;; allowed are 4, 8, 16 and 32 bits.</translation>
+        <translation>Unknown word size &quot;%1&quot;; use 4, 8, 16 or 32 bits.</translation>
     </message>
     <message>
         <source>Nepoznata operacija &quot;%1&quot;; dozvoljene su x, X, *, /, \, mod i %.</source>
-        <translation>Unknown operation &quot;%1&quot;; allowed are x, X, *, /, \, mod and %.</translation>
+        <translation>Unknown operation &quot;%1&quot;; use x, X, *, /, \, mod or %.</translation>
     </message>
     <message>
         <source>Nepoznat način ispisa &quot;%1&quot;; dozvoljeni su ceo, koraci i vezba.</source>
-        <translation>Unknown output mode &quot;%1&quot;; allowed are ceo, koraci and vezba.</translation>
+        <translation>Unknown output mode &quot;%1&quot;; use ceo, koraci or vezba.</translation>
     </message>
     <message>
         <source>Program nije učitan: %1</source>
@@ -1554,15 +1698,15 @@ Please verify the correct file name was given.</translation>
     </message>
     <message>
         <source>Vežba je gotova: %1 koraka, tačnih iz prvog pokušaja %2, pokušaja %3, saveta %4, pokazanih redova %5.</source>
-        <translation>Exercise finished: %1 steps; right on the first try: %2; checks: %3; hints: %4; rows shown: %5.</translation>
+        <translation>Exercise complete: %1 steps; correct on the first try: %2; checks: %3; hints: %4; rows shown: %5.</translation>
     </message>
     <message>
         <source>Pogrešno iz prvog pokušaja: red %1.</source>
-        <translation>Wrong at the first try: row %1.</translation>
+        <translation>Wrong on the first try: row %1.</translation>
     </message>
     <message>
         <source>Pogrešno iz prvog pokušaja: redovi %1.</source>
-        <translation>Wrong at the first try: rows %1.</translation>
+        <translation>Wrong on the first try: rows %1.</translation>
     </message>
     <message numerus="yes">
         <source>Red %1, %2, %n bitova</source>
@@ -1641,7 +1785,7 @@ Deljenje:
 
 Dva broja zapisana u obliku znak i apsolutna vrednost se dele
 tako što im se prvo podele apsolutne vrednosti a posle se odredi
-znak proizvoda i ostatka po pravilima za određivanje znaka.
+znak količnika i ostatka po pravilima za određivanje znaka.
 Deljenje neoznacenih brojeva se vrši po sledećem algoritmu:
 Koriste se tri registra A,M,P.
 Deljenik se upisuje u registar P,u M delilac,a u A nula.
@@ -1829,7 +1973,7 @@ of register P, otherwise 1.
     </message>
     <message>
         <source>nema nijednog reda</source>
-        <translation>it has no line</translation>
+        <translation>it has no lines</translation>
     </message>
     <message>
         <source>A nije vraćen na vrednost pre oduzimanja.</source>
@@ -1849,7 +1993,7 @@ of register P, otherwise 1.
     </message>
     <message>
         <source>Bit koji prelazi iz jednog registra u drugi nije prenet.</source>
-        <translation>The bit that moves from one register into the next was not moved across.</translation>
+        <translation>The bit shifted from one register into the other was not carried over.</translation>
     </message>
     <message>
         <source>U ovom redu P se još ne pomera; pomera se u sledećem redu.</source>
@@ -1861,19 +2005,19 @@ of register P, otherwise 1.
     </message>
     <message>
         <source>Ovo je red posle ovog; preskočen je jedan korak.</source>
-        <translation>This is the row after this one; a step was skipped.</translation>
+        <translation>This is the next row; a step was skipped.</translation>
     </message>
     <message>
         <source>%1 ima %2 bit, upisano je %3.</source>
-        <translation>%1 has %2 bits, %3 written.</translation>
+        <translation>%1 has %2 bits; %3 were entered.</translation>
     </message>
     <message>
         <source>%1 ima %2 bita, upisano je %3.</source>
-        <translation>%1 has %2 bits, %3 written.</translation>
+        <translation>%1 has %2 bits; %3 were entered.</translation>
     </message>
     <message>
         <source>%1 ima %2 bitova, upisano je %3.</source>
-        <translation>%1 has %2 bits, %3 written.</translation>
+        <translation>%1 has %2 bits; %3 were entered.</translation>
     </message>
     <message>
         <source>jer je P0 = 1.</source>
@@ -1885,7 +2029,7 @@ of register P, otherwise 1.
     </message>
     <message>
         <source>jer se posle svakog bita množioca C, A i P pomeraju udesno.</source>
-        <translation>because after each bit of the multiplier C, A and P shift right.</translation>
+        <translation>because after each bit of the multiplier, C, A and P shift right.</translation>
     </message>
     <message>
         <source>jer svaki korak deljenja počinje pomeranjem A i P ulevo.</source>
@@ -1985,11 +2129,11 @@ of register P, otherwise 1.
     </message>
     <message>
         <source>-P je komplement plus 1: posle komplementa dodaje se 1.</source>
-        <translation>-P is the complement plus 1: after the complement, 1 is added.</translation>
+        <translation>-P is the ones&apos; complement plus 1: after the complement, 1 is added.</translation>
     </message>
     <message>
         <source>U potpunom komplementu -P se ne dobija promenom znakovnog bita, nego komplementom plus 1.</source>
-        <translation>In two&apos;s complement -P is not made by changing the sign bit but by the complement plus 1.</translation>
+        <translation>In two&apos;s complement -P is not made by changing the sign bit but by the ones&apos; complement plus 1.</translation>
     </message>
     <message>
         <source>Znak deljenika i delioca nije isti, pa se P negira: P = -P.</source>
@@ -2022,13 +2166,25 @@ of register P, otherwise 1.
     <message numerus="yes">
         <source>Tačno: %1 od %n redova.</source>
         <translation>
-            <numerusform>Right: %1 of %n row.</numerusform>
-            <numerusform>Right: %1 of %n rows.</numerusform>
+            <numerusform>Correct: %1 of %n row.</numerusform>
+            <numerusform>Correct: %1 of %n rows.</numerusform>
         </translation>
     </message>
     <message>
         <source>Kolone registara su verovatno otvorene kao brojevi; otvorite ih kao tekst.</source>
         <translation>The register columns were probably opened as numbers; open them as text.</translation>
+    </message>
+    <message>
+        <source>Red %1: %2</source>
+        <translation>Row %1: %2</translation>
+    </message>
+    <message>
+        <source>Vodeće nule su vraćene: kolone su bile otvorene kao brojevi.</source>
+        <translation>Leading zeros were put back: the columns had been opened as numbers.</translation>
+    </message>
+    <message>
+        <source>Tabela nema kolonu Br.; redovi su upareni po redosledu.</source>
+        <translation>The table has no No. column; its rows were matched in order.</translation>
     </message>
 </context>
 </TS>

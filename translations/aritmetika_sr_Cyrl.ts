@@ -97,7 +97,7 @@ koji prima i Qt-ove opcije prozora (-platform, -style, ...).</source>
     </message>
     <message>
         <source>Uz --prazan i -o upisuje i ključ, popunjen postupak, u fajl istog imena sa &quot;-kljuc&quot; pre nastavka (ispit.tex, ispit-kljuc.tex).</source>
-        <translation>Уз --prazan и -o уписује и кључ, попуњен поступак, у фајл истог имена са &quot;-kljuc&quot; пре наставка (ispit.tex, ispit-kljuc.tex).</translation>
+        <translation>Уз --prazan и -o уписује и кључ, попуњен поступак, у фајл истог имена са &quot;-кључ&quot; пре наставка (ispit.tex, ispit-кључ.tex).</translation>
     </message>
     <message>
         <source>Umesto A OP B izvlači N zadataka (od 1 do 50) za zapis i veličinu -z i -b, svaki pod naslovom &quot;Zadatak k (...)&quot;.</source>
@@ -142,14 +142,6 @@ koji prima i Qt-ove opcije prozora (-platform, -style, ...).</source>
     <message>
         <source>Uz --kljuc navedite -o FAJL: ključ se upisuje pored njega.</source>
         <translation>Уз --kljuc наведите -o ФАЈЛ: кључ се уписује поред њега.</translation>
-    </message>
-    <message>
-        <source>Ocenjuje tabelu iz fajla (CSV, TSV, xlsx ili ods, kako ih program ili tabelarni program pišu) prema postupku A OP B; više fajlova (i posle prvog, pre A OP B) ili folder ocenjuje kao razred.</source>
-        <translation>Оцењује табелу из фајла (CSV, TSV, xlsx или ods, како их програм или табеларни програм пишу) према поступку A OP B; више фајлова (и после првог, пре A OP B) или фолдер оцењује као разред.</translation>
-    </message>
-    <message>
-        <source>Uz --proveri upisuje ocene u CSV fajl, po red za svaki fajl: ime, tačni redovi, redovi i procenat.</source>
-        <translation>Уз --proveri уписује оцене у CSV фајл, по ред за сваки фајл: име, тачни редови, редови и проценат.</translation>
     </message>
     <message>
         <source>Opcija --ocene ide samo uz --proveri.</source>
@@ -214,6 +206,14 @@ koji prima i Qt-ove opcije prozora (-platform, -style, ...).</source>
         <source>jezik</source>
         <comment>value name in --help</comment>
         <translation>језик</translation>
+    </message>
+    <message>
+        <source>Ocenjuje tabelu iz fajla (CSV, TSV, xlsx ili ods, kako ih program ili tabelarni program pišu) prema postupku A OP B; više fajlova (i posle prvog, pre A OP B) ili fasciklu ocenjuje kao razred.</source>
+        <translation>Оцењује табелу из фајла (CSV, TSV, xlsx или ods, како их програм или табеларни програм пишу) према поступку A OP B; више фајлова (и после првог, пре A OP B) или фасциклу оцењује као разред.</translation>
+    </message>
+    <message>
+        <source>Uz --proveri upisuje ocene u CSV fajl, po jedan red za svaki fajl: ime, tačni redovi, redovi i procenat.</source>
+        <translation>Уз --proveri уписује оцене у CSV фајл, по један ред за сваки фајл: име, тачни редови, редови и проценат.</translation>
     </message>
     <message>
         <source>Uz -z pk množi Butovim algoritmom (bez nje potpuni komplement nema množenja).</source>
@@ -401,6 +401,10 @@ koji prima i Qt-ove opcije prozora (-platform, -style, ...).</source>
         <source>&amp;Butovo množenje</source>
         <translation>&amp;Бутово множење</translation>
     </message>
+    <message>
+        <source>&amp;Deljenje bez restauracije</source>
+        <translation>&amp;Дељење без рестаурације</translation>
+    </message>
 </context>
 <context>
     <name>Ispit</name>
@@ -415,6 +419,11 @@ koji prima i Qt-ove opcije prozora (-platform, -style, ...).</source>
     <message>
         <source>Ime i prezime: ______  Indeks: ______</source>
         <translation>Име и презиме: ______  Индекс: ______</translation>
+    </message>
+    <message>
+        <source>-kljuc</source>
+        <comment>the key&apos;s file name: ispit.tex gives ispit-kljuc.tex</comment>
+        <translation>-кључ</translation>
     </message>
 </context>
 <context>
@@ -1158,7 +1167,7 @@ Please verify the correct file name was given.</source>
     </message>
     <message>
         <source>Aritmeticko pomeranje udesno</source>
-        <translation>Аритметичко померање удесно</translation>
+        <translation>Аритметицко померање удесно</translation>
     </message>
     <message>
         <source>P0&lt;-0</source>
@@ -1196,10 +1205,6 @@ Please verify the correct file name was given.</source>
         <translation>Семе: %1</translation>
     </message>
     <message>
-        <source>Folder &quot;%1&quot; nema nijednu tabelu (.csv, .tsv, .xlsx, .ods).</source>
-        <translation>Фолдер &quot;%1&quot; нема ниједну табелу (.csv, .tsv, .xlsx, .ods).</translation>
-    </message>
-    <message>
         <source>Fajl,Tacnih redova,Redova,Procenat</source>
         <translation>Фајл,Тачних редова,Редова,Проценат</translation>
     </message>
@@ -1210,6 +1215,25 @@ Please verify the correct file name was given.</source>
     <message>
         <source>Fajl &quot;%1&quot; nema redova &quot;Zadatak k (...)&quot;: navedite A OP B.</source>
         <translation>Фајл &quot;%1&quot; нема редова &quot;Задатак k (...)&quot;: наведите A OP B.</translation>
+    </message>
+    <message>
+        <source>Fascikla &quot;%1&quot; nema nijednu tabelu (.csv, .tsv, .xlsx, .ods).</source>
+        <translation>Фасцикла &quot;%1&quot; нема ниједну табелу (.csv, .tsv, .xlsx, .ods).</translation>
+    </message>
+</context>
+<context>
+    <name>moduli</name>
+    <message>
+        <source>modul %1 nije mogao da se učita (nema fajla %2)</source>
+        <translation>модул %1 није могао да се учита (нема фајла %2)</translation>
+    </message>
+    <message>
+        <source>modul %1 nije mogao da se učita (nema biblioteke %2 koja mu je potrebna)</source>
+        <translation>модул %1 није могао да се учита (нема библиотеке %2 која му је потребна)</translation>
+    </message>
+    <message>
+        <source>modul %1 nije mogao da se učita (%2)</source>
+        <translation>модул %1 није могао да се учита (%2)</translation>
     </message>
 </context>
 <context>
@@ -1293,6 +1317,126 @@ Please verify the correct file name was given.</source>
     <message>
         <source>to je fascikla, a ne fajl</source>
         <translation>то је фасцикла, а не фајл</translation>
+    </message>
+    <message>
+        <source>operacija nije dozvoljena</source>
+        <translation>операција није дозвољена</translation>
+    </message>
+    <message>
+        <source>prekinuto signalom</source>
+        <translation>прекинуто сигналом</translation>
+    </message>
+    <message>
+        <source>greška ulaza ili izlaza</source>
+        <translation>грешка улаза или излаза</translation>
+    </message>
+    <message>
+        <source>nema takvog uređaja ili adrese</source>
+        <translation>нема таквог уређаја или адресе</translation>
+    </message>
+    <message>
+        <source>neispravan opisnik fajla</source>
+        <translation>неисправан описник фајла</translation>
+    </message>
+    <message>
+        <source>resurs trenutno nije dostupan</source>
+        <translation>ресурс тренутно није доступан</translation>
+    </message>
+    <message>
+        <source>nema dovoljno memorije</source>
+        <translation>нема довољно меморије</translation>
+    </message>
+    <message>
+        <source>neispravna adresa</source>
+        <translation>неисправна адреса</translation>
+    </message>
+    <message>
+        <source>uređaj ili resurs je zauzet</source>
+        <translation>уређај или ресурс је заузет</translation>
+    </message>
+    <message>
+        <source>fajl već postoji</source>
+        <translation>фајл већ постоји</translation>
+    </message>
+    <message>
+        <source>fajl se ne može premestiti na drugi uređaj</source>
+        <translation>фајл се не може преместити на други уређај</translation>
+    </message>
+    <message>
+        <source>nema takvog uređaja</source>
+        <translation>нема таквог уређаја</translation>
+    </message>
+    <message>
+        <source>deo putanje nije fascikla</source>
+        <translation>део путање није фасцикла</translation>
+    </message>
+    <message>
+        <source>neispravan argument</source>
+        <translation>неисправан аргумент</translation>
+    </message>
+    <message>
+        <source>u sistemu je otvoreno previše fajlova</source>
+        <translation>у систему је отворено превише фајлова</translation>
+    </message>
+    <message>
+        <source>otvoreno je previše fajlova</source>
+        <translation>отворено је превише фајлова</translation>
+    </message>
+    <message>
+        <source>fajl je zauzet</source>
+        <translation>фајл је заузет</translation>
+    </message>
+    <message>
+        <source>u fajlu se ne može premeštati</source>
+        <translation>у фајлу се не може премештати</translation>
+    </message>
+    <message>
+        <source>previše veza</source>
+        <translation>превише веза</translation>
+    </message>
+    <message>
+        <source>prekinuta cev</source>
+        <translation>прекинута цев</translation>
+    </message>
+    <message>
+        <source>ime fajla je predugačko</source>
+        <translation>име фајла је предугачко</translation>
+    </message>
+    <message>
+        <source>nema slobodnih zaključavanja</source>
+        <translation>нема слободних закључавања</translation>
+    </message>
+    <message>
+        <source>fascikla nije prazna</source>
+        <translation>фасцикла није празна</translation>
+    </message>
+    <message>
+        <source>previše nivoa simboličkih veza</source>
+        <translation>превише нивоа симболичких веза</translation>
+    </message>
+    <message>
+        <source>vrednost je prevelika za tip podatka</source>
+        <translation>вредност је превелика за тип податка</translation>
+    </message>
+    <message>
+        <source>operacija nije podržana</source>
+        <translation>операција није подржана</translation>
+    </message>
+    <message>
+        <source>vreme veze je isteklo</source>
+        <translation>време везе је истекло</translation>
+    </message>
+    <message>
+        <source>zastareo opisnik fajla</source>
+        <translation>застарео описник фајла</translation>
+    </message>
+    <message>
+        <source>kvota diska je prekoračena</source>
+        <translation>квота диска је прекорачена</translation>
+    </message>
+    <message>
+        <source>nepoznata greška sistema (%1)</source>
+        <translation>непозната грешка система (%1)</translation>
     </message>
 </context>
 <context>
@@ -1643,7 +1787,7 @@ Deljenje:
 
 Dva broja zapisana u obliku znak i apsolutna vrednost se dele
 tako što im se prvo podele apsolutne vrednosti a posle se odredi
-znak proizvoda i ostatka po pravilima za određivanje znaka.
+znak količnika i ostatka po pravilima za određivanje znaka.
 Deljenje neoznacenih brojeva se vrši po sledećem algoritmu:
 Koriste se tri registra A,M,P.
 Deljenik se upisuje u registar P,u M delilac,a u A nula.
@@ -2032,6 +2176,18 @@ se upisuje 0, a u suprotnom 1.
     <message>
         <source>Kolone registara su verovatno otvorene kao brojevi; otvorite ih kao tekst.</source>
         <translation>Колоне регистара су вероватно отворене као бројеви; отворите их као текст.</translation>
+    </message>
+    <message>
+        <source>Red %1: %2</source>
+        <translation>Ред %1: %2</translation>
+    </message>
+    <message>
+        <source>Vodeće nule su vraćene: kolone su bile otvorene kao brojevi.</source>
+        <translation>Водеће нуле су враћене: колоне су биле отворене као бројеви.</translation>
+    </message>
+    <message>
+        <source>Tabela nema kolonu Br.; redovi su upareni po redosledu.</source>
+        <translation>Табела нема колону Бр.; редови су упарени по редоследу.</translation>
     </message>
 </context>
 </TS>

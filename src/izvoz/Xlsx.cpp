@@ -12,13 +12,15 @@
 
 namespace izvoz {
 
+const moduli::Modul ModulPisacaXlsx{.ime = "pisac_xlsx", .ulaz = "aritmetika_pisac_xlsx"};
+
 namespace {
 
 PisacXlsxUlaz Pisac() {
     try {
         // A module that cannot be loaded is tried again at the next workbook.
-        static const PisacXlsxUlaz pisac = *static_cast<const PisacXlsxUlaz*>(
-            moduli::Ulaz({.ime = "pisac_xlsx", .ulaz = "aritmetika_pisac_xlsx"}));
+        static const PisacXlsxUlaz pisac =
+            *static_cast<const PisacXlsxUlaz*>(moduli::Ulaz(ModulPisacaXlsx));
         return pisac;
     } catch (const Greska& greska) {
         throw Greska(std::string("Xlsx nije napisan: ") + greska.what());

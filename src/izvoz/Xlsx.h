@@ -4,9 +4,14 @@
 #include <string>
 #include <vector>
 
+#include "moduli/Modul.h"
 #include "proracun/Izvestaj.h"
 
 namespace izvoz {
+
+// The module that holds the writer (libxlsxwriter), loaded at the first
+// workbook; the page's build writes no workbook and has none.
+extern const moduli::Modul ModulPisacaXlsx;
 
 // An Excel workbook (.xlsx), the bytes of the whole file, with one sheet
 // named by the report ("Postupak" as a run writes it): the three panel lines in column A of rows 1

@@ -198,12 +198,12 @@ QCommandLineOption OpcijaProvere() {
     return {u"proveri"_s,
             Argumenti::tr("Ocenjuje tabelu iz fajla (CSV, TSV, xlsx ili ods, kako ih program "
                           "ili tabelarni program pišu) prema postupku A OP B; više fajlova "
-                          "(i posle prvog, pre A OP B) ili folder ocenjuje kao razred."),
+                          "(i posle prvog, pre A OP B) ili fasciklu ocenjuje kao razred."),
             Argumenti::tr("fajl", "value name in --help")};
 }
 QCommandLineOption OpcijaOcena() {
     return {u"ocene"_s,
-            Argumenti::tr("Uz --proveri upisuje ocene u CSV fajl, po red za svaki fajl: ime, "
+            Argumenti::tr("Uz --proveri upisuje ocene u CSV fajl, po jedan red za svaki fajl: ime, "
                           "tačni redovi, redovi i procenat."),
             Argumenti::tr("fajl", "value name in --help")};
 }

@@ -10,6 +10,7 @@
 #include <variant>
 
 #include "komandna_linija/RadnaSveska.h"
+#include "prevodi/RazlogModula.h"
 #include "prevodi/RazlogSistema.h"
 
 namespace komandna_linija {
@@ -69,6 +70,11 @@ std::string PrevediVezbu(const char* izvor) {
     return QCoreApplication::translate("vezba", izvor).toStdString();
 }
 
+QString NeMozeDaSeProcita(const QString& ime, const QString& razlog) {
+    return QCoreApplication::translate("komandna_linija", "Fajl \"%1\" ne može da se pročita: %2.")
+        .arg(ime, razlog);
+}
+
 QString NemaTabele(const QString& ime) {
     return QCoreApplication::translate("komandna_linija", "Fajl \"%1\" nema tabelu postupka.")
         .arg(ime);
@@ -85,9 +91,7 @@ FajlTabele ProcitajFajlTabele(const QString& ime, bool sviListovi) {
     FajlTabele fajl;
     const std::variant<std::string, QString> sadrzaj = Procitaj(ime);
     if (const auto* razlog = std::get_if<QString>(&sadrzaj)) {
-        fajl.greska =
-            QCoreApplication::translate("komandna_linija", "Fajl \"%1\" ne može da se pročita: %2.")
-                .arg(ime, *razlog);
+        fajl.greska = NeMozeDaSeProcita(ime, *razlog);
         return fajl;
     }
     const auto& bajtovi = std::get<std::string>(sadrzaj);
@@ -99,6 +103,12 @@ FajlTabele ProcitajFajlTabele(const QString& ime, bool sviListovi) {
     }
     if (JeZip(bajtovi) || ImeRadneSveske(ime)) {
         fajl.radnaSveska = true;
+        // Without its reader no workbook can be opened: that is the reason
+        // to give, not the workbook's.
+        if (const std::optional<QString> razlog = prevodi::RazlogModula(ModulCitacaRadnihSvesaka)) {
+            fajl.greska = NeMozeDaSeProcita(ime, *razlog);
+            return fajl;
+        }
         std::optional<vezba::Redovi> redovi = ProcitajRadnuSvesku(bajtovi, sviListovi);
         if (!redovi) {
             fajl.greska = NemaTabele(ime);
@@ -125,6 +135,7 @@ FajlTabele ProcitajTabeluFajla(const QString& ime) {
     fajl.redovi.clear();
     if (tabela.greska == vezba::GreskaTabele::Nema) {
         fajl.redovi = std::move(tabela.redovi);
+        fajl.bezBroja = tabela.bezBroja;
     } else if (tabela.greska == vezba::GreskaTabele::BezRedova && !fajl.radnaSveska) {
         fajl.greska = NijeTabela(ime, tabela);
     } else {

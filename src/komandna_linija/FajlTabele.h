@@ -14,12 +14,15 @@ struct FajlTabele {
     QString greska;
     // Read as a workbook (.xlsx, .ods).
     bool radnaSveska = false;
+    // ProcitajTabeluFajla: the table has no "Br." column (vezba::Tabela).
+    bool bezBroja = false;
 };
 
 // Every row of the file, as ProcitajRedove or ProcitajRadnuSvesku gives
 // them: a zip (whatever its name) is a workbook, a name ending in .csv or
 // .tsv (either case) is read as such, any other as its table reads best.
-// A file that cannot be read keeps the system's reason; one larger than
+// A file that cannot be read keeps the system's reason, a workbook whose
+// reader cannot be loaded names the module and why; one larger than
 // 1 MiB, or whose text is no table, says why; a workbook that cannot be
 // opened "nema tabelu postupka". sviListovi: a workbook's every sheet, one
 // after another (an exam's tasks), not only its first.

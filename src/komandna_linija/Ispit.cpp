@@ -47,7 +47,7 @@ QString Ispit::ImeKljuca(const QString& ime) {
     const qsizetype tacka = ime.lastIndexOf(u'.');
     // A dot that opens the name (".ispit") begins no extension.
     const bool imaNastavak = tacka > kosa + 1;
-    const QString kljuc = QStringLiteral("-kljuc");
+    const QString kljuc = tr("-kljuc", "the key's file name: ispit.tex gives ispit-kljuc.tex");
     return imaNastavak ? ime.left(tacka) + kljuc + ime.mid(tacka) : ime + kljuc;
 }
 

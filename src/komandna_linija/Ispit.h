@@ -24,9 +24,10 @@ public:
     // A seed no one chose, short enough to type again: nine decimal digits.
     [[nodiscard]] static QString SvezeSeme();
 
-    // The key's file beside the sheet's: "-kljuc" before the file name's
-    // last extension ("ispit.tex" gives "ispit-kljuc.tex"), or at its end
-    // when it has none. The folders stay as they are.
+    // The key's file beside the sheet's: "-kljuc" in the language in force
+    // ("-key", "-кључ") before the file name's last extension ("ispit.tex"
+    // gives "ispit-kljuc.tex"), or at its end when it has none. The folders
+    // stay as they are.
     [[nodiscard]] static QString ImeKljuca(const QString& ime);
 
     // "Ime i prezime: ______  Indeks: ______" in the language in force.

@@ -13,10 +13,12 @@
 
 #include "izvoz/Format.h"
 #include "izvoz/Ispit.h"
+#include "izvoz/Xlsx.h"
 #include "komandna_linija/Ispit.h"
 #include "komandna_linija/Provera.h"
 #include "komandna_linija/Racun.h"
 #include "komandna_linija/Status.h"
+#include "prevodi/RazlogModula.h"
 #include "prevodi/RazlogSistema.h"
 #include "prevodi/TekstoviJezgra.h"
 #include "proracun/Izracunaj.h"
@@ -100,12 +102,28 @@ int Napisi(const Argumenti& argumenti, const Sadrzaj& sadrzaj) {
     return Upisi(argumenti.izlaz(), sadrzaj.ispis);
 }
 
+// Why a workbook cannot be written, asked of its writer's module before any
+// is: its message names the module and the reason it did not load.
+std::optional<QString> PisacNeucitan(izvoz::Format format) {
+    if (format != izvoz::Format::Xlsx) {
+        return std::nullopt;
+    }
+    const std::optional<QString> razlog = prevodi::RazlogModula(izvoz::ModulPisacaXlsx);
+    if (!razlog) {
+        return std::nullopt;
+    }
+    return QCoreApplication::translate("izvoz", "Xlsx nije napisan: %1").arg(*razlog);
+}
+
 int Racunaj(const Argumenti& argumenti) {
     const proracun::Ishod ishod = Izracunaj(argumenti);
     if (const auto* poruka = std::get_if<proracun::Poruka>(&ishod)) {
         return Odbij(*poruka);
     }
     const auto& izvestaj = std::get<proracun::Izvestaj>(ishod);
+    if (const std::optional<QString> neucitan = PisacNeucitan(argumenti.format())) {
+        return NijeUspeo(*neucitan);
+    }
     Sadrzaj sadrzaj;
     try {
         const proracun::Izvestaj prevod = prevodi::Prevedi(izvestaj);
@@ -134,6 +152,9 @@ int NapraviIspit(const Argumenti& argumenti) {
         seme = Ispit::SvezeSeme();
         (void)Ispisi(stderr,
                      QCoreApplication::translate("komandna_linija", "Seme: %1").arg(seme) + u'\n');
+    }
+    if (const std::optional<QString> neucitan = PisacNeucitan(argumenti.format())) {
+        return NijeUspeo(*neucitan);
     }
     Sadrzaj sadrzaj;
     try {

@@ -16,6 +16,7 @@
 #include "komandna_linija/ProveraZadataka.h"
 #include "komandna_linija/Racun.h"
 #include "komandna_linija/Status.h"
+#include "prevodi/RazlogSistema.h"
 #include "prevodi/SviJezici.h"
 #include "prevodi/TekstoviJezgra.h"
 #include "vezba/Ocena.h"
@@ -65,7 +66,7 @@ QStringList Fajlovi(const QStringList& imena, std::string& greske) {
         if (tabele.isEmpty()) {
             greske += QCoreApplication::translate(
                           "komandna_linija",
-                          "Folder \"%1\" nema nijednu tabelu (.csv, .tsv, .xlsx, .ods).")
+                          "Fascikla \"%1\" nema nijednu tabelu (.csv, .tsv, .xlsx, .ods).")
                           .arg(ime)
                           .toStdString() +
                       '\n';
@@ -134,7 +135,7 @@ std::vector<Ocenjen> Oceni(const vezba::Vezba* vezba, const QStringList& fajlovi
             linije = zadaci->linije;
             tacno = zadaci->sveTacno;
         } else if (tabela.greska.isEmpty() && vezba != nullptr) {
-            ocenjen.ocena = vezba::Oceni(*vezba, tabela.redovi, komentari);
+            ocenjen.ocena = vezba::Oceni(*vezba, tabela.redovi, komentari, tabela.bezBroja);
             linije = ocenjen.ocena->Linije(*vezba, PrevediVezbu, PrevediVezbuBroja, objasni);
             tacno = ocenjen.ocena->SveTacno();
         } else if (tabela.greska.isEmpty()) {
@@ -185,15 +186,15 @@ QString UpisiOcene(const QString& ime, const std::vector<Ocenjen>& ocenjeni) {
     if (!fajl.open(QIODevice::WriteOnly) || fajl.write(bajtovi) != bajtovi.size() ||
         !fajl.commit()) {
         return QCoreApplication::translate("komandna_linija", "Ispis nije uspeo: %1")
-            .arg(fajl.errorString());
+            .arg(prevodi::PrevediRazlog(fajl.errorString()));
     }
     return {};
 }
 
 }  // namespace
 
-vezba::Ocena OceniRedove(const vezba::Vezba& vezba, const vezba::Redovi& redovi) {
-    return vezba::Oceni(vezba, redovi, KomentariNaDrugimJezicima(vezba));
+vezba::Ocena OceniRedove(const vezba::Vezba& vezba, const vezba::Redovi& redovi, bool bezBroja) {
+    return vezba::Oceni(vezba, redovi, KomentariNaDrugimJezicima(vezba), bezBroja);
 }
 
 std::vector<std::string> LinijeOcene(const vezba::Ocena& ocena, const vezba::Vezba& vezba) {

@@ -36,9 +36,11 @@ struct Odgovor {
 [[nodiscard]] Odgovor ProveriTabelu(const Argumenti& argumenti);
 
 // A table's rows graded against the procedure of vezba as ProveriTabelu
-// grades them (a comment right in any of the program's languages), and the
-// grading's lines in the language in force.
-[[nodiscard]] vezba::Ocena OceniRedove(const vezba::Vezba& vezba, const vezba::Redovi& redovi);
+// grades them (a comment right in any of the program's languages; bezBroja
+// for a table without its "Br." column), and the grading's lines in the
+// language in force.
+[[nodiscard]] vezba::Ocena OceniRedove(const vezba::Vezba& vezba, const vezba::Redovi& redovi,
+                                       bool bezBroja = false);
 [[nodiscard]] std::vector<std::string> LinijeOcene(const vezba::Ocena& ocena,
                                                    const vezba::Vezba& vezba);
 

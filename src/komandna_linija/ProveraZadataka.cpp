@@ -36,7 +36,7 @@ void Oceni(const zadaci::DeoFajla& deo, OcenaZadataka& zbir) {
     if (tabela.greska != vezba::GreskaTabele::Nema) {
         tabela.redovi.clear();
     }
-    const vezba::Ocena ocena = OceniRedove(vezba, tabela.redovi);
+    const vezba::Ocena ocena = OceniRedove(vezba, tabela.redovi, tabela.bezBroja);
     for (const std::string& linija : LinijeOcene(ocena, vezba)) {
         zbir.linije.push_back(SaZadatkom(broj, linija));
     }

@@ -8,6 +8,9 @@
 
 namespace komandna_linija {
 
+const moduli::Modul ModulCitacaRadnihSvesaka{.ime = "citac_radnih_svesaka",
+                                             .ulaz = "aritmetika_citac_radnih_svesaka"};
+
 bool JeZip(std::string_view bajtovi) noexcept { return bajtovi.starts_with("PK\x03\x04"); }
 
 std::optional<vezba::Redovi> ProcitajRadnuSvesku(std::string_view bajtovi, bool sviListovi) {
@@ -18,8 +21,7 @@ std::optional<vezba::Redovi> ProcitajRadnuSvesku(std::string_view bajtovi, bool 
         // A module that cannot be loaded is tried again at the next workbook;
         // meanwhile no workbook can be opened.
         static const CitacRadneSveskeUlaz citac =
-            *static_cast<const CitacRadneSveskeUlaz*>(moduli::Ulaz(
-                {.ime = "citac_radnih_svesaka", .ulaz = "aritmetika_citac_radnih_svesaka"}));
+            *static_cast<const CitacRadneSveskeUlaz*>(moduli::Ulaz(ModulCitacaRadnihSvesaka));
         return citac(bajtovi, sviListovi);
     } catch (const Greska&) {
         return std::nullopt;

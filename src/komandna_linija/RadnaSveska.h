@@ -3,9 +3,13 @@
 #include <optional>
 #include <string_view>
 
+#include "moduli/Modul.h"
 #include "vezba/Tabela.h"
 
 namespace komandna_linija {
+
+// The module that holds the reader (CitacRadneSveske) and libzip.
+extern const moduli::Modul ModulCitacaRadnihSvesaka;
 
 // Whether the bytes are a zip archive, as every .xlsx and .ods file is.
 [[nodiscard]] bool JeZip(std::string_view bajtovi) noexcept;

@@ -6,6 +6,7 @@
 #include <filesystem>
 #include <span>
 #include <string>
+#include <string_view>
 #include <system_error>
 #include <vector>
 
@@ -74,18 +75,40 @@ std::filesystem::path Putanja(const std::string& ime) {
 
 }  // namespace
 
-const void* Ulaz(const Modul& modul) {
-    const std::filesystem::path putanja = Putanja(std::string(modul.ime) + ".so");
+std::variant<const void*, NeucitanModul> Ucitaj(const Modul& modul) {
+    const std::string fajl = std::string(modul.ime) + ".so";
+    const std::filesystem::path putanja = Putanja(fajl);
     // Never closed: its code is in use until the program ends.
     void* ucitan = dlopen(putanja.c_str(), RTLD_NOW | RTLD_LOCAL);
     if (ucitan == nullptr) {
-        throw Greska(Razlog());
+        NeucitanModul neucitan{.modul = modul.ime, .biblioteka = {}, .razlog = Razlog()};
+        // The loader names the file it could not open first: the module's
+        // own, or a library the module needs.
+        constexpr std::string_view NemaFajla = ": cannot open shared object file";
+        const std::size_t kraj = neucitan.razlog.find(NemaFajla);
+        if (kraj != std::string::npos) {
+            const std::string nedostaje = neucitan.razlog.substr(0, kraj);
+            if (nedostaje == fajl || nedostaje == putanja.string()) {
+                neucitan.nemaFajla = true;
+            } else {
+                neucitan.biblioteka = nedostaje;
+            }
+        }
+        return neucitan;
     }
     const void* adresa = dlsym(ucitan, modul.ulaz);
     if (adresa == nullptr) {
-        throw Greska(Razlog());
+        return NeucitanModul{.modul = modul.ime, .biblioteka = {}, .razlog = Razlog()};
     }
     return adresa;
+}
+
+const void* Ulaz(const Modul& modul) {
+    const std::variant<const void*, NeucitanModul> ucitan = Ucitaj(modul);
+    if (const auto* neucitan = std::get_if<NeucitanModul>(&ucitan)) {
+        throw Greska(neucitan->razlog);
+    }
+    return std::get<const void*>(ucitan);
 }
 
 }  // namespace moduli

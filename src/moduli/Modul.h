@@ -1,5 +1,8 @@
 #pragma once
 
+#include <string>
+#include <variant>
+
 namespace moduli {
 
 // One of the program's modules: its file is ime.so, and ulaz is the name
@@ -8,6 +11,19 @@ struct Modul {
     const char* ime;
     const char* ulaz;
 };
+
+// Why a module could not be loaded: its own file is missing (biblioteka
+// empty), a library it needs is missing (biblioteka names it), or the loader
+// refused it for another reason (razlog, in the loader's words).
+struct NeucitanModul {
+    std::string modul;
+    std::string biblioteka;
+    std::string razlog;
+    bool nemaFajla = false;
+};
+
+// The address of the module's entry, or why the module cannot be had.
+[[nodiscard]] std::variant<const void*, NeucitanModul> Ucitaj(const Modul& modul);
 
 // The address of the module's entry: the parts of the program that need
 // libraries of their own (the xlsx writer, the workbook reader) are

@@ -4,6 +4,8 @@
 #include <QtGlobal>
 #include <array>
 
+#include "prevodi/RazlogSistema.h"
+
 namespace prevodi {
 
 namespace {
@@ -75,8 +77,8 @@ constexpr std::array<const char*, 2> Izvoza{
     QT_TRANSLATE_NOOP("izvoz", "Pogrešan %1 u redu %2."),
 };
 
-// The workbook writer's error: a fixed beginning and the reason the system
-// or the library gives, which stays as it is.
+// The workbook writer's error: a fixed beginning and the reason the library
+// gives, which stays as it is, or the system's, in the program's words.
 constexpr std::string_view NijeNapisan = "Xlsx nije napisan: ";
 
 // The panel line's parts: what stands before " = ", between it and
@@ -94,8 +96,14 @@ std::span<const char* const> TekstoviIzvoza() { return Izvoza; }
 
 QString Prevedi(std::string_view tekst) {
     if (tekst.starts_with(NijeNapisan)) {
-        return QCoreApplication::translate("izvoz", "Xlsx nije napisan: %1")
-            .arg(QString::fromUtf8(tekst.substr(NijeNapisan.size())));
+        QString razlog = QString::fromUtf8(tekst.substr(NijeNapisan.size()));
+        // "folder: reason" when a file of the writer failed.
+        const qsizetype dvotacka = razlog.lastIndexOf(u": ");
+        const QString kraj = razlog.mid(dvotacka < 0 ? 0 : dvotacka + 2);
+        if (const int broj = BrojRazloga(kraj); broj != 0) {
+            razlog = razlog.left(dvotacka < 0 ? 0 : dvotacka + 2) + RazlogSistema(broj);
+        }
+        return QCoreApplication::translate("izvoz", "Xlsx nije napisan: %1").arg(razlog);
     }
     const std::string izvor(tekst);
     for (const char* kontekst : {Proracun, Jezgro, Vezba, Izvoz}) {

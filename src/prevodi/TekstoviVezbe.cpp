@@ -7,7 +7,7 @@ namespace prevodi {
 
 namespace {
 
-constexpr std::array<const char*, 56> Vezbe{
+constexpr std::array<const char*, 59> Vezbe{
     QT_TRANSLATE_NOOP("vezba", "Red %1: pogrešni %2"),
     QT_TRANSLATE_NOOP("vezba", "Red %1: pogrešni %2, pogrešan komentar"),
     QT_TRANSLATE_NOOP("vezba", "Red %1: pogrešan komentar"),
@@ -21,6 +21,9 @@ constexpr std::array<const char*, 56> Vezbe{
     QT_TRANSLATE_N_NOOP("vezba", "Tačno: %1 od %n redova."),
     QT_TRANSLATE_NOOP("vezba",
                       "Kolone registara su verovatno otvorene kao brojevi; otvorite ih kao tekst."),
+    QT_TRANSLATE_NOOP("vezba", "Red %1: %2"),
+    QT_TRANSLATE_NOOP("vezba", "Vodeće nule su vraćene: kolone su bile otvorene kao brojevi."),
+    QT_TRANSLATE_NOOP("vezba", "Tabela nema kolonu Br.; redovi su upareni po redosledu."),
     QT_TRANSLATE_NOOP("vezba", "tekst nije u kodu UTF-8 (red %1)"),
     QT_TRANSLATE_NOOP("vezba", "kontrolni znak %1 u redu %2"),
     QT_TRANSLATE_NOOP("vezba", "nema nijednog reda"),

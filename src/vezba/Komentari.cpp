@@ -31,6 +31,43 @@ char32_t BezKvacice(char32_t kod) {
     }
 }
 
+// A small Cyrillic letter that looks like a Latin one, as that letter: a
+// comment typed on a Cyrillic keyboard has "А" and "Р" where the table has
+// "A" and "P", and the student cannot see the difference. Its small form
+// folds the same way, so that case still does not count.
+char32_t KaoLatinicno(char32_t kod) {
+    switch (kod) {
+        case U'а':
+            return 'a';
+        case U'в':
+            return 'b';
+        case U'е':
+            return 'e';
+        case U'к':
+            return 'k';
+        case U'м':
+            return 'm';
+        case U'н':
+            return 'h';
+        case U'о':
+            return 'o';
+        case U'р':
+            return 'p';
+        case U'с':
+            return 'c';
+        case U'т':
+            return 't';
+        case U'х':
+            return 'x';
+        default:
+            return kod;
+    }
+}
+
+// Marks that do not count anywhere in a comment: "P0<-0 Restauracija" is
+// "P0<-0. Restauracija".
+bool Interpunkcija(char32_t kod) { return kod == '.' || kod == ','; }
+
 void Zameni(std::string& tekst, std::string_view sta, std::string_view cime) {
     for (std::size_t mesto = tekst.find(sta); mesto != std::string::npos;
          mesto = tekst.find(sta, mesto + cime.size())) {
@@ -39,9 +76,12 @@ void Zameni(std::string& tekst, std::string_view sta, std::string_view cime) {
 }
 
 // What is left of a comment when what does not count is set aside: case
-// (Cyrillic too), every blank, a final full stop, the diacritics of Serbian
-// Latin (č and ć are c, š s, ž z, đ and dj d), and the procedure's own
-// misspelling "Oduziomanje".
+// (Cyrillic too), every blank, full stop and comma, the diacritics of
+// Serbian Latin (č and ć are c, š s, ž z, đ and dj d), the difference
+// between a Latin letter and the Cyrillic one that looks like it, and the
+// procedure's own misspelling "Oduziomanje". Both sides of a comparison
+// fold the same way, so a comment wholly in Cyrillic still matches its
+// Cyrillic form.
 std::string Uporedivo(std::string_view tekst) {
     std::string sazet;
     while (!tekst.empty()) {
@@ -49,15 +89,12 @@ std::string Uporedivo(std::string_view tekst) {
         const std::size_t duzina = znak.duzina == 0 ? 1 : znak.duzina;
         if (znak.duzina == 0) {
             sazet += tekst.front();
-        } else if (!Razmak(znak.kod)) {
-            DodajZnak(sazet, BezKvacice(MaloSlovo(znak.kod)));
+        } else if (!Razmak(znak.kod) && !Interpunkcija(znak.kod)) {
+            DodajZnak(sazet, KaoLatinicno(BezKvacice(MaloSlovo(znak.kod))));
         }
         tekst.remove_prefix(duzina);
     }
     Zameni(sazet, "dj", "d");
-    if (sazet.ends_with('.')) {
-        sazet.pop_back();
-    }
     Zameni(sazet, "oduziomanje", "oduzimanje");
     return sazet;
 }

@@ -17,10 +17,12 @@ namespace vezba {
                                                  proracun::Operacija operacija);
 
 // Whether a comment someone typed is the row's comment: letters in either
-// case (Cyrillic too), blanks anywhere ("A=A+M" is "A = A+M"), a final full
-// stop, Serbian Latin without its diacritics ("Pocetno" for "Početno", "dj"
-// or "d" for "đ") and the procedure's own misspelling "Oduziomanje" for
-// "Oduzimanje" are all let pass.
+// case (Cyrillic too), blanks, full stops and commas anywhere ("A=A+M" is
+// "A = A+M", "P0<-0 Restauracija" is "P0<-0. Restauracija"), Serbian Latin
+// without its diacritics ("Pocetno" for "Početno", "dj" or "d" for "đ"),
+// the Cyrillic letters that look like Latin ones (А В Е К М Н О Р С Т Х,
+// either case) for those, and the procedure's own misspelling "Oduziomanje"
+// for "Oduzimanje" are all let pass.
 [[nodiscard]] bool IstiKomentar(std::string_view upisan, std::string_view tacan);
 
 }  // namespace vezba

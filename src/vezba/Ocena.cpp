@@ -68,11 +68,16 @@ bool KaoBrojTabelarnog(std::string_view tekst) {
            (zarez + 1 == osnova.size() || cifre(osnova.substr(zarez + 1)));
 }
 
+// Whether the cell is short bits that get their leading zeros back.
+bool Kratak(std::string_view bitovi, std::size_t sirina) {
+    return SamoBitovi(bitovi) && bitovi.size() < sirina;
+}
+
 Ocena::PogresanRed OceniRed(const Vezba& vezba, std::size_t red,
-                            const std::vector<std::string>& celije, bool& broj,
+                            const std::vector<std::string>& celije, bool vratiNule, bool& broj,
                             const std::vector<std::string>& prevodi) {
     const std::size_t polja = vezba.BrojRegistara();
-    Ocena::PogresanRed ocena{red, {}, {}, false};
+    Ocena::PogresanRed ocena{red, {}, {}, {}, false};
     std::vector<std::string> registri(polja);
     for (std::size_t r = 0; r < polja; ++r) {
         const std::string_view celija =
@@ -82,6 +87,9 @@ Ocena::PogresanRed OceniRed(const Vezba& vezba, std::size_t red,
             // No bits to mark: the cell is reported as it is, and not twice.
             ocena.nisuBitovi.push_back({r, std::string(celija)});
             broj = broj || KaoBrojTabelarnog(bitovi);
+            registri[r] = vezba.Celija(red, r);
+        } else if (!vratiNule && Kratak(bitovi, vezba.Sirina(r)) && vezba.PrikazujeBitove(red, r)) {
+            ocena.kratki.push_back({r, bitovi.size()});
             registri[r] = vezba.Celija(red, r);
         } else {
             registri[r] = KaoRegistar(bitovi, vezba.Sirina(r));
@@ -99,7 +107,7 @@ Ocena::PogresanRed OceniRed(const Vezba& vezba, std::size_t red,
             ocena.registri.push_back(std::move(registar));
         }
     }
-    if (red > 0 && !ocena.registri.empty() && ocena.nisuBitovi.empty()) {
+    if (red > 0 && !ocena.registri.empty() && ocena.nisuBitovi.empty() && ocena.kratki.empty()) {
         ocena.omaska = vezba.Proveri(red, {registri, vezba.Komentar(red)}).omaska;
     }
     const std::string_view komentar =
@@ -123,6 +131,65 @@ std::optional<std::size_t> BrojReda(const std::vector<std::string>& celije) {
         return std::nullopt;
     }
     return std::stoul(std::string(broj));
+}
+
+// Whether a line of the file is a row of the table: it has a number, or
+// bits in a register cell (what a spreadsheet made of bits counts too). A
+// name line or a line of text between two tasks is neither.
+bool JeRed(const std::vector<std::string>& celije, std::size_t polja) {
+    if (BrojReda(celije)) {
+        return true;
+    }
+    for (std::size_t r = 1; r <= polja && r < celije.size(); ++r) {
+        const std::string bitovi = BezRazmaka(celije[r]);
+        if (!bitovi.empty() &&
+            (bitovi.find_first_not_of("01*") == std::string::npos || KaoBrojTabelarnog(bitovi))) {
+            return true;
+        }
+    }
+    return false;
+}
+
+// The procedure's row each row of the table stands for: its number, or
+// for a run of rows without one, the places after the numbered row before
+// the run (from row 0 at the start).
+std::vector<std::size_t> Mesta(const std::vector<const std::vector<std::string>*>& redovi) {
+    std::vector<std::optional<std::size_t>> brojevi;
+    brojevi.reserve(redovi.size());
+    for (const auto* red : redovi) {
+        brojevi.push_back(BrojReda(*red));
+    }
+    std::vector<std::size_t> mesta(redovi.size());
+    std::optional<std::size_t> prethodni;
+    for (std::size_t i = 0; i < brojevi.size();) {
+        if (brojevi[i]) {
+            mesta[i] = *brojevi[i];
+            prethodni = brojevi[i];
+            ++i;
+            continue;
+        }
+        std::size_t kraj = i;
+        while (kraj < brojevi.size() && !brojevi[kraj]) {
+            ++kraj;
+        }
+        const std::size_t prvo = prethodni ? *prethodni + 1 : 0;
+        for (std::size_t j = i; j < kraj; ++j) {
+            mesta[j] = prvo + (j - i);
+        }
+        i = kraj;
+    }
+    return mesta;
+}
+
+// Whether a spreadsheet dropped row 0's leading zeros: a cell of it that
+// is bits and shorter than its register.
+bool RedNulaBezNula(const Vezba& vezba, const std::vector<std::string>& celije) {
+    for (std::size_t r = 0; r < vezba.BrojRegistara() && r + 1 < celije.size(); ++r) {
+        if (vezba.PrikazujeBitove(0, r) && Kratak(BezRazmaka(celije[r + 1]), vezba.Sirina(r))) {
+            return true;
+        }
+    }
+    return false;
 }
 
 // "10, 11 i 14", three or more numbers in a row as "3 do 7".
@@ -175,6 +242,9 @@ std::vector<std::string> Ocena::Linije(const Vezba& vezba, const Prevodilac& pre
                                        const PrevodilacBroja& prevediBroj, bool objasni) const {
     using namespace tekstovi;
     std::vector<std::string> linije;
+    if (bezBroja) {
+        linije.emplace_back(prevedi(BezKoloneBroja));
+    }
     for (const PogresanRed& red : pogresni) {
         const std::string registri = PogresniRegistri(red, vezba, prevedi);
         const std::string broj = std::to_string(red.red);
@@ -193,6 +263,12 @@ std::vector<std::string> Ocena::Linije(const Vezba& vezba, const Prevodilac& pre
                 Popuni(prevedi(NijeNizBitova),
                        {broj, vezba.ImeRegistra(celija.registar), Skraceno(celija.celija)}));
         }
+        for (const KratakRegistar& kratak : red.kratki) {
+            linije.push_back(
+                Popuni(prevedi(RedKratak),
+                       {broj, PorukaKratkog(prevedi, vezba.ImeRegistra(kratak.registar),
+                                            vezba.Sirina(kratak.registar), kratak.bitova)}));
+        }
     }
     if (nedostaju.size() == 1) {
         linije.push_back(Popuni(prevedi(Nedostaje), {std::to_string(nedostaju.front())}));
@@ -203,6 +279,9 @@ std::vector<std::string> Ocena::Linije(const Vezba& vezba, const Prevodilac& pre
         linije.push_back(Popuni(prevedi(Visak), {Spisak(visak, prevedi)}));
     }
     linije.push_back(Popuni(prevediBroj(Tacno, redova), {std::to_string(tacnih)}));
+    if (vraceneNule) {
+        linije.emplace_back(prevedi(VraceneNule));
+    }
     if (brojUmestoBitova) {
         linije.emplace_back(prevedi(KaoBrojevi));
     }
@@ -220,25 +299,32 @@ std::string Ocena::Tekst(const Vezba& vezba, const Prevodilac& prevedi,
 }
 
 Ocena Oceni(const Vezba& vezba, const std::vector<std::vector<std::string>>& redovi,
-            const std::vector<std::vector<std::string>>& prevedeniKomentari) {
+            const std::vector<std::vector<std::string>>& prevedeniKomentari, bool bezBroja) {
     Ocena ocena;
     ocena.redova = vezba.BrojRedova();
-    ocena.procitanih = redovi.size();
+    ocena.bezBroja = bezBroja;
+    std::vector<const std::vector<std::string>*> tabela;
+    for (const std::vector<std::string>& red : redovi) {
+        if (!red.empty() && JeRed(red, vezba.BrojRegistara())) {
+            tabela.push_back(&red);
+        }
+    }
+    ocena.procitanih = tabela.size();
     // For each row of the procedure, the table's row graded against it.
     std::vector<const std::vector<std::string>*> uparen(ocena.redova, nullptr);
-    const bool poBroju =
-        !redovi.empty() && std::all_of(redovi.begin(), redovi.end(),
-                                       [](const auto& red) { return BrojReda(red).has_value(); });
-    for (std::size_t i = 0; i < redovi.size(); ++i) {
-        const std::size_t broj = poBroju ? *BrojReda(redovi[i]) : i;
+    const std::vector<std::size_t> mesta = Mesta(tabela);
+    for (std::size_t i = 0; i < tabela.size(); ++i) {
+        const std::size_t broj = mesta[i];
         if (broj < ocena.redova && uparen[broj] == nullptr) {
-            uparen[broj] = &redovi[i];
+            uparen[broj] = tabela[i];
         } else {
             ocena.visak.push_back(broj);
         }
     }
     std::sort(ocena.visak.begin(), ocena.visak.end());
     ocena.visak.erase(std::unique(ocena.visak.begin(), ocena.visak.end()), ocena.visak.end());
+    ocena.vraceneNule =
+        !uparen.empty() && uparen.front() != nullptr && RedNulaBezNula(vezba, *uparen.front());
     static const std::vector<std::string> Nijedan;
     for (std::size_t red = 0; red < ocena.redova; ++red) {
         if (uparen[red] == nullptr) {
@@ -246,9 +332,9 @@ Ocena Oceni(const Vezba& vezba, const std::vector<std::vector<std::string>>& red
             continue;
         }
         Ocena::PogresanRed pogresan =
-            OceniRed(vezba, red, *uparen[red], ocena.brojUmestoBitova,
+            OceniRed(vezba, red, *uparen[red], ocena.vraceneNule, ocena.brojUmestoBitova,
                      red < prevedeniKomentari.size() ? prevedeniKomentari[red] : Nijedan);
-        if (pogresan.registri.empty() && pogresan.nisuBitovi.empty() &&
+        if (pogresan.registri.empty() && pogresan.nisuBitovi.empty() && pogresan.kratki.empty() &&
             !pogresan.pogresanKomentar) {
             ++ocena.tacnih;
         } else {

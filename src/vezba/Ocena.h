@@ -12,19 +12,28 @@ namespace vezba {
 
 // The grading of a student's whole table against the procedure.
 //
-// Rows are matched by their number (cell 0) when every row of the table has
-// one: a number written again, or past the procedure's last row, is a row
-// too many, and a number no row has is a row missing. Otherwise by
-// position, the first row being row 0.
+// A line that is not a row is left out wherever it stands (a name line,
+// "Sledeći zadatak:" between two tasks): a row has a number in its first
+// cell (digits alone) or bits in a register cell ("0" and "1", blanks let
+// pass, "*", or a number as a spreadsheet writes one). Every row with a
+// number is matched by it: a number written again, or past the procedure's
+// last row, is a row too many, and a number no row has is a row missing.
+// Rows without one (an empty or mistyped first cell) are placed by
+// position after the numbered row before them (from row 0 when none is),
+// so that one bad cell costs no other row. A table without a "Br." column
+// (bezBroja) has only such rows.
 //
 // A register cell is right when it equals the register, blanks anywhere in
-// it let pass ("0000 0111"); a non-empty cell of only "0" and "1" shorter
-// than the register gets its leading zeros back (spreadsheets drop them);
-// an empty or missing cell is wrong, and a cell of anything else is no
-// string of bits at all. A cell the procedure shows as "*" is not graded.
-// A comment is right when IstiKomentar says so against the row's comment or
-// one of its translations (prevedeniKomentari, a list per row, where
-// given); an empty one is not graded.
+// it let pass ("0000 0111"). A non-empty cell of only "0" and "1" shorter
+// than the register is wrong ("A ima 7 bitova, upisano je 4."), except
+// where a spreadsheet dropped the leading zeros: when row 0's cells, which
+// the blank gives whole, are short too, every short cell gets its zeros
+// back and one line says so. An empty or missing cell is wrong, and a cell
+// of anything else is no string of bits at all. A cell the procedure shows
+// as "*" is not graded. A comment is right when IstiKomentar says so
+// against the row's comment or one of its translations
+// (prevedeniKomentari, a list per row, where given); an empty one is not
+// graded.
 struct Ocena {
     struct PogresanRegistar {
         std::size_t registar = 0;
@@ -37,14 +46,20 @@ struct Ocena {
         std::size_t registar = 0;
         std::string celija;
     };
+    // A cell of bits shorter than its register, where no zeros go back.
+    struct KratakRegistar {
+        std::size_t registar = 0;
+        std::size_t bitova = 0;
+    };
     struct PogresanRed {
         std::size_t red = 0;
-        // In column order; neither holds a register of the other.
+        // In column order; no two of them hold the same register.
         std::vector<PogresanRegistar> registri;
         std::vector<NisuBitovi> nisuBitovi;
+        std::vector<KratakRegistar> kratki;
         bool pogresanKomentar = false;
         // The slip the registers match, as the exercise names it; none in
-        // row 0 and where a cell is no bits.
+        // row 0 and where a cell is no bits or too short.
         Omaska omaska = Omaska::Nema;
     };
 
@@ -62,20 +77,29 @@ struct Ocena {
     // A cell that is no bits reads as a number a spreadsheet wrote
     // ("1.11111111111111E+031"): it took the register's bits for one.
     bool brojUmestoBitova = false;
+    // The table has no "Br." column: its rows were matched by position.
+    bool bezBroja = false;
+    // Row 0 lost its leading zeros too, and every short cell got them back.
+    bool vraceneNule = false;
 
     // Every row right, none missing or extra.
     [[nodiscard]] bool SveTacno() const {
         return nedostaju.empty() && visak.empty() && tacnih == redova;
     }
 
-    // One line per wrong row: "Red k: pogrešni A (bitovi 2, 0), P (bitovi
-    // 3)" with ", pogrešan komentar" after it when the comment is wrong too,
-    // or "Red k: pogrešan komentar"; then "Red k: A nije niz bitova ("x")."
-    // for each such cell (cut at 40 characters); then "Nedostaje red i." or
+    // First, for a table without its numbers, "Tabela nema kolonu Br.;
+    // redovi su upareni po redosledu."; one line per wrong row: "Red k:
+    // pogrešni A (bitovi 2, 0), P (bitovi 3)" with ", pogrešan komentar"
+    // after it when the comment is wrong too, or "Red k: pogrešan
+    // komentar"; then "Red k: A nije niz bitova ("x")." for each such cell
+    // (cut at 40 characters) and "Red k: A ima 7 bitova, upisano je 4." for
+    // each short one; then "Nedostaje red i." or
     // "Nedostaju redovi i, j i k." and "Višak redova: i." (three or more in a
     // row as "i do k"); then "Tačno: k od N redova.", its noun in the form
-    // N asks for; last, after a number in place of bits, "Kolone registara su
-    // verovatno otvorene kao brojevi; otvorite ih kao tekst.". The register
+    // N asks for; last, "Vodeće nule su vraćene: kolone su bile otvorene kao
+    // brojevi." where they were, and after a number in place of bits,
+    // "Kolone registara su verovatno otvorene kao brojevi; otvorite ih kao
+    // tekst.". The register
     // names come from the vezba graded. With objasni, the slip's message
     // follows a row's line of wrong registers where one matched, indented
     // by two blanks.
@@ -89,6 +113,7 @@ struct Ocena {
 };
 
 [[nodiscard]] Ocena Oceni(const Vezba& vezba, const std::vector<std::vector<std::string>>& redovi,
-                          const std::vector<std::vector<std::string>>& prevedeniKomentari = {});
+                          const std::vector<std::vector<std::string>>& prevedeniKomentari = {},
+                          bool bezBroja = false);
 
 }  // namespace vezba

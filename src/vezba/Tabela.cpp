@@ -161,11 +161,17 @@ char Razdvajac(std::string_view tekst, std::initializer_list<char> razdvajaci) {
 
 }  // namespace
 
+// A header whose first cell is the first register: its table has no
+// "Br." column ("М" typed on a Cyrillic keyboard too).
+bool ZaglavljeBezBroja(const std::vector<std::string>& red) {
+    return JednakoSlovima(red.front(), "m") || JednakoSlovima(red.front(), "м");
+}
+
 bool JeZaglavlje(const std::vector<std::string>& red) {
     return std::any_of(
                Zaglavlja.begin(), Zaglavlja.end(),
                [&](std::string_view naslov) { return JednakoSlovima(red.front(), naslov); }) ||
-           (red.size() > 1 && JednakoSlovima(red[1], "m"));
+           (red.size() > 1 && JednakoSlovima(red[1], "m")) || ZaglavljeBezBroja(red);
 }
 
 Tabela ProcitajRedove(std::string_view bajtovi, VrstaTabele vrsta) {
@@ -200,10 +206,17 @@ Tabela NadjiTabelu(Redovi redovi) {
         tabela.greska = GreskaTabele::NemaTabele;
         return tabela;
     }
-    const std::size_t prvi = *pocetak + (JeZaglavlje(redovi[*pocetak]) ? 1 : 0);
+    const std::vector<std::string>& zaglavlje = redovi[*pocetak];
+    const std::size_t prvi = *pocetak + (JeZaglavlje(zaglavlje) ? 1 : 0);
+    tabela.bezBroja = JeZaglavlje(zaglavlje) && ZaglavljeBezBroja(zaglavlje);
     tabela.redovi.assign(
         std::make_move_iterator(redovi.begin() + static_cast<std::ptrdiff_t>(prvi)),
         std::make_move_iterator(redovi.end()));
+    if (tabela.bezBroja) {
+        for (std::vector<std::string>& red : tabela.redovi) {
+            red.insert(red.begin(), std::string());
+        }
+    }
     return tabela;
 }
 

@@ -37,6 +37,9 @@ struct Tabela {
     // the table's rows, after its header. Rows of nothing but empty or
     // blank cells are left out.
     Redovi redovi;
+    // NadjiTabelu: the header's first cell is the register M, the table has
+    // no "Br." column; each row was given an empty first cell in its place.
+    bool bezBroja = false;
 };
 
 // Cuts any bytes into rows without failing: a UTF-8 byte-order mark at the
@@ -49,9 +52,9 @@ struct Tabela {
 [[nodiscard]] Tabela ProcitajRedove(std::string_view bajtovi, VrstaTabele vrsta);
 
 // Whether the row is a table's header in any of the program's languages:
-// its first cell "Br." ("Бр.", "No."), or its second "M", the first
-// register, which no row of bits can hold (letters in either case, blanks
-// at the ends let pass).
+// its first cell "Br." ("Бр.", "No."), or its first or second "M", the
+// first register, which no row of bits can hold (letters in either case,
+// blanks at the ends let pass).
 [[nodiscard]] bool JeZaglavlje(const std::vector<std::string>& red);
 
 // The table among the rows: what follows its header row, or without a

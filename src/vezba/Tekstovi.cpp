@@ -10,7 +10,7 @@ namespace vezba {
 
 namespace {
 
-constexpr std::array<const char*, 33> Recenice{
+constexpr std::array<const char*, 36> Recenice{
     tekstovi::RedPogresni,
     tekstovi::RedPogresniIKomentar,
     tekstovi::RedKomentar,
@@ -23,6 +23,9 @@ constexpr std::array<const char*, 33> Recenice{
     tekstovi::Raspon,
     tekstovi::Tacno,
     tekstovi::KaoBrojevi,
+    tekstovi::RedKratak,
+    tekstovi::VraceneNule,
+    tekstovi::BezKoloneBroja,
     tekstovi::NijeUtf8,
     tekstovi::KontrolniZnak,
     tekstovi::BezRedova,

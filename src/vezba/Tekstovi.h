@@ -49,6 +49,11 @@ inline constexpr const char* Raspon = "%1 do %2";
 inline constexpr const char* Tacno = "Tačno: %1 od %n redova.";
 inline constexpr const char* KaoBrojevi =
     "Kolone registara su verovatno otvorene kao brojevi; otvorite ih kao tekst.";
+inline constexpr const char* RedKratak = "Red %1: %2";
+inline constexpr const char* VraceneNule =
+    "Vodeće nule su vraćene: kolone su bile otvorene kao brojevi.";
+inline constexpr const char* BezKoloneBroja =
+    "Tabela nema kolonu Br.; redovi su upareni po redosledu.";
 inline constexpr const char* NijeUtf8 = "tekst nije u kodu UTF-8 (red %1)";
 inline constexpr const char* KontrolniZnak = "kontrolni znak %1 u redu %2";
 inline constexpr const char* BezRedova = "nema nijednog reda";

@@ -127,9 +127,11 @@ void Oceni(const vezba::Vezba& vezba, const vezba::Tabela& tabela) {
         Pogresno("the grading's counts do not add up");
     }
     std::size_t linija = 1 + (ocena.nedostaju.empty() ? 0 : 1) + (ocena.visak.empty() ? 0 : 1) +
-                         (ocena.brojUmestoBitova ? 1 : 0);
+                         (ocena.brojUmestoBitova ? 1 : 0) + (ocena.bezBroja ? 1 : 0) +
+                         (ocena.vraceneNule ? 1 : 0);
     for (const auto& red : ocena.pogresni) {
-        linija += red.nisuBitovi.size() + (red.registri.empty() && !red.pogresanKomentar ? 0 : 1);
+        linija += red.nisuBitovi.size() + red.kratki.size() +
+                  (red.registri.empty() && !red.pogresanKomentar ? 0 : 1);
     }
     if (ocena.Linije(vezba).size() != linija) {
         Pogresno("the grading gave a line too many or too few");

@@ -4,7 +4,9 @@
 
 #include <gtest/gtest.h>
 
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QIODevice>
 #include <QString>
 #include <QStringList>
@@ -96,8 +98,7 @@ TEST(Ispit, TheSheetStartsWithTheNameLineAndNamesEveryTask) {
 
     const Ishod engleski = Pokreni(
         {"--zadaci", "1", "--seme", "Ispit", "-z", "pk", "-b", "4", "--prazan", "-j", "en"});
-    EXPECT_TRUE(engleski.izlaz.starts_with(
-        "Name and surname: ______  Index number: ______\n\nTask 1 (pk 4 "))
+    EXPECT_TRUE(engleski.izlaz.starts_with("Name: ______  Student ID: ______\n\nTask 1 (pk 4 "))
         << engleski.izlaz;
     const Ishod cirilica = Pokreni(
         {"--zadaci", "1", "--seme", "Ispit", "-z", "pk", "-b", "4", "--prazan", "-j", "sr-Cyrl"});
@@ -139,6 +140,35 @@ TEST(Ispit, TheKeyIsWrittenBesideTheBlank) {
     ASSERT_EQ(Pokreni(racun + QStringList{"--prazan", "--kljuc", "-o", bezNastavka}).status, 0);
     EXPECT_EQ(Procitaj(bezNastavka), Pokreni(racun + QStringList{"--prazan"}).izlaz);
     EXPECT_EQ(Procitaj(bezNastavka + "-kljuc"), Pokreni(racun).izlaz);
+}
+
+// The key's file is named in the language of -j.
+TEST(Ispit, TheKeysFileIsNamedInTheLanguage) {
+    const QTemporaryDir folder;
+    ASSERT_TRUE(folder.isValid());
+    const struct {
+        const char* jezik;
+        const char* kljuc;
+    } slucajevi[] = {
+        {"sr-Latn", "ispit-kljuc.csv"},
+        {"sr-Cyrl", "ispit-кључ.csv"},
+        {"en", "ispit-key.csv"},
+    };
+    for (const auto& slucaj : slucajevi) {
+        SCOPED_TRACE(slucaj.jezik);
+        const QStringList racun{
+            "-j", QString::fromLatin1(slucaj.jezik), "-b", "4", "-f", "csv", "7", "/", "2"};
+        const QString ime = folder.filePath(QString::fromLatin1(slucaj.jezik) + "/ispit.csv");
+        ASSERT_TRUE(QDir().mkpath(QFileInfo(ime).path()));
+        ASSERT_EQ(Pokreni(racun + QStringList{"--prazan", "--kljuc", "-o", ime}).status, 0);
+        QStringList fajlovi = QDir(QFileInfo(ime).path()).entryList(QDir::Files);
+        fajlovi.sort();
+        QStringList ocekivani{QStringLiteral("ispit.csv"), QString::fromUtf8(slucaj.kljuc)};
+        ocekivani.sort();
+        EXPECT_EQ(fajlovi, ocekivani);
+        EXPECT_EQ(Procitaj(QFileInfo(ime).path() + u'/' + QString::fromUtf8(slucaj.kljuc)),
+                  Pokreni(racun).izlaz);
+    }
 }
 
 // A workbook of several tasks: a sheet each, the title in A1.

@@ -253,9 +253,9 @@ TEST(Proces, TheProcedureInEnglishAndInCyrillic) {
     const Ishod engleski = Pokreni({"--jezik", "en", "-z", "pk", "-b", "4", "--", "-7", "/", "2"});
     EXPECT_EQ(engleski.status, 0) << engleski.greske;
     EXPECT_EQ(engleski.izlaz,
-              "A = -7 binary 1001\n"
-              "B = 2 binary 0010\n"
-              "Result = -3 binary 1101\n"
+              "A = -7, binary 1001\n"
+              "B = 2, binary 0010\n"
+              "Result = -3, binary 1101\n"
               "\n"
               "No. M    A    P    Comment\n"
               "0   0010 1111 1001 Initial state\n"

@@ -7,6 +7,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QProcess>
 #include <QString>
 #include <QStringList>
 #include <QTemporaryDir>
@@ -134,7 +135,9 @@ TEST_F(Provera, BezVodecihNulaIZaglavlja) {
     }
     const Ishod ishod = Proveri(Fajl("tabela.csv", csv));
     EXPECT_EQ(ishod.status, 0) << csv;
-    EXPECT_EQ(ishod.izlaz, "Tačno: 13 od 13 redova.\n");
+    EXPECT_EQ(ishod.izlaz,
+              "Tačno: 13 od 13 redova.\n"
+              "Vodeće nule su vraćene: kolone su bile otvorene kao brojevi.\n");
 }
 
 TEST_F(Provera, FajlBezNastavka) {
@@ -166,7 +169,7 @@ TEST_F(Provera, NaEngleskom) {
     const Ishod ishod =
         Pokreni(QStringList{"-j", "en", "--proveri", Fajl("en.csv", csv)} + Zadatak);
     EXPECT_EQ(ishod.status, 1);
-    EXPECT_EQ(ishod.izlaz, "Row 9: wrong A (bits 0), P (bits 0)\nRight: 12 of 13 rows.\n");
+    EXPECT_EQ(ishod.izlaz, "Row 9: wrong A (bits 0), P (bits 0)\nCorrect: 12 of 13 rows.\n");
     EXPECT_EQ(Pokreni(QStringList{"-j", "en", "--proveri", folder_.filePath("nema")} + Zadatak)
                   .greske.rfind("The file \"", 0),
               0U);
@@ -185,7 +188,7 @@ TEST_F(Provera, KomentariNaSvaTriJezikaIBrojRedova) {
             SCOPED_TRACE(std::string(jezik) + " graded in " + ocena);
             const Ishod ishod = Pokreni(QStringList{"-j", ocena, "--proveri", fajl} + zadatak);
             EXPECT_EQ(ishod.status, 0);
-            EXPECT_EQ(ishod.izlaz, std::string(ocena) == "en"        ? "Right: 31 of 31 rows.\n"
+            EXPECT_EQ(ishod.izlaz, std::string(ocena) == "en"        ? "Correct: 31 of 31 rows.\n"
                                    : std::string(ocena) == "sr-Cyrl" ? "Тачно: 31 од 31 реда.\n"
                                                                      : "Tačno: 31 od 31 reda.\n");
         }
@@ -276,7 +279,7 @@ TEST_F(Provera, FajlKojiNePostoji) {
     // A folder without a table file.
     const Ishod folder = Proveri(folder_.path());
     EXPECT_EQ(folder.status, 2);
-    EXPECT_EQ(folder.greske, "Folder \"" + folder_.path().toStdString() +
+    EXPECT_EQ(folder.greske, "Fascikla \"" + folder_.path().toStdString() +
                                  "\" nema nijednu tabelu (.csv, .tsv, .xlsx, .ods).\n");
 }
 
@@ -387,15 +390,28 @@ TEST_F(Provera, CeoRazred) {
     const Ishod jedan =
         Pokreni(QStringList{"-j", "en", "--proveri", ceca, "--ocene", ocene} + Zadatak);
     EXPECT_EQ(jedan.status, 1);
-    EXPECT_EQ(jedan.izlaz, "Row 3 is missing.\nRight: 12 of 13 rows.\n");
-    EXPECT_EQ(procitaj(ocene), "File,Right rows,Rows,Percent\r\n" + c + ",12,13,92\r\n");
+    EXPECT_EQ(jedan.izlaz, "Row 3 is missing.\nCorrect: 12 of 13 rows.\n");
+    EXPECT_EQ(procitaj(ocene), "File,Correct rows,Rows,Percent\r\n" + c + ",12,13,92\r\n");
 
-    // Grades that cannot be written leave the old file whole.
-    const Ishod neupisan = Pokreni(
-        QStringList{"--proveri", ana, "--ocene", folder_.filePath("nema/ocene.csv")} + Zadatak);
-    EXPECT_EQ(neupisan.status, 1);
-    EXPECT_EQ(neupisan.izlaz, "Tačno: 13 od 13 redova.\n");
-    EXPECT_EQ(neupisan.greske.rfind("Ispis nije uspeo: ", 0), 0U) << neupisan.greske;
+    // Grades that cannot be written leave the old file whole, and say why in
+    // the language chosen.
+    const struct {
+        const char* jezik;
+        std::string greske;
+    } neupisani[] = {
+        {"sr-Latn", "Ispis nije uspeo: nema takvog fajla ili fascikle\n"},
+        {"sr-Cyrl", "Испис није успео: нема таквог фајла или фасцикле\n"},
+        {"en", "Writing the output failed: No such file or directory\n"},
+    };
+    for (const auto& slucaj : neupisani) {
+        SCOPED_TRACE(slucaj.jezik);
+        const Ishod neupisan =
+            Pokreni(QStringList{"-j", QString::fromLatin1(slucaj.jezik), "--proveri", ana,
+                                "--ocene", folder_.filePath("nema/ocene.csv")} +
+                    Zadatak);
+        EXPECT_EQ(neupisan.status, 1);
+        EXPECT_EQ(neupisan.greske, slucaj.greske);
+    }
 
     const Ishod bezProvere = Pokreni(QStringList{"--ocene", ocene} + Zadatak);
     EXPECT_EQ(bezProvere.status, 2);
@@ -403,3 +419,55 @@ TEST_F(Provera, CeoRazred) {
 }
 
 }  // namespace
+
+// The program copied with modules beside it (where the package puts them,
+// seen from the program) that need a library nobody has: grading and
+// writing a workbook name the module and what it lacks, never the workbook.
+TEST(NeucitanModul, GradingAndWritingNameTheModuleAndWhy) {
+    using namespace Qt::Literals::StringLiterals;
+    const QTemporaryDir folder;
+    ASSERT_TRUE(folder.isValid());
+    const QString program = folder.filePath(u"bin/aritmetika"_s);
+    const QString moduli =
+        QDir::cleanPath(folder.filePath(u"bin/"_s + QStringLiteral(MODULI_PREMA_PROGRAMU)));
+    ASSERT_TRUE(QDir().mkpath(folder.filePath(u"bin"_s)) && QDir().mkpath(moduli));
+    ASSERT_TRUE(QFile::copy(QStringLiteral(ARITMETIKA), program));
+    for (const char* ime : {"citac_radnih_svesaka.so", "pisac_xlsx.so"}) {
+        ASSERT_TRUE(QFile::copy(QStringLiteral(MODUL_BEZ_BIBLIOTEKE),
+                                moduli + u'/' + QString::fromLatin1(ime)));
+    }
+    const QString radna = folder.filePath(u"rad.xlsx"_s);
+    {
+        QFile fajl(radna);
+        ASSERT_TRUE(fajl.open(QIODevice::WriteOnly));
+        fajl.write("PK\x03\x04 a workbook it cannot open");
+    }
+    const auto pokreni = [&](const QStringList& argumenti) {
+        QProcess proces;
+        proces.start(program, argumenti);
+        EXPECT_TRUE(proces.waitForFinished(60000));
+        return Ishod{proces.exitCode(), proces.readAllStandardOutput().toStdString(),
+                     proces.readAllStandardError().toStdString()};
+    };
+    const Ishod ocena = pokreni({u"--proveri"_s, radna, u"5"_s, u"x"_s, u"3"_s});
+    EXPECT_EQ(ocena.status, 2);
+    EXPECT_EQ(ocena.greske, "Fajl \"" + radna.toStdString() +
+                                "\" ne može da se pročita: modul citac_radnih_svesaka nije mogao "
+                                "da se učita (nema biblioteke libnestala_biblioteka.so koja mu je "
+                                "potrebna).\n");
+    const Ishod engleski =
+        pokreni({u"-j"_s, u"en"_s, u"--proveri"_s, radna, u"5"_s, u"x"_s, u"3"_s});
+    EXPECT_EQ(engleski.status, 2);
+    EXPECT_NE(engleski.greske.find("module citac_radnih_svesaka could not be loaded (the library "
+                                   "libnestala_biblioteka.so it needs is missing)"),
+              std::string::npos)
+        << engleski.greske;
+    const Ishod pisanje = pokreni(
+        {u"-f"_s, u"xlsx"_s, u"-o"_s, folder.filePath(u"izlaz.xlsx"_s), u"5"_s, u"x"_s, u"3"_s});
+    EXPECT_EQ(pisanje.status, 1);
+    EXPECT_NE(pisanje.greske.find("Xlsx nije napisan: modul pisac_xlsx nije mogao da se učita "
+                                  "(nema biblioteke libnestala_biblioteka.so koja mu je potrebna)"),
+              std::string::npos)
+        << pisanje.greske;
+    EXPECT_FALSE(QFile::exists(folder.filePath(u"izlaz.xlsx"_s)));
+}

@@ -8,8 +8,8 @@ it save the key as xlsx, ods and CSV (commas and semicolons) and the blank,
 with the key's bits typed into its cells, as xlsx, ods, CSV and PDF. Then
 checks that every typed cell kept its text (0010 stays 0010), that the PDF
 has the whole header on every page (one page wide, the header repeated),
-and that --proveri grades every saved file right. Exits 77, which ctest
-counts as skipped, where soffice is not installed.
+and that --proveri grades every saved file right. Fails, naming the
+package, where soffice is not installed.
 """
 
 import csv
@@ -19,9 +19,6 @@ import subprocess
 import sys
 import tempfile
 import time
-
-PRESKOCEN = 77
-
 
 def pokreni(program, *argumenti):
     return subprocess.run([program, *argumenti], capture_output=True, text=True, check=False)
@@ -108,8 +105,8 @@ PDF = "calc_pdf_Export"
 def main():
     program, zadatak = sys.argv[1], sys.argv[2:]
     if shutil.which("soffice") is None:
-        print("soffice is not installed")
-        return PRESKOCEN
+        print("FAILED: soffice is missing (scripts/setup.sh installs libreoffice-calc)")
+        return 1
     greske = []
     with tempfile.TemporaryDirectory() as folder:
         kljuc = os.path.join(folder, "kljuc.xlsx")

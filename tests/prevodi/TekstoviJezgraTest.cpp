@@ -7,7 +7,9 @@
 #include <QString>
 #include <QTranslator>
 #include <algorithm>
+#include <cerrno>
 #include <cstdint>
+#include <cstring>
 #include <set>
 #include <string>
 #include <variant>
@@ -139,7 +141,7 @@ TEST(TekstoviJezgra, ADivisionReadsInEachLanguage) {
          "Поступак израчунавања",
          "sr-Cyrl"},
         {Jezik::En,
-         {"A = 7 binary 0111", "B = 2 binary 0010", "Result = 3 binary 0011"},
+         {"A = 7, binary 0111", "B = 2, binary 0010", "Result = 3, binary 0011"},
          {"No.", "M", "A", "P", "Comment"},
          {"Initial state", "Shift left", "Subtract A = A-M", "P0<-0. Restore A", "Shift left",
           "Subtract A = A-M", "P0<-0. Restore A", "Shift left", "Subtract A = A-M", "P0<-1",
@@ -181,6 +183,9 @@ TEST(TekstoviJezgra, MessagesAndTheirCaptions) {
     // The workbook writer's error: its beginning translated, the reason kept.
     EXPECT_EQ(prevodi::Prevedi(std::string_view("Xlsx nije napisan: disk full")),
               QString::fromUtf8("Xlsx није написан: disk full"));
+    // The system's reason for a file of the writer, in the program's words.
+    EXPECT_EQ(prevodi::Prevedi("Xlsx nije napisan: /tmp: " + std::string(std::strerror(ENOSPC))),
+              QString::fromUtf8("Xlsx није написан: /tmp: на диску нема места"));
     // A text no layer writes stays as it is.
     EXPECT_EQ(prevodi::Prevedi(std::string_view("nepoznat tekst")),
               QStringLiteral("nepoznat tekst"));

@@ -54,8 +54,8 @@ TEST(TekstoviVezbe, TheCountFollowsTheNumber) {
         {prevodi::Jezik::SrLatn, 13, "Tačno: %1 od 13 redova."},
         {prevodi::Jezik::SrCyrl, 21, "Тачно: %1 од 21 реда."},
         {prevodi::Jezik::SrCyrl, 12, "Тачно: %1 од 12 редова."},
-        {prevodi::Jezik::En, 1, "Right: %1 of 1 row."},
-        {prevodi::Jezik::En, 31, "Right: %1 of 31 rows."},
+        {prevodi::Jezik::En, 1, "Correct: %1 of 1 row."},
+        {prevodi::Jezik::En, 31, "Correct: %1 of 31 rows."},
     };
     for (const auto& slucaj : slucajevi) {
         const Prevodilac prevodilac(slucaj.jezik);

@@ -301,12 +301,24 @@ def citaj(citac):
     citac.nadji("text", "Broj A").queryEditableText().setTextContents("0")
     citac.pritisni("push button", "Izračunaj: množenje")
     sledeca = citac.nadji("push button", "Sledeca")
+    brojac = cekaj(lambda: svi(citac.app, lambda o: uloga(o) == "label"
+                               and o.name.startswith("Korak ")), "step counter")[0]
     pocetak = len(citac.fokusi)
 
+    def korak():
+        return brojac.queryText().getText(0, -1)
+
     def poslednji():
-        if sledeca.getState().contains(pyatspi.STATE_ENABLED):
+        obavestenje = jedan(citac.app, "label", "Poslednji korak je ispisan.")
+        if obavestenje is None and sledeca.getState().contains(pyatspi.STATE_ENABLED):
+            # A button's press action is an animated click: the click comes
+            # 100 ms later, and another press before it starts the 100 ms
+            # anew, so presses quicker than that never step. One press, then
+            # its step, before the next.
+            pre = korak()
             sledeca.queryAction().doAction(0)
-        return jedan(citac.app, "label", "Poslednji korak je ispisan.")
+            cekaj(lambda: korak() != pre, "step after 'Sledeca' from '%s'" % pre)
+        return obavestenje
     obavestenje = cekaj(poslednji, "notice of the last step")
     ok = cekaj(lambda: [f for f in citac.fokusi[pocetak:] if f[0] == "push button"
                         and f[1] != "Sledeca"], "focus in the notice's box")[-1]

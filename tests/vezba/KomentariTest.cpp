@@ -81,7 +81,29 @@ TEST(IstiKomentar, StaSeNeRacuna) {
         {"P0<-1", "P0<-0. Restauracija sadrzaja A", false},
         {"", "P0<-1", false},
         {"Pomeranje ulevó", "Pomeranje ulevo", false},
-        {"Pomeranje ulevo..", "Pomeranje ulevo", false},
+        // Full stops and commas anywhere.
+        {"Pomeranje ulevo..", "Pomeranje ulevo", true},
+        {"P0<-0 Restauracija sadrzaja A", "P0<-0. Restauracija sadrzaja A", true},
+        {"P0<-0, Oduziomanje neuspesno A ostaje nepromenjen",
+         "P0<-0 Oduziomanje neuspesno. A ostaje nepromenjen.", true},
+        // Cyrillic letters that look like Latin ones, typed on a Cyrillic
+        // keyboard (А, Р, М, Е, О, С, Т, Н, Х, В, К, either case).
+        {"\u0420"
+         "0<-1",
+         "P0<-1", true},
+        {"Oduzimanje \u0410 = \u0410-\u041C", "Oduzimanje A = A-M", true},
+        {"Znak deljenika i delioca nije isti \u0420 = -\u0440",
+         "Znak deljenika i delioca nije isti P = -P", true},
+        {"\u0421\u0422\u041E\u0425\u041D\u0412\u041A\u0415 "
+         "\u0441\u0442\u043E\u0445\u043D\u0432\u043A\u0435",
+         "CTOXHBKE ctoxhbke", true},
+        // A comment wholly in Cyrillic still matches its Cyrillic form, and
+        // the folding makes no other letter equal.
+        {"П0<-0. Рестаурација садржаја А", "П0<-0. Рестаурација садржаја А", true},
+        {"\u0420"
+         "0<-1",
+         "P0<-0", false},
+        {"Оduzimanje А = А+М", "Oduzimanje A = A-M", false},
         {"почетно стање", "Pocetno stanje", false},
     };
     for (const auto& slucaj : slucajevi) {

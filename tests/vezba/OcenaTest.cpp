@@ -55,7 +55,7 @@ TEST(Ocena, PogresniBitoviIKomentar) {
 
 TEST(Ocena, StaSePrasta) {
     Redovi redovi = Deljenje().izvestaj().redovi;
-    redovi[1] = {"", "10", " 0 ", "1110 ", "  pomeranje ULEVO "};
+    redovi[1] = {"", "0010", " 00 00 ", "1110 ", "  pomeranje ULEVO "};
     redovi[3][4] = "P0<-0. restauracija sadrzaja a";
     // The "*" cells are not graded, whatever they hold; an empty comment
     // is not graded either.
@@ -68,14 +68,15 @@ TEST(Ocena, StaJePogresno) {
     Redovi redovi = Deljenje().izvestaj().redovi;
     redovi[1][2] = "";         // empty
     redovi[3][2] = "00000";    // too long
-    redovi[4][2] = "1";        // leading zeros give 0001: right
+    redovi[4][2] = "1";        // too short: row 0 has its zeros
     redovi[6][2] = "0 0 0 1";  // bits grouped: right
     redovi[8].resize(2);       // A missing
     EXPECT_EQ(Linije(redovi), (std::vector<std::string>{
                                   "Red 1: pogrešni A (bitovi 3, 2, 1, 0)",
                                   "Red 3: pogrešni A (bitovi 3, 2, 1, 0)",
+                                  "Red 4: A ima 4 bita, upisano je 1.",
                                   "Red 8: pogrešni A (bitovi 3, 2, 1, 0)",
-                                  "Tačno: 10 od 13 redova.",
+                                  "Tačno: 9 od 13 redova.",
                               }));
 }
 

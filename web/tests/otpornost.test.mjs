@@ -59,7 +59,7 @@ test("the language from the address as the command line reads -j, its refusals i
     }
     const strana = await Otvori({ ...zadatak, ispis: "nista", jezik: "en" });
     assert.equal(await tekst(strana, "#PorukaRacuna"),
-        'Unknown output mode "nista"; allowed are ceo, koraci and vezba.');
+        'Unknown output mode "nista"; use ceo, koraci or vezba.');
     // The message follows a change of language; the address keeps the value to mend.
     await strana.select("#Jezik", "sr-Cyrl");
     assert.equal(await tekst(strana, "#PorukaRacuna"),

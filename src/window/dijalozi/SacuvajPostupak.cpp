@@ -15,6 +15,8 @@
 
 #include "izvoz/Format.h"
 #include "izvoz/Html.h"
+#include "izvoz/Xlsx.h"
+#include "prevodi/RazlogModula.h"
 #include "prevodi/RazlogSistema.h"
 #include "prevodi/TekstoviJezgra.h"
 #include "registers/Greska.h"
@@ -117,6 +119,13 @@ std::optional<QString> SacuvajPostupak(const QString& ime, const proracun::Zadat
     const QString nastavak = QFileInfo(ime).suffix();
     if (!JePoznat(nastavak)) {
         return QCoreApplication::translate("cuvanje", "Nepoznat nastavak \"%1\"").arg(nastavak);
+    }
+    // Without its writer's module no workbook is written: said before the
+    // file is touched, naming the module.
+    if (izvoz::FormatPoNastavku(nastavak.toStdString()) == izvoz::Format::Xlsx) {
+        if (const std::optional<QString> razlog = prevodi::RazlogModula(izvoz::ModulPisacaXlsx)) {
+            return QCoreApplication::translate("izvoz", "Xlsx nije napisan: %1").arg(*razlog);
+        }
     }
     QSaveFile fajl(ime);
     if (!fajl.open(QIODevice::WriteOnly)) {

@@ -40,7 +40,7 @@ QString TekstZnakIAp() {
         "\n"
         "Dva broja zapisana u obliku znak i apsolutna vrednost se dele\n"
         "tako što im se prvo podele apsolutne vrednosti a posle se odredi\n"
-        "znak proizvoda i ostatka po pravilima za određivanje znaka.\n"
+        "znak količnika i ostatka po pravilima za određivanje znaka.\n"
         "Deljenje neoznacenih brojeva se vrši po sledećem algoritmu:\n"
         "Koriste se tri registra A,M,P.\n"
         "Deljenik se upisuje u registar P,u M delilac,a u A nula.\n"

@@ -224,7 +224,7 @@ void GlavniMeni::NapraviPomoc() {
     ZnAp = stavka("ZnAp", {QT_TR_NOOP("Znak i A.P.")}, Pomoc::ZnakIAp);
     PotK = stavka("PotK", {QT_TR_NOOP("Potpuni Kom.")}, Pomoc::PotpuniKomplement);
     stavka("ButPomoc", {QT_TR_NOOP("&Butovo množenje")}, Pomoc::Butovo);
-    stavka("BezRestauracijePomoc", {QT_TR_NOOP("Deljenje bez &restauracije")},
+    stavka("BezRestauracijePomoc", {QT_TR_NOOP("&Deljenje bez restauracije")},
            Pomoc::BezRestauracije);
 }
 

@@ -115,8 +115,8 @@ TEST_F(JezikTest, ASwitchInTheMiddleOfTheStepsKeepsTheRunAndComesBackExactly) {
     EXPECT_EQ(Vrsta(1), (QStringList{"1", "0010", "0000", "1110", "Shift left"}));
     EXPECT_EQ(Vrsta(2), (QStringList{"2", "*", "1110", "*", "Subtract A = A-M"}));
     EXPECT_EQ(Zaglavlja(), (QStringList{"No.", "M", "A", "P", "Comment"}));
-    EXPECT_EQ(Info(), QStringLiteral("A = 7 binary 0111\nB = 2 binary 0010\n"
-                                     "Result = 3 binary 0011\n"));
+    EXPECT_EQ(Info(), QStringLiteral("A = 7, binary 0111\nB = 2, binary 0010\n"
+                                     "Result = 3, binary 0011\n"));
     EXPECT_EQ(Natpis(QStringLiteral("BrojacKoraka"))->text(), QStringLiteral("Step 2 of 12"));
     // The steps go on where they were.
     Sledeca()->click();

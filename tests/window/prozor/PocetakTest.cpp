@@ -126,7 +126,7 @@ TEST_F(ProzorTest, MenuTextsAndStructure) {
         {"Pomoc",
          "Po&moc",
          {"About", "Znak i A.P.", "Potpuni Kom.", "&Butovo množenje",
-          "Deljenje bez &restauracije"}},
+          "&Deljenje bez restauracije"}},
     };
     QStringList naTraci;
     for (const QAction* meni : prozor.menuBar()->actions()) {

@@ -84,6 +84,31 @@ TEST_F(PristupniTasteriTest, NoTwoItemsOfAMenuOrARowShareAKeyInAnyLanguage) {
     }
 }
 
+// Help names in English what each item explains, apart from the
+// representation it is about in the settings (a screen reader says only
+// the name), and every item has a key of its own; in Serbian the spec's
+// short names already differ from the settings' ones.
+TEST_F(PristupniTasteriTest, TheEnglishHelpItemsNameWhatTheyExplainWithKeysOfTheirOwn) {
+    prozor.PostaviJezik(Jezik::En);
+    QStringList pomoc;
+    for (const QAction* stavka : Nadji<QMenu>(QStringLiteral("Pomoc"))->actions()) {
+        pomoc << stavka->text();
+        EXPECT_FALSE(Taster(stavka->text()).isNull()) << stavka->text().toStdString();
+    }
+    EXPECT_EQ(pomoc,
+              (QStringList{QStringLiteral("&About"), QStringLiteral("About &sign and magnitude"),
+                           QStringLiteral("About &two's complement"),
+                           QStringLiteral("About &Booth multiplication"),
+                           QStringLiteral("About &non-restoring division")}));
+    ProveriGrupu(QStringLiteral("Pomoc"), pomoc);
+    for (const char* zapis : {"Zn", "PotKom"}) {
+        const QString naziv = Stavka(QString::fromLatin1(zapis))->text().remove(u'&');
+        for (const QString& stavka : pomoc) {
+            EXPECT_NE(QString(stavka).remove(u'&'), naziv);
+        }
+    }
+}
+
 bool Aktiviraj(QWidget& prozor) {
     prozor.show();
     prozor.activateWindow();

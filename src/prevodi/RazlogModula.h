@@ -1,0 +1,19 @@
+#pragma once
+
+#include <QString>
+#include <optional>
+
+#include "moduli/Modul.h"
+
+namespace prevodi {
+
+// Why the module cannot be loaded, in the language in force (context
+// "moduli"): its file missing, a library it needs missing, or the loader's
+// own words; empty when it loads. Asked before a workbook is written or
+// read, so that the message names the module rather than the workbook.
+[[nodiscard]] std::optional<QString> RazlogModula(const moduli::Modul& modul);
+
+// The same for a module already known not to load.
+[[nodiscard]] QString RazlogModula(const moduli::NeucitanModul& neucitan);
+
+}  // namespace prevodi

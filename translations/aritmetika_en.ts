@@ -1743,6 +1743,30 @@ Please verify the correct file name was given.</translation>
         <source>pk</source>
         <translation>tc</translation>
     </message>
+    <message>
+        <source>Algoritam</source>
+        <translation>Algorithm</translation>
+    </message>
+    <message>
+        <source>Butovo množenje u potpunom komplementu</source>
+        <translation>Booth multiplication in two&apos;s complement</translation>
+    </message>
+    <message>
+        <source>Deljenje bez restauracije</source>
+        <translation>Non-restoring division</translation>
+    </message>
+    <message>
+        <source>Nepoznata vrednost &quot;%1&quot; za %2; dozvoljena je samo da.</source>
+        <translation>Unknown value &quot;%1&quot; for %2; only da is allowed.</translation>
+    </message>
+    <message>
+        <source>Opcija --but ide uz -z pk: Butovo množenje je u potpunom komplementu.</source>
+        <translation>The option --but goes with -z pk: Booth multiplication is in two&apos;s complement.</translation>
+    </message>
+    <message>
+        <source>Opcija --bez-restauracije ne ide uz -z pk: deljenje bez restauracije je u znaku i apsolutnoj vrednosti.</source>
+        <translation>The option --bez-restauracije does not go with -z pk: non-restoring division is in sign and magnitude.</translation>
+    </message>
 </context>
 <context>
     <name>tekstovi</name>

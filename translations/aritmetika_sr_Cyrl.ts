@@ -1745,6 +1745,30 @@ Please verify the correct file name was given.</source>
         <source>pk</source>
         <translation>пк</translation>
     </message>
+    <message>
+        <source>Algoritam</source>
+        <translation>Алгоритам</translation>
+    </message>
+    <message>
+        <source>Butovo množenje u potpunom komplementu</source>
+        <translation>Бутово множење у потпуном комплементу</translation>
+    </message>
+    <message>
+        <source>Deljenje bez restauracije</source>
+        <translation>Дељење без рестаурације</translation>
+    </message>
+    <message>
+        <source>Nepoznata vrednost &quot;%1&quot; za %2; dozvoljena je samo da.</source>
+        <translation>Непозната вредност &quot;%1&quot; за %2; дозвољена је само da.</translation>
+    </message>
+    <message>
+        <source>Opcija --but ide uz -z pk: Butovo množenje je u potpunom komplementu.</source>
+        <translation>Опција --but иде уз -z pk: Бутово множење је у потпуном комплементу.</translation>
+    </message>
+    <message>
+        <source>Opcija --bez-restauracije ne ide uz -z pk: deljenje bez restauracije je u znaku i apsolutnoj vrednosti.</source>
+        <translation>Опција --bez-restauracije не иде уз -z pk: дељење без рестаурације је у знаку и апсолутној вредности.</translation>
+    </message>
 </context>
 <context>
     <name>tekstovi</name>

@@ -1,70 +1,126 @@
 // Multiplication of two's complement numbers by Booth's algorithm on the
 // registers M (multiplicand), A (high half of the product), P (multiplier,
 // then the low half) and the one-bit P-1.
-#include "registers/Postupak.h"
+//
+// The registers live in machine words while the procedure runs, and their
+// bits are written into the trace a byte at a time: a 32-bit run writes 65
+// rows of about 130 characters, and writing them is most of its work.
+#include <array>
+#include <cstring>
+#include <string_view>
+
 #include "twos_complement/PotpuniKomplement.h"
+
+namespace {
+
+// The eight characters of each byte's bits, the most significant first.
+constexpr std::array<std::array<char, 8>, 256> ZnakoviBajta = [] {
+    std::array<std::array<char, 8>, 256> tabela{};
+    for (std::size_t bajt = 0; bajt < tabela.size(); ++bajt) {
+        for (std::size_t i = 0; i < 8; ++i) {
+            tabela[bajt][i] = ((bajt >> (7 - i)) & 1U) != 0 ? '1' : '0';
+        }
+    }
+    return tabela;
+}();
+
+// Writes the low `sirina` bits of v at mesto, the most significant first,
+// and returns the place after them.
+char* UpisiBitove(char* mesto, std::uint64_t v, std::int32_t sirina) {
+    std::int32_t ostalo = sirina;
+    for (; ostalo % 8 != 0; --ostalo) {
+        *mesto++ = ((v >> (ostalo - 1)) & 1U) != 0 ? '1' : '0';
+    }
+    for (; ostalo > 0; ostalo -= 8) {
+        std::memcpy(mesto, ZnakoviBajta[(v >> (ostalo - 8)) & 0xFFU].data(), 8);
+        mesto += 8;
+    }
+    return mesto;
+}
+
+char* Upisi(char* mesto, std::string_view tekst) {
+    std::memcpy(mesto, tekst.data(), tekst.size());
+    return mesto + tekst.size();
+}
+
+constexpr std::string_view Pocetno = " Pocetno stanje\n";
+constexpr std::string_view Oduzimanje = " A = A-M\n";
+constexpr std::string_view Sabiranje = " A = A+M\n";
+constexpr std::string_view BezAkcije = " Bez akcije\n";
+constexpr std::string_view Pomeranje = " Aritmeticko pomeranje udesno\n";
+
+}  // namespace
 
 PotpuniKomplement PotpuniKomplement::operator*(const PotpuniKomplement& y) {
     const std::int32_t n = registar.VratiVelicinu();
+    const std::uint64_t maskaA = (std::uint64_t{2} << n) - 1;  // n + 1 bits
+    const std::uint64_t maskaP = (std::uint64_t{1} << n) - 1;
 
     // M and A carry a guard bit, so that A - M of the least multiplicand
     // (-2^(n-1) subtracted from 0 gives 2^(n-1)) and every partial product
-    // fit without overflow.
-    NeoznaceniBroj M = registar;
-    M.PromeniVelicinu(n + 1);
-    M[n] = registar.PoslednjiBit();
-    NeoznaceniBroj minusM = !M;
-    NeoznaceniBroj jedan(n + 1);
-    jedan[0] = true;
-    minusM.DodajPoModulu(jedan);
+    // fit: A stays within -2^(n-1)..2^(n-1) before each shift.
+    const std::int64_t m = VratiTacnuVrednost();
+    std::int64_t a = 0;
+    std::uint64_t p = static_cast<std::uint64_t>(y.VratiTacnuVrednost()) & maskaP;
+    std::uint64_t p1 = 0;
 
-    NeoznaceniBroj A(n + 1);
-    NeoznaceniBroj P = y.registar;
-    bool p1 = false;
+    // Every row has the same fields: M, A (n + 1 bits each), P (n bits),
+    // P-1 and four blanks; only the comments differ.
+    const auto polja = static_cast<std::size_t>(3 * n + 2 + 4);
+    std::size_t duzina = polja + Pocetno.size();
+    for (std::int32_t korak = 0; korak < n; ++korak) {
+        const std::uint64_t par =
+            ((p >> korak) & 1U) << 1U | (korak == 0 ? 0U : (p >> (korak - 1)) & 1U);
+        duzina += 2 * polja + Pomeranje.size() +
+                  (par == 2   ? Oduzimanje.size()
+                   : par == 1 ? Sabiranje.size()
+                              : BezAkcije.size());
+    }
+    postupak.resize(duzina);
+    char* mesto = postupak.data();
 
-    const std::string tekstM = static_cast<std::string>(M);
-    std::string tekstA;
-    std::string tekstP;
-    const auto dodajRed = [&](std::string_view komentar) {
-        A.UpisiTekst(tekstA);
-        P.UpisiTekst(tekstP);
-        postupak::DodajRed(postupak, {tekstM, tekstA, tekstP, p1 ? "1" : "0"}, komentar);
+    std::array<char, 40> tekstM{};
+    const auto duzinaM = static_cast<std::size_t>(
+        UpisiBitove(tekstM.data(), static_cast<std::uint64_t>(m) & maskaA, n + 1) - tekstM.data());
+    const std::string_view poljeM(tekstM.data(), duzinaM);
+    const auto red = [&](std::string_view komentar) {
+        mesto = Upisi(mesto, poljeM);
+        *mesto++ = ' ';
+        mesto = UpisiBitove(mesto, static_cast<std::uint64_t>(a) & maskaA, n + 1);
+        *mesto++ = ' ';
+        mesto = UpisiBitove(mesto, p, n);
+        *mesto++ = ' ';
+        *mesto++ = p1 != 0 ? '1' : '0';
+        mesto = Upisi(mesto, komentar);
     };
 
-    postupak.clear();
-    // 2n + 1 rows of four fields and a comment of up to 30 characters.
-    constexpr std::int32_t KomentarIRazmaci = 36;
-    postupak.reserve(static_cast<std::size_t>(2 * n + 1) *
-                     static_cast<std::size_t>(3 * n + KomentarIRazmaci));
-    dodajRed(" Pocetno stanje\n");
+    red(Pocetno);
     for (std::int32_t korak = 0; korak < n; ++korak) {
         // The pair (P0, P-1): 10 begins a run of ones, 01 ends one.
-        const bool p0 = P.PrviBit();
-        if (p0 && !p1) {
-            A.DodajPoModulu(minusM);
-            dodajRed(" A = A-M\n");
-        } else if (!p0 && p1) {
-            A.DodajPoModulu(M);
-            dodajRed(" A = A+M\n");
+        const std::uint64_t p0 = p & 1U;
+        if (p0 == 1 && p1 == 0) {
+            a -= m;
+            red(Oduzimanje);
+        } else if (p0 == 0 && p1 == 1) {
+            a += m;
+            red(Sabiranje);
         } else {
-            dodajRed(" Bez akcije\n");
+            red(BezAkcije);
         }
-        // A, P and P-1 shift right as one register; A's top bit stays.
+        // A, P and P-1 shift right as one register; A's top bit stays
+        // (the shift of a signed value keeps its sign).
         p1 = p0;
-        P.Pomeri(-1);
-        P[n - 1] = A.PrviBit();
-        const bool znak = A[n];
-        A.Pomeri(-1);
-        A[n] = znak;
-        dodajRed(" Aritmeticko pomeranje udesno\n");
+        p = (p >> 1U) | ((static_cast<std::uint64_t>(a) & 1U) << (n - 1));
+        a >>= 1;
+        red(Pomeranje);
     }
 
     // The product is A (without its guard bit, which equals the sign by
     // now) followed by P.
     PotpuniKomplement proizvod(2 * n);
-    for (std::int32_t i = 0; i < n; ++i) {
-        proizvod.registar[i] = P[i];
-        proizvod.registar[n + i] = A[i];
+    const auto bitovi = (static_cast<std::uint64_t>(a) << n) | p;
+    for (std::int32_t i = 0; i < 2 * n; ++i) {
+        proizvod.registar[i] = ((bitovi >> i) & 1U) != 0;
     }
     proizvod.postupak = postupak;
     return proizvod;

@@ -27,12 +27,15 @@
 //                            poruka, tacan, kratki (a message for each text
 //                            shorter than its register, which stops the
 //                            check)}
-//   informacije(zapis, bita) the information panel's lines
+//   informacije(zapis, bita, but)
+//                            the information panel's lines (but "da" with
+//                            Booth's algorithm checked, else "")
 //   poruke()                 the notices the page shows in place of boxes
 //   izmeri(zadatak, ponavljanja, zagrevanje)
 //                            nanoseconds per run, see web/Merenje.h
 //
-// zadatak is {zapis, bita, a, op, b}, all texts (web/Unos.h). A setting the
+// zadatak is {zapis, bita, a, op, b, but, bezRestauracije}, all texts
+// (web/Unos.h; the last two may be left out). A setting the
 // page never offers, or an unknown format, is a TypeError.
 
 #include <emscripten/bind.h>
@@ -96,7 +99,8 @@ web::Unos ProcitajUnos(const val& zadatak) {
         const val vrednost = zadatak[ime];
         return vrednost.isString() ? vrednost.as<std::string>() : std::string();
     };
-    return {tekst("zapis"), tekst("bita"), tekst("a"), tekst("op"), tekst("b")};
+    return {tekst("zapis"), tekst("bita"),           tekst("a"), tekst("op"), tekst("b"),
+            tekst("but"),   tekst("bezRestauracije")};
 }
 
 proracun::Zadatak PodesavanjaIli(const web::Unos& unos) {
@@ -319,9 +323,9 @@ val Proveri(const val& zadatak, int red, const val& unos) {
     return objekat;
 }
 
-val Informacije(const std::string& zapis, const std::string& bita) {
-    const proracun::Zadatak zadatak = PodesavanjaIli({zapis, bita, "", "/", ""});
-    return Niz(proracun::Informacije(zadatak.zapis, zadatak.velicina));
+val Informacije(const std::string& zapis, const std::string& bita, const std::string& but) {
+    const proracun::Zadatak zadatak = PodesavanjaIli({zapis, bita, "", "/", "", but, ""});
+    return Niz(proracun::Informacije(zadatak.zapis, zadatak.velicina, zadatak.algoritam));
 }
 
 val Poruke() {

@@ -216,6 +216,23 @@ the window, which also takes Qt&apos;s window options (-platform, -style, ...).<
         <translation>With --proveri, writes the grades to a CSV file, a row for each file: its name, the correct rows, the rows and the percentage.</translation>
     </message>
     <message>
+        <source>Uz -f moodle: pun (podrazumevano) pita svaki registar i komentar svakog reda; kratak pita komentar svakog reda koji nije pomeranje, a u poslednjem redu i A i P.</source>
+        <translation>With -f moodle: pun (the default) asks every register and the comment of every row; kratak asks the comment of every row that is not a shift, and A and P in the last row too.</translation>
+    </message>
+    <message>
+        <source>vrsta</source>
+        <comment>value name in --help</comment>
+        <translation>kind</translation>
+    </message>
+    <message>
+        <source>Opcija --kviz važi samo uz -f moodle.</source>
+        <translation>The option --kviz applies only with -f moodle.</translation>
+    </message>
+    <message>
+        <source>Nepoznat kviz &quot;%1&quot;; dozvoljeni su pun i kratak.</source>
+        <translation>Unknown quiz &quot;%1&quot;; use pun or kratak.</translation>
+    </message>
+    <message>
         <source>Uz -z pk množi Butovim algoritmom (bez nje potpuni komplement nema množenja).</source>
         <translation>With -z pk, multiplies by Booth&apos;s algorithm (without it two&apos;s complement has no multiplication).</translation>
     </message>
@@ -1058,6 +1075,64 @@ Please verify the correct file name was given.</translation>
         <comment>the offered file name: the operation, the representation, the bits, A and B</comment>
         <translation>%1_%2_%3b_%4_%5</translation>
     </message>
+    <message>
+        <source>CSV dokument</source>
+        <translation>CSV document</translation>
+    </message>
+    <message>
+        <source>TSV dokument</source>
+        <translation>TSV document</translation>
+    </message>
+    <message>
+        <source>Tekstualni dokument</source>
+        <translation>Text document</translation>
+    </message>
+    <message>
+        <source>Markdown dokument</source>
+        <translation>Markdown document</translation>
+    </message>
+    <message>
+        <source>HTML dokument</source>
+        <translation>HTML document</translation>
+    </message>
+    <message>
+        <source>LaTeX dokument</source>
+        <translation>LaTeX document</translation>
+    </message>
+    <message>
+        <source>Excel radna sveska</source>
+        <translation>Excel workbook</translation>
+    </message>
+    <message>
+        <source>XML dokument</source>
+        <translation>XML document</translation>
+    </message>
+    <message>
+        <source>PDF dokument</source>
+        <translation>PDF document</translation>
+    </message>
+    <message>
+        <source>d. M. yyyy. HH:mm</source>
+        <comment>a file&apos;s time of change in the save dialog, as QDateTime formats</comment>
+        <translation>d MMM yyyy HH:mm</translation>
+    </message>
+    <message>
+        <source>Fajl</source>
+        <comment>a file&apos;s type</comment>
+        <translation>File</translation>
+    </message>
+    <message>
+        <source>%1 fajl</source>
+        <comment>a file&apos;s type by its extension</comment>
+        <translation>%1 file</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n bajtova</source>
+        <translation>
+            <numerusform>%n byte</numerusform>
+            <numerusform>%n bytes</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>izvoz</name>
@@ -1204,10 +1279,6 @@ Please verify the correct file name was given.</translation>
         <translation>Seed: %1</translation>
     </message>
     <message>
-        <source>Fajl,Tacnih redova,Redova,Procenat</source>
-        <translation>File,Correct rows,Rows,Percent</translation>
-    </message>
-    <message>
         <source>Zadatak %1: %2</source>
         <translation>Task %1: %2</translation>
     </message>
@@ -1218,6 +1289,94 @@ Please verify the correct file name was given.</translation>
     <message>
         <source>Fascikla &quot;%1&quot; nema nijednu tabelu (.csv, .tsv, .xlsx, .ods).</source>
         <translation>The folder &quot;%1&quot; holds no table (.csv, .tsv, .xlsx, .ods).</translation>
+    </message>
+    <message>
+        <source>nije običan fajl</source>
+        <translation>not a regular file</translation>
+    </message>
+    <message>
+        <source>nije cela zip arhiva</source>
+        <translation>not a whole zip archive</translation>
+    </message>
+    <message>
+        <source>deo &quot;%1&quot; ne može da se pročita</source>
+        <translation>its part &quot;%1&quot; cannot be read</translation>
+    </message>
+    <message>
+        <source>Fajl &quot;%1&quot; je oštećen: %2.</source>
+        <translation>The file &quot;%1&quot; is damaged: %2.</translation>
+    </message>
+    <message>
+        <source>Fajl &quot;%1&quot; je prevelik: raspakovan bi zauzeo više od %2 MiB.</source>
+        <translation>The file &quot;%1&quot; is too large: unpacked it would take more than %2 MiB.</translation>
+    </message>
+    <message>
+        <source>Tekst nije u kodu UTF-8; pročitan je kao %1.</source>
+        <translation>The text is not in UTF-8; it was read as %1.</translation>
+    </message>
+    <message>
+        <source>Fajl &quot;%1&quot; nije ocenjen: %2.</source>
+        <translation>The file &quot;%1&quot; was not graded: %2.</translation>
+    </message>
+    <message>
+        <source>ime nije u kodu UTF-8</source>
+        <translation>its name is not in UTF-8</translation>
+    </message>
+    <message>
+        <source>simbolička veza ne vodi do fajla</source>
+        <translation>a symbolic link that leads to no file</translation>
+    </message>
+    <message>
+        <source>nije tabela (.csv, .tsv, .xlsx, .ods)</source>
+        <translation>not a table (.csv, .tsv, .xlsx, .ods)</translation>
+    </message>
+    <message>
+        <source>Fajl</source>
+        <translation>File</translation>
+    </message>
+    <message>
+        <source>Student</source>
+        <translation>Student</translation>
+    </message>
+    <message>
+        <source>Indeks</source>
+        <translation>Student ID</translation>
+    </message>
+    <message>
+        <source>Seme</source>
+        <translation>Seed</translation>
+    </message>
+    <message>
+        <source>Zadatak %1: tacnih</source>
+        <translation>Task %1: correct</translation>
+    </message>
+    <message>
+        <source>Zadatak %1: redova</source>
+        <translation>Task %1: rows</translation>
+    </message>
+    <message>
+        <source>Tacnih redova</source>
+        <translation>Correct rows</translation>
+    </message>
+    <message>
+        <source>Redova</source>
+        <translation>Rows</translation>
+    </message>
+    <message>
+        <source>Procenat</source>
+        <translation>Percent</translation>
+    </message>
+    <message>
+        <source>Napomena</source>
+        <translation>Note</translation>
+    </message>
+    <message>
+        <source></source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Fajl ocena &quot;%1&quot; je jedan od fajlova koji se ocenjuju; izaberite drugi.</source>
+        <translation>The grades file &quot;%1&quot; is one of the files being graded; choose another.</translation>
     </message>
 </context>
 <context>
@@ -1255,11 +1414,11 @@ Please verify the correct file name was given.</translation>
     </message>
     <message>
         <source>A nije pravilno unet!!!</source>
-        <translation>A is not a valid 32-bit integer.</translation>
+        <translation>A is not a valid integer.</translation>
     </message>
     <message>
         <source>B nije pravilno unet!!!</source>
-        <translation>B is not a valid 32-bit integer.</translation>
+        <translation>B is not a valid integer.</translation>
     </message>
     <message>
         <source>Greska Pri unosu broja</source>
@@ -1436,6 +1595,10 @@ Please verify the correct file name was given.</translation>
     <message>
         <source>nepoznata greška sistema (%1)</source>
         <translation>unknown system error (%1)</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; nije običan fajl i ne zamenjuje se</source>
+        <translation>&quot;%1&quot; is not a regular file and is not replaced</translation>
     </message>
 </context>
 <context>
@@ -2209,6 +2372,10 @@ of register P, otherwise 1.
     <message>
         <source>Tabela nema kolonu Br.; redovi su upareni po redosledu.</source>
         <translation>The table has no No. column; its rows were matched in order.</translation>
+    </message>
+    <message>
+        <source>Višak reda %1.</source>
+        <translation>Extra row %1.</translation>
     </message>
 </context>
 </TS>

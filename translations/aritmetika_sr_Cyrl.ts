@@ -216,6 +216,23 @@ koji prima i Qt-ove opcije prozora (-platform, -style, ...).</source>
         <translation>Уз --proveri уписује оцене у CSV фајл, по један ред за сваки фајл: име, тачни редови, редови и проценат.</translation>
     </message>
     <message>
+        <source>Uz -f moodle: pun (podrazumevano) pita svaki registar i komentar svakog reda; kratak pita komentar svakog reda koji nije pomeranje, a u poslednjem redu i A i P.</source>
+        <translation>Уз -f moodle: pun (подразумевано) пита сваки регистар и коментар сваког реда; kratak пита коментар сваког реда који није померање, а у последњем реду и A и P.</translation>
+    </message>
+    <message>
+        <source>vrsta</source>
+        <comment>value name in --help</comment>
+        <translation>врста</translation>
+    </message>
+    <message>
+        <source>Opcija --kviz važi samo uz -f moodle.</source>
+        <translation>Опција --kviz важи само уз -f moodle.</translation>
+    </message>
+    <message>
+        <source>Nepoznat kviz &quot;%1&quot;; dozvoljeni su pun i kratak.</source>
+        <translation>Непознат квиз &quot;%1&quot;; дозвољени су pun и kratak.</translation>
+    </message>
+    <message>
         <source>Uz -z pk množi Butovim algoritmom (bez nje potpuni komplement nema množenja).</source>
         <translation>Уз -z pk множи Бутовим алгоритмом (без ње потпуни комплемент нема множења).</translation>
     </message>
@@ -1059,6 +1076,65 @@ Please verify the correct file name was given.</source>
         <comment>the offered file name: the operation, the representation, the bits, A and B</comment>
         <translation>%1_%2_%3б_%4_%5</translation>
     </message>
+    <message>
+        <source>CSV dokument</source>
+        <translation>CSV документ</translation>
+    </message>
+    <message>
+        <source>TSV dokument</source>
+        <translation>TSV документ</translation>
+    </message>
+    <message>
+        <source>Tekstualni dokument</source>
+        <translation>Текстуални документ</translation>
+    </message>
+    <message>
+        <source>Markdown dokument</source>
+        <translation>Markdown документ</translation>
+    </message>
+    <message>
+        <source>HTML dokument</source>
+        <translation>HTML документ</translation>
+    </message>
+    <message>
+        <source>LaTeX dokument</source>
+        <translation>LaTeX документ</translation>
+    </message>
+    <message>
+        <source>Excel radna sveska</source>
+        <translation>Excel радна свеска</translation>
+    </message>
+    <message>
+        <source>XML dokument</source>
+        <translation>XML документ</translation>
+    </message>
+    <message>
+        <source>PDF dokument</source>
+        <translation>PDF документ</translation>
+    </message>
+    <message>
+        <source>d. M. yyyy. HH:mm</source>
+        <comment>a file&apos;s time of change in the save dialog, as QDateTime formats</comment>
+        <translation>d. M. yyyy. HH:mm</translation>
+    </message>
+    <message>
+        <source>Fajl</source>
+        <comment>a file&apos;s type</comment>
+        <translation>Фајл</translation>
+    </message>
+    <message>
+        <source>%1 fajl</source>
+        <comment>a file&apos;s type by its extension</comment>
+        <translation>%1 фајл</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n bajtova</source>
+        <translation>
+            <numerusform>%n бајт</numerusform>
+            <numerusform>%n бајта</numerusform>
+            <numerusform>%n бајтова</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>izvoz</name>
@@ -1167,7 +1243,7 @@ Please verify the correct file name was given.</source>
     </message>
     <message>
         <source>Aritmeticko pomeranje udesno</source>
-        <translation>Аритметицко померање удесно</translation>
+        <translation>Аритметичко померање удесно</translation>
     </message>
     <message>
         <source>P0&lt;-0</source>
@@ -1205,10 +1281,6 @@ Please verify the correct file name was given.</source>
         <translation>Семе: %1</translation>
     </message>
     <message>
-        <source>Fajl,Tacnih redova,Redova,Procenat</source>
-        <translation>Фајл,Тачних редова,Редова,Проценат</translation>
-    </message>
-    <message>
         <source>Zadatak %1: %2</source>
         <translation>Задатак %1: %2</translation>
     </message>
@@ -1219,6 +1291,94 @@ Please verify the correct file name was given.</source>
     <message>
         <source>Fascikla &quot;%1&quot; nema nijednu tabelu (.csv, .tsv, .xlsx, .ods).</source>
         <translation>Фасцикла &quot;%1&quot; нема ниједну табелу (.csv, .tsv, .xlsx, .ods).</translation>
+    </message>
+    <message>
+        <source>nije običan fajl</source>
+        <translation>није обичан фајл</translation>
+    </message>
+    <message>
+        <source>nije cela zip arhiva</source>
+        <translation>није цела zip архива</translation>
+    </message>
+    <message>
+        <source>deo &quot;%1&quot; ne može da se pročita</source>
+        <translation>део &quot;%1&quot; не може да се прочита</translation>
+    </message>
+    <message>
+        <source>Fajl &quot;%1&quot; je oštećen: %2.</source>
+        <translation>Фајл &quot;%1&quot; је оштећен: %2.</translation>
+    </message>
+    <message>
+        <source>Fajl &quot;%1&quot; je prevelik: raspakovan bi zauzeo više od %2 MiB.</source>
+        <translation>Фајл &quot;%1&quot; је превелик: распакован би заузео више од %2 MiB.</translation>
+    </message>
+    <message>
+        <source>Tekst nije u kodu UTF-8; pročitan je kao %1.</source>
+        <translation>Текст није у коду UTF-8; прочитан је као %1.</translation>
+    </message>
+    <message>
+        <source>Fajl &quot;%1&quot; nije ocenjen: %2.</source>
+        <translation>Фајл &quot;%1&quot; није оцењен: %2.</translation>
+    </message>
+    <message>
+        <source>ime nije u kodu UTF-8</source>
+        <translation>име није у коду UTF-8</translation>
+    </message>
+    <message>
+        <source>simbolička veza ne vodi do fajla</source>
+        <translation>симболичка веза не води до фајла</translation>
+    </message>
+    <message>
+        <source>nije tabela (.csv, .tsv, .xlsx, .ods)</source>
+        <translation>није табела (.csv, .tsv, .xlsx, .ods)</translation>
+    </message>
+    <message>
+        <source>Fajl</source>
+        <translation>Фајл</translation>
+    </message>
+    <message>
+        <source>Student</source>
+        <translation>Студент</translation>
+    </message>
+    <message>
+        <source>Indeks</source>
+        <translation>Индекс</translation>
+    </message>
+    <message>
+        <source>Seme</source>
+        <translation>Семе</translation>
+    </message>
+    <message>
+        <source>Zadatak %1: tacnih</source>
+        <translation>Задатак %1: тачних</translation>
+    </message>
+    <message>
+        <source>Zadatak %1: redova</source>
+        <translation>Задатак %1: редова</translation>
+    </message>
+    <message>
+        <source>Tacnih redova</source>
+        <translation>Тачних редова</translation>
+    </message>
+    <message>
+        <source>Redova</source>
+        <translation>Редова</translation>
+    </message>
+    <message>
+        <source>Procenat</source>
+        <translation>Проценат</translation>
+    </message>
+    <message>
+        <source>Napomena</source>
+        <translation>Напомена</translation>
+    </message>
+    <message>
+        <source></source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Fajl ocena &quot;%1&quot; je jedan od fajlova koji se ocenjuju; izaberite drugi.</source>
+        <translation>Фајл оцена &quot;%1&quot; је један од фајлова који се оцењују; изаберите други.</translation>
     </message>
 </context>
 <context>
@@ -1437,6 +1597,10 @@ Please verify the correct file name was given.</source>
     <message>
         <source>nepoznata greška sistema (%1)</source>
         <translation>непозната грешка система (%1)</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; nije običan fajl i ne zamenjuje se</source>
+        <translation>&quot;%1&quot; није обичан фајл и не замењује се</translation>
     </message>
 </context>
 <context>
@@ -2212,6 +2376,10 @@ se upisuje 0, a u suprotnom 1.
     <message>
         <source>Tabela nema kolonu Br.; redovi su upareni po redosledu.</source>
         <translation>Табела нема колону Бр.; редови су упарени по редоследу.</translation>
+    </message>
+    <message>
+        <source>Višak reda %1.</source>
+        <translation>Вишак реда %1.</translation>
     </message>
 </context>
 </TS>

@@ -81,13 +81,14 @@ std::string Zapisi(Format format, const proracun::Izvestaj& izvestaj) {
 }
 
 std::string Zapisi(Format format, const proracun::Zadatak& zadatak,
-                   const proracun::Izvestaj& izvestaj, const vezba::Prevodilac& prevedi) {
+                   const proracun::Izvestaj& izvestaj, const vezba::Prevodilac& prevedi,
+                   VrstaKviza kviz) {
     if (format != Format::Moodle) {
         return Zapisi(format, izvestaj);
     }
     const std::string oznaka = zadaci::Naslov::Oznaka(zadatak);
     return Moodle({{vezba::Popuni(prevedi(NaslovPitanja), {"1", oznaka}), zadatak, izvestaj}},
-                  oznaka, prevedi);
+                  oznaka, prevedi, kviz);
 }
 
 }  // namespace izvoz

@@ -4,6 +4,7 @@
 #include <string>
 #include <string_view>
 
+#include "izvoz/Moodle.h"
 #include "proracun/Izvestaj.h"
 #include "proracun/Zadatak.h"
 #include "vezba/Tekstovi.h"
@@ -34,7 +35,8 @@ enum class Format { Tekst, Tsv, Csv, Markdown, Html, Latex, Xlsx, Moodle };
 // every other format as the overload above writes it.
 [[nodiscard]] std::string Zapisi(Format format, const proracun::Zadatak& zadatak,
                                  const proracun::Izvestaj& izvestaj,
-                                 const vezba::Prevodilac& prevedi);
+                                 const vezba::Prevodilac& prevedi,
+                                 VrstaKviza kviz = VrstaKviza::Pun);
 
 // The title of a single task's question, %1 its number, %2 the task in the
 // command line's syntax.

@@ -129,13 +129,37 @@ std::string LatexTekst(std::string_view tekst) {
     return izlaz;
 }
 
+// A task's title: an article's \section*, and on a beamer frame, where a
+// section shows nowhere, a line of the frame title's font and colour. Its
+// height goes into \aritmetikaIznad, which the fragment below takes off
+// the height its table may have, since the title stays on its column (with
+// iznad, the name line above the first task, which stays on a frame); the
+// heading's mark that nothing may break after it, which the measuring sets
+// for the whole document, is taken back before the title is set.
+std::string NaslovLatex(const std::string& naslov, const std::string& iznad) {
+    return "\\expandafter\\ifx\\csname usebeamercolor\\endcsname\\relax\n"
+           "\\def\\aritmetikaNaslov{\\section*{" +
+           naslov +
+           "}}\\else\n"
+           "\\def\\aritmetikaNaslov{\\par\\noindent{\\usebeamercolor[fg]{frametitle}"
+           "\\usebeamerfont{frametitle}" +
+           naslov +
+           "\\par}\\nobreak}\\fi\n"
+           "\\setbox0\\vbox{" +
+           iznad +
+           "\\aritmetikaNaslov}\\xdef\\aritmetikaIznad{\\the\\dimexpr\\ht0+\\dp0\\relax}"
+           "\\global\\csname @nobreakfalse\\endcsname\\aritmetikaNaslov\n";
+}
+
 // The fragment's opening comment lines (its packages) go to the top of the
 // sheet, each once; the rest is the task's body.
 std::string Latex(const Ispit& ispit) {
     std::vector<std::string> paketi;
     std::string telo;
+    std::string linijaImena;
     if (!ispit.linijaImena.empty()) {
-        telo += "\\noindent " + LatexTekst(ispit.linijaImena) + "\\par\n";
+        linijaImena = "\\noindent " + LatexTekst(ispit.linijaImena) + "\\par\n";
+        telo += linijaImena;
     }
     for (const ZadatakIspita& zadatak : ispit.zadaci) {
         const std::string fragment = izvoz::Latex(zadatak.izvestaj);
@@ -148,7 +172,8 @@ std::string Latex(const Ispit& ispit) {
             }
             pocetak = kraj == std::string::npos ? fragment.size() : kraj + 1;
         }
-        telo += "\\section*{" + LatexTekst(zadatak.naslov) + "}\n";
+        telo += NaslovLatex(LatexTekst(zadatak.naslov),
+                            &zadatak == &ispit.zadaci.front() ? linijaImena : std::string());
         telo += fragment.substr(pocetak);
     }
     std::string izlaz;
@@ -194,13 +219,13 @@ std::string ZapisiIspit(Format format, const Ispit& ispit) {
     return {};
 }
 
-std::string MoodleIspit(const Ispit& ispit, std::string_view seme,
-                        const vezba::Prevodilac& prevedi) {
+std::string MoodleIspit(const Ispit& ispit, std::string_view seme, const vezba::Prevodilac& prevedi,
+                        VrstaKviza vrsta) {
     std::vector<PitanjeMoodla> pitanja;
     for (const ZadatakIspita& zadatak : ispit.zadaci) {
         pitanja.push_back({zadatak.naslov, zadatak.zadatak, zadatak.izvestaj});
     }
-    return Moodle(pitanja, seme, prevedi);
+    return Moodle(pitanja, seme, prevedi, vrsta);
 }
 
 }  // namespace izvoz

@@ -48,6 +48,7 @@ struct Ispit {
 // The sheet's tasks as a Moodle quiz (see Moodle), each task's procedure
 // whole, in the category named by the seed; the name line is not in it.
 [[nodiscard]] std::string MoodleIspit(const Ispit& ispit, std::string_view seme,
-                                      const vezba::Prevodilac& prevedi);
+                                      const vezba::Prevodilac& prevedi,
+                                      VrstaKviza vrsta = VrstaKviza::Pun);
 
 }  // namespace izvoz

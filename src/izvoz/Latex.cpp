@@ -143,6 +143,30 @@ void DodajMerenje(std::string& izlaz, const proracun::Izvestaj& izvestaj, bool l
                     : "\\dimen0=\\dimexpr\\wd0+\\wd2+2\\tabcolsep\\relax}%\n";
 }
 
+// \aritmetikaVisina sets \dimen6 to the most a table in a box (box 4) may
+// be high. On a page of two columns, where the page builder has taken the
+// title and the panel already, that is the room left in the column when
+// the table fits there or the room is half the column or more (a column
+// is not left empty below a name line); otherwise the table and what
+// stays with it go to the next column, the right one of the page (\@colht high, which a title
+// across the page by \maketitle shortens) or the left one of the next page
+// (\textheight). There, and in a box (a frame, a minipage), the height
+// less what stays with the table: the panel, measured in box 8, the title
+// above it, which an exam sheet measures into \aritmetikaIznad, and the
+// space between them.
+constexpr std::string_view Visina = R"(\def\aritmetikaOdbij{%
+\expandafter\ifx\csname aritmetikaIznad\endcsname\relax\else\advance\dimen6-\aritmetikaIznad\fi
+\advance\dimen6-\dimexpr\ht8+\dp8+\lineskip+2\parskip+\baselineskip\relax}%
+\def\aritmetikaSledecaKolona{\dimen6=\textheight
+\csname if@firstcolumn\endcsname\dimen6=\csname @colht\endcsname\fi\aritmetikaOdbij}%
+\def\aritmetikaUKoloni{\dimen6=\dimexpr\pagegoal-\pagetotal-\pagedepth-\lineskip-\parskip-1pt\relax
+\ifdim\pagegoal=\maxdimen\aritmetikaSledecaKolona\fi
+\ifdim\dimexpr\ht4+\dp4\relax>\dimen6
+\ifdim\dimen6<.5\csname @colht\endcsname\aritmetikaSledecaKolona\fi\fi}%
+\def\aritmetikaVisina{\dimen6=\textheight\aritmetikaOdbij
+\csname if@twocolumn\endcsname\ifinner\else\aritmetikaUKoloni\fi\fi}%
+)";
+
 // Decided when the document is compiled, with what TeX knows there:
 // \aritmetikaVelicina, the largest of the usual sizes, from the document's
 // own down to \scriptsize, at which the table fits \linewidth; and
@@ -153,11 +177,13 @@ void DodajMerenje(std::string& izlaz, const proracun::Izvestaj& izvestaj, bool l
 // and \twocolumn; one too wide at \scriptsize is scaled to the line: a
 // tabular by \resizebox, a longtable, which no box may hold, by setting
 // its font smaller until it fits. A tabular cannot break, so one taller
-// than the page (less the panel's lines) is scaled to that height too, and
-// a column or page may end after it with its space left empty rather than
-// spread over the gaps above (two columns are flush at the bottom). \if@twocolumn and \col@number
-// (above 1 in multicols, and in two columns, which are told apart first) are read through \csname,
-// so that no catcode of the document changes.
+// than its room (\aritmetikaVisina) is scaled to that height too, and set
+// with no depth, so that none of it hangs below the bottom margin; a
+// column or page may end after it with its space left empty rather than
+// spread over the gaps above (two columns are flush at the bottom).
+// \if@twocolumn and \col@number (above 1 in multicols, and in two columns,
+// which are told apart first) are read through \csname, so that no
+// catcode of the document changes.
 constexpr std::string_view Odluka = R"(\let\aritmetikaVelicina\relax
 \def\aritmetikaProbaj#1{\ifx\aritmetikaVelicina\relax\begingroup#1\aritmetikaMeri
 \expandafter\endgroup\ifdim\dimen0>\linewidth\else\def\aritmetikaVelicina{#1}\fi\fi}%
@@ -178,7 +204,7 @@ constexpr std::string_view Odluka = R"(\let\aritmetikaVelicina\relax
 \ifnum\csname col@number\endcsname>1 \aritmetikaNeLomi\fi\fi\fi
 \def\aritmetikaKutija{\setbox4\hbox{\aritmetikaKratka}%
 \ifdim\wd4>\linewidth\setbox4\hbox{\resizebox{\linewidth}{!}{\box4}}\fi
-\dimen6=\dimexpr\textheight-5\baselineskip\relax
+\aritmetikaVisina
 \ifdim\dimexpr\ht4+\dp4\relax>\dimen6\setbox4\hbox{\resizebox*{!}{\dimen6}{\box4}}\fi
 \par\noindent\box4\par\vfil\penalty0\vfilneg}%
 \def\aritmetikaTabela{\aritmetikaKutija}%
@@ -309,17 +335,21 @@ std::string Latex(const proracun::Izvestaj& izvestaj) {
     const bool listic = JeListic(izvestaj);
     izlaz += "\\begingroup\n";
     DodajMerenje(izlaz, izvestaj, listic);
+    izlaz += Visina;
     izlaz += Odluka;
-    // The panel's lines stay together and with the table's first rows.
-    izlaz += "{\\raggedright\\interlinepenalty=10000\\noindent\n";
+    // The panel's lines stay together and with the table's first rows; box
+    // 8 holds them once more, to be measured.
+    izlaz += "\\def\\aritmetikaPanel{\\raggedright\\interlinepenalty=10000\\noindent\n";
     for (std::size_t i = 0; i < izvestaj.panel.size(); ++i) {
         DodajRedPanela(izlaz, izvestaj.panel[i]);
-        izlaz += i + 1 < izvestaj.panel.size() ? "\\\\*\n" : "\\par}\\nobreak\n";
+        izlaz += i + 1 < izvestaj.panel.size() ? "\\\\*\n" : "\\par}%\n";
     }
+    izlaz += "\\setbox8\\vbox{\\aritmetikaPanel}{\\aritmetikaPanel}\\nobreak\n";
     izlaz += "\\begingroup\n";
     DodajSirinuKomentara(izlaz, listic);
     DodajTabelu(izlaz, izvestaj, listic);
     izlaz += "\\aritmetikaTabela\n\\endgroup\n\\ifaritmetikaPreko\\twocolumn\\fi\n\\endgroup\n";
+    izlaz += "\\global\\let\\aritmetikaIznad\\relax\n";
     return izlaz;
 }
 

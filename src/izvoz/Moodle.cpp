@@ -1,11 +1,13 @@
 #include "izvoz/Moodle.h"
 
 #include <cstddef>
+#include <cstdint>
 #include <string>
 #include <variant>
 
 #include "izvoz/Delovi.h"
 #include "proracun/Izracunaj.h"
+#include "vezba/Redovi.h"
 #include "vezba/Vezba.h"
 
 namespace izvoz {
@@ -43,11 +45,27 @@ std::string UBlanku(std::string_view tekst) {
     return BezOznaka(izlaz);
 }
 
+// Whether the slip's feedback speaks of what the student sees: a slip that
+// copies the row before or after names a value the table shows there.
+bool Vidljiva(const vezba::Vezba& vezba, std::size_t red, std::size_t registar,
+              vezba::Omaska omaska) {
+    if (omaska == vezba::Omaska::SledeciRed) {
+        return red + 1 < vezba.BrojRedova() && vezba.PrikazujeBitove(red + 1, registar);
+    }
+    if (omaska == vezba::Omaska::PrethodniRed) {
+        return vezba.PrikazujeBitove(red - 1, registar);
+    }
+    return true;
+}
+
 std::string Registar(const vezba::Vezba& vezba, std::size_t red, std::size_t registar,
                      const vezba::Prevodilac& prevedi,
                      const std::vector<vezba::OmaskaUCeliji>& omaske) {
     std::string blank = "{1:SHORTANSWER:=" + vezba.Celija(red, registar);
     for (const vezba::OmaskaUCeliji& omaska : omaske) {
+        if (!Vidljiva(vezba, red, registar, omaska.omaska)) {
+            continue;
+        }
         blank += "~%0%" + omaska.tekst + "#" +
                  UBlanku(prevedi(std::string(vezba::PorukaOmaske(omaska.omaska)).c_str()));
     }
@@ -67,9 +85,31 @@ std::string Komentar(const vezba::Vezba& vezba, std::size_t red, const vezba::Pr
     return blank + "}";
 }
 
+bool Pomeranje(const vezba::Vezba& vezba, std::size_t red) {
+    const vezba::VrstaReda vrsta = vezba::Vrsta(vezba.Komentar(red));
+    return vrsta == vezba::VrstaReda::PomeranjeUlevo || vrsta == vezba::VrstaReda::PomeranjeUdesno;
+}
+
+// Whether the quiz asks the register of the row (row 0 is given).
+bool TraziRegistar(const vezba::Vezba& vezba, std::size_t red, std::size_t registar,
+                   VrstaKviza vrsta) {
+    if (red == 0 || !vezba.PrikazujeBitove(red, registar)) {
+        return false;
+    }
+    if (vrsta == VrstaKviza::Pun) {
+        return vezba.Trazi(registar);
+    }
+    const std::string& ime = vezba.ImeRegistra(registar);
+    return red + 1 == vezba.BrojRedova() && (ime == "A" || ime == "P");
+}
+
+bool TraziKomentar(const vezba::Vezba& vezba, std::size_t red, VrstaKviza vrsta) {
+    return red > 0 && (vrsta == VrstaKviza::Pun || !Pomeranje(vezba, red));
+}
+
 // The question's text: HTML whose blanks Moodle's Cloze parser reads.
 std::string Tekst(const PitanjeMoodla& pitanje, const vezba::Vezba& vezba,
-                  const vezba::Prevodilac& prevedi) {
+                  const vezba::Prevodilac& prevedi, VrstaKviza vrsta) {
     const proracun::Izvestaj& prikaz = pitanje.izvestaj;
     std::string html = "<p>";
     for (std::size_t i = 0; i + 1 < prikaz.panel.size(); ++i) {
@@ -87,21 +127,72 @@ std::string Tekst(const PitanjeMoodla& pitanje, const vezba::Vezba& vezba,
             red > 0 ? vezba.OmaskeCelija(red) : std::vector<std::vector<vezba::OmaskaUCeliji>>();
         for (std::size_t r = 0; r < vezba.BrojRegistara(); ++r) {
             html += "<td><code>";
-            html += red > 0 && vezba.Trazi(r) && vezba.PrikazujeBitove(red, r)
+            html += TraziRegistar(vezba, red, r, vrsta)
                         ? Registar(vezba, red, r, prevedi, omaske[r])
                         : BezOznaka(celije[r + 1]);
             html += "</code></td>";
         }
-        html += "<td>" + (red > 0 ? Komentar(vezba, red, prevedi) : BezOznaka(celije.back())) +
+        html += "<td>" +
+                (TraziKomentar(vezba, red, vrsta) ? Komentar(vezba, red, prevedi)
+                                                  : BezOznaka(celije.back())) +
                 "</td></tr>\n";
     }
     return html + "</tbody>\n</table>\n";
 }
 
+// A byte as a visible \xNN.
+std::string Vidljiv(unsigned char bajt) {
+    constexpr std::string_view Cifre = "0123456789abcdef";
+    constexpr unsigned Pola = 4;
+    constexpr unsigned Maska = 0x0FU;
+    return std::string("\\x") + Cifre[bajt >> Pola] + Cifre[bajt & Maska];
+}
+
+// The length of the UTF-8 sequence the text begins with that XML 1.0 may
+// hold; 0 for a control character, U+FFFE, U+FFFF or bytes that are no
+// UTF-8.
+std::size_t DozvoljenZnak(std::string_view tekst) {
+    const auto prvi = static_cast<unsigned char>(tekst.front());
+    constexpr unsigned char Razmak = 0x20;
+    if (prvi < Razmak) {
+        return 0;
+    }
+    if (prvi < 0x80U) {
+        return 1;
+    }
+    const std::size_t duzina = prvi >= 0xF0U ? 4 : prvi >= 0xE0U ? 3 : prvi >= 0xC2U ? 2 : 0;
+    if (duzina == 0 || prvi > 0xF4U || tekst.size() < duzina) {
+        return 0;
+    }
+    std::uint32_t tacka = prvi & (0x7FU >> duzina);
+    for (std::size_t i = 1; i < duzina; ++i) {
+        const auto bajt = static_cast<unsigned char>(tekst[i]);
+        if ((bajt & 0xC0U) != 0x80U) {
+            return 0;
+        }
+        tacka = (tacka << 6U) | (bajt & 0x3FU);
+    }
+    const bool kratak = (duzina == 3 && tacka < 0x800U) || (duzina == 4 && tacka < 0x10000U);
+    const bool surogat = tacka >= 0xD800U && tacka <= 0xDFFFU;
+    const bool nije = tacka == 0xFFFEU || tacka == 0xFFFFU || tacka > 0x10FFFFU;
+    return kratak || surogat || nije ? 0 : duzina;
+}
+
+// The seed as the category's last part: a slash doubled (Moodle's way of
+// keeping it in a name), and every character XML 1.0 cannot hold, even
+// escaped, shown as the visible \xNN of its bytes.
 std::string Kategorija(std::string_view kategorija) {
     std::string ime;
-    for (const char znak : kategorija) {
-        ime += znak == '/' ? "//" : std::string(1, znak);
+    while (!kategorija.empty()) {
+        const std::size_t duzina = DozvoljenZnak(kategorija);
+        if (duzina == 0) {
+            ime += Vidljiv(static_cast<unsigned char>(kategorija.front()));
+            kategorija.remove_prefix(1);
+            continue;
+        }
+        const std::string_view znak = kategorija.substr(0, duzina);
+        ime += znak == "/" ? std::string("//") : std::string(znak);
+        kategorija.remove_prefix(duzina);
     }
     return "$course$/Aritmetika/" + ime;
 }
@@ -109,7 +200,7 @@ std::string Kategorija(std::string_view kategorija) {
 }  // namespace
 
 std::string Moodle(const std::vector<PitanjeMoodla>& pitanja, std::string_view kategorija,
-                   const vezba::Prevodilac& prevedi) {
+                   const vezba::Prevodilac& prevedi, VrstaKviza vrsta) {
     std::string xml = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<quiz>\n";
     xml += "<question type=\"category\">\n<category><text>" + BezOznaka(Kategorija(kategorija)) +
            "</text></category>\n</question>\n";
@@ -124,7 +215,7 @@ std::string Moodle(const std::vector<PitanjeMoodla>& pitanja, std::string_view k
                                  std::move(*izvestaj));
         xml += "<question type=\"cloze\">\n<name><text>" + BezOznaka(pitanje.naslov) +
                "</text></name>\n<questiontext format=\"html\"><text>" +
-               BezOznaka(Tekst(pitanje, vezba, prevedi)) +
+               BezOznaka(Tekst(pitanje, vezba, prevedi, vrsta)) +
                "</text></questiontext>\n<generalfeedback format=\"html\"><text></text>"
                "</generalfeedback>\n<penalty>0.3333333</penalty>\n<hidden>0</hidden>\n"
                "</question>\n";

@@ -11,9 +11,11 @@
 #include <array>
 #include <optional>
 #include <span>
+#include <string_view>
 #include <utility>
 
 #include "opcije/KoraciUvecanja.h"
+#include "upis/VidljivoIme.h"
 #include "zadaci/Zreb.h"
 
 namespace komandna_linija {
@@ -217,6 +219,13 @@ QCommandLineOption OpcijaKljuca() {
             Argumenti::tr("Uz --prazan i -o upisuje i ključ, popunjen postupak, u fajl istog "
                           "imena sa \"-kljuc\" pre nastavka (ispit.tex, ispit-kljuc.tex).")};
 }
+QCommandLineOption OpcijaKviza() {
+    return {u"kviz"_s,
+            Argumenti::tr("Uz -f moodle: pun (podrazumevano) pita svaki registar i komentar "
+                          "svakog reda; kratak pita komentar svakog reda koji nije pomeranje, "
+                          "a u poslednjem redu i A i P."),
+            Argumenti::tr("vrsta", "value name in --help"), u"pun"_s};
+}
 QCommandLineOption OpcijaZadataka() {
     return {u"zadaci"_s,
             Argumenti::tr("Umesto A OP B izvlači N zadataka (od 1 do 50) za zapis i veličinu "
@@ -274,6 +283,7 @@ void DodajOpcije(QCommandLineParser& parser) {
     parser.addOption(OpcijaProvere());
     parser.addOption(OpcijaOcena());
     parser.addOption(OpcijaObjasnjenja());
+    parser.addOption(OpcijaKviza());
     parser.addOption(OpcijaZadataka());
     parser.addOption(OpcijaSemena());
     parser.addOption(OpcijaOperacija());
@@ -333,8 +343,8 @@ std::optional<QString> ProcitajJezik(const QCommandLineParser& parser, prevodi::
 bool ImaOpcijaRacuna(const QCommandLineParser& parser) {
     return std::ranges::any_of(
         std::array{u"zapis"_s, u"bita"_s, u"format"_s, u"izlaz"_s, u"prazan"_s, u"proveri"_s,
-                   u"ocene"_s, u"objasni"_s, u"kljuc"_s, u"zadaci"_s, u"seme"_s, u"operacije"_s,
-                   u"but"_s, u"bez-restauracije"_s},
+                   u"ocene"_s, u"objasni"_s, u"kljuc"_s, u"kviz"_s, u"zadaci"_s, u"seme"_s,
+                   u"operacije"_s, u"but"_s, u"bez-restauracije"_s},
         [&parser](const QString& ime) { return parser.isSet(ime); });
 }
 
@@ -538,6 +548,27 @@ std::optional<QString> ProcitajKljuc(const QCommandLineParser& parser, bool& klj
     return std::nullopt;
 }
 
+// The quiz's kind, which only a Moodle quiz has.
+std::optional<QString> ProcitajKviz(const QCommandLineParser& parser, izvoz::Format format,
+                                    izvoz::VrstaKviza& kviz) {
+    if (!parser.isSet(u"kviz"_s)) {
+        return std::nullopt;
+    }
+    if (format != izvoz::Format::Moodle) {
+        return Argumenti::tr("Opcija --kviz važi samo uz -f moodle.");
+    }
+    const QString vrsta = Otkrij(parser.value(u"kviz"_s));
+    if (vrsta == "pun"_L1) {
+        kviz = izvoz::VrstaKviza::Pun;
+    } else if (vrsta == "kratak"_L1) {
+        kviz = izvoz::VrstaKviza::Kratak;
+    } else {
+        return Argumenti::tr("Nepoznat kviz \"%1\"; dozvoljeni su pun i kratak.")
+            .arg(Skrati(vrsta));
+    }
+    return std::nullopt;
+}
+
 }  // namespace
 
 Argumenti::Argumenti(const QStringList& argumenti, bool imaEkran) {
@@ -638,6 +669,9 @@ Argumenti::Argumenti(const QStringList& argumenti, bool imaEkran) {
     if (!greska) {
         greska = ProcitajKljuc(parser, kljuc_);
     }
+    if (!greska) {
+        greska = ProcitajKviz(parser, format_, kviz_);
+    }
     if (greska) {
         greskaUpotrebe(*greska);
         return;
@@ -655,10 +689,30 @@ Argumenti Argumenti::IzArgv(int argc, const char* const* argv) {
     // QString::fromLocal8Bit would drop a U+FEFF that opens an argument as a
     // byte-order mark, so that "\uFEFF3" read as 3 here and was refused in the
     // window; the decoder keeps it, and the operand reader refuses it alike.
+    // A byte that is no UTF-8 is kept as the lone surrogate U+DC80 + its
+    // low bits, not lost to U+FFFD, so that a seed's bytes are hashed as
+    // they are (Ispit::BajtoviSemena) and two such seeds stay two.
     QStringList argumenti;
     for (const char* argument : std::span(argv, static_cast<std::size_t>(argc))) {
         QStringDecoder dekoder(QStringConverter::System, QStringConverter::Flag::ConvertInitialBom);
-        argumenti << dekoder.decode(QByteArrayView(argument));
+        QString tekst = dekoder.decode(QByteArrayView(argument));
+        if (dekoder.hasError()) {
+            tekst.clear();
+            std::string_view bajtovi(argument);
+            while (!bajtovi.empty()) {
+                const std::size_t duzina = upis::DuzinaZnakaUtf8(bajtovi);
+                if (duzina == 0) {
+                    constexpr char16_t Surogat = 0xDC00;
+                    tekst += QChar(static_cast<char16_t>(
+                        Surogat + static_cast<unsigned char>(bajtovi.front())));
+                    bajtovi.remove_prefix(1);
+                } else {
+                    tekst += QString::fromUtf8(bajtovi.data(), static_cast<qsizetype>(duzina));
+                    bajtovi.remove_prefix(duzina);
+                }
+            }
+        }
+        argumenti << tekst;
     }
     const bool imaEkran = !qEnvironmentVariableIsEmpty("DISPLAY") ||
                           !qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY") ||

@@ -75,6 +75,9 @@ public:
     [[nodiscard]] bool objasni() const noexcept { return objasni_; }
     // --kljuc: with --prazan and -o, the key written beside the blank too.
     [[nodiscard]] bool kljuc() const noexcept { return kljuc_; }
+    // --kviz: with -f moodle, the whole quiz (pun, the default) or the
+    // short one (kratak).
+    [[nodiscard]] izvoz::VrstaKviza kviz() const noexcept { return kviz_; }
 
     // --zadaci: how many tasks to draw in place of A OP B (1 to 50), 0 when
     // the operands are given.
@@ -109,6 +112,7 @@ private:
     QString ocene_;
     bool objasni_ = false;
     bool kljuc_ = false;
+    izvoz::VrstaKviza kviz_ = izvoz::VrstaKviza::Pun;
     std::int32_t zadaci_ = 0;
     std::optional<QString> seme_;
     std::vector<proracun::Operacija> operacije_;

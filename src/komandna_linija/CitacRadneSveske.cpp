@@ -28,6 +28,51 @@ constexpr zip_uint64_t NajveciDeo = zip_uint64_t{64} << 20U;
 // of the sheet says so in one element) are written out up to these.
 constexpr std::size_t NajviseKolona = 1024;
 constexpr std::size_t NajviseRedova = 100000;
+// All that reading one workbook unpacks and holds, counted as it grows and
+// before anything repeated is written out: its parts (each of them, a part
+// named by several sheets as often as it is read, so that the time stays
+// linear too), its shared strings, its cells' texts and rows.
+constexpr std::size_t NajviseUkupno = std::size_t{256} << 20U;
+constexpr std::size_t MiB = std::size_t{1} << 20U;
+
+// Why reading stopped: a part that is damaged, or the bounds passed.
+struct Prekid {
+    ProcitanaSveska::Greska greska;
+    std::string deo;
+    std::size_t granica = 0;
+};
+
+class Budzet {
+public:
+    // Counts so many bytes more; past the bound, reading stops.
+    void Potrosi(std::size_t bajtova) {
+        if (bajtova > NajviseUkupno - potroseno_) {
+            Prekoraci();
+        }
+        potroseno_ += bajtova;
+    }
+    // So many pieces of so many bytes each, counted without overflow.
+    void Potrosi(std::size_t komada, std::size_t bajtova) {
+        if (bajtova > 0 && komada > NajviseUkupno / bajtova) {
+            Prekoraci();
+        }
+        Potrosi(komada * bajtova);
+    }
+    [[noreturn]] static void Prekoraci() {
+        throw Prekid{ProcitanaSveska::Greska::Prevelika, {}, NajviseUkupno / MiB};
+    }
+    // The bytes a text of so many characters takes.
+    void Tekst(qsizetype znakova) {
+        Potrosi(sizeof(char16_t) * static_cast<std::size_t>(std::max<qsizetype>(znakova, 0)));
+    }
+
+private:
+    std::size_t potroseno_ = 0;
+};
+
+[[noreturn]] void Ostecen(const QString& deo) {
+    throw Prekid{ProcitanaSveska::Greska::Ostecena, deo.toStdString(), 0};
+}
 
 struct ZatvoriArhivu {
     void operator()(zip_t* arhiva) const noexcept { zip_discard(arhiva); }
@@ -54,9 +99,9 @@ Arhiva Otvori(std::string_view bajtovi) {
     return arhiva;
 }
 
-// A part of the archive unpacked, or nothing when it is missing, broken or
-// too large.
-std::optional<QByteArray> Deo(zip_t* arhiva, const QString& ime) {
+// A part of the archive unpacked, or nothing when it is missing; one that
+// cannot be unpacked is damaged, and one too large stops the reading.
+std::optional<QByteArray> Deo(zip_t* arhiva, const QString& ime, Budzet& budzet) {
     const zip_int64_t indeks = zip_name_locate(arhiva, ime.toUtf8().constData(), 0);
     if (indeks < 0) {
         return std::nullopt;
@@ -64,7 +109,7 @@ std::optional<QByteArray> Deo(zip_t* arhiva, const QString& ime) {
     const std::unique_ptr<zip_file_t, ZatvoriDeo> deo(
         zip_fopen_index(arhiva, static_cast<zip_uint64_t>(indeks), 0));
     if (!deo) {
-        return std::nullopt;
+        Ostecen(ime);
     }
     QByteArray sadrzaj;
     constexpr zip_uint64_t Komad = 1U << 16U;
@@ -72,14 +117,15 @@ std::optional<QByteArray> Deo(zip_t* arhiva, const QString& ime) {
     for (;;) {
         const zip_int64_t procitano = zip_fread(deo.get(), komad.data(), Komad);
         if (procitano < 0) {
-            return std::nullopt;
+            Ostecen(ime);
         }
         if (procitano == 0) {
             return sadrzaj;
         }
+        budzet.Potrosi(static_cast<std::size_t>(procitano));
         sadrzaj.append(komad.constData(), static_cast<qsizetype>(procitano));
         if (static_cast<zip_uint64_t>(sadrzaj.size()) > NajveciDeo) {
-            return std::nullopt;
+            throw Prekid{ProcitanaSveska::Greska::Prevelika, ime.toStdString(), NajveciDeo / MiB};
         }
     }
 }
@@ -99,32 +145,45 @@ QString Atribut(const QXmlStreamAttributes& atributi, QLatin1StringView ime) {
 // with something in it follows.
 class Listovi {
 public:
+    explicit Listovi(Budzet& budzet) : budzet_(budzet) {}
+
     void Celija(std::size_t kolona, const QString& tekst) {
         if (tekst.isEmpty() || kolona >= NajviseKolona) {
             return;
         }
+        std::string celija = tekst.toStdString();
+        const std::size_t novih = kolona + 1 > red_.size() ? kolona + 1 - red_.size() : 0;
+        budzet_.Potrosi(novih * sizeof(std::string) + celija.size());
+        bajtovaReda_ += novih * sizeof(std::string) + celija.size();
         red_.resize(std::max(red_.size(), kolona + 1));
-        red_[kolona] = tekst.toStdString();
+        red_[kolona] = std::move(celija);
     }
     void ZavrsiRed(std::size_t puta = 1) {
         const bool prazan = std::all_of(red_.begin(), red_.end(), [](const std::string& celija) {
             return vezba::BezRazmakaNaKrajevima(celija).empty();
         });
-        for (std::size_t i = 0; !prazan && i < puta && redovi_.size() < NajviseRedova; ++i) {
+        const std::size_t kopija = prazan ? 0 : std::min(puta, NajviseRedova - redovi_.size());
+        // Every copy counted before one is made.
+        const std::size_t bajtova = bajtovaReda_ + sizeof(std::vector<std::string>);
+        budzet_.Potrosi(kopija, bajtova);
+        for (std::size_t i = 0; i < kopija; ++i) {
             redovi_.push_back(red_);
         }
         red_.clear();
+        bajtovaReda_ = 0;
     }
     [[nodiscard]] vezba::Redovi Redovi() && { return std::move(redovi_); }
 
 private:
+    Budzet& budzet_;
     std::vector<std::string> red_;
+    std::size_t bajtovaReda_ = 0;
     vezba::Redovi redovi_;
 };
 
 // All the text inside the element the reader is at, to its end: the
 // characters of its <t> elements (xlsx), leaving out phonetic runs.
-QString TekstXlsx(QXmlStreamReader& xml) {
+QString TekstXlsx(QXmlStreamReader& xml, Budzet& budzet) {
     QString tekst;
     int dubina = 1;
     bool uT = false;
@@ -144,6 +203,7 @@ QString TekstXlsx(QXmlStreamReader& xml) {
                 break;
             case QXmlStreamReader::Characters:
                 if (uT) {
+                    budzet.Tekst(xml.text().size());
                     tekst += xml.text();
                 }
                 break;
@@ -154,8 +214,9 @@ QString TekstXlsx(QXmlStreamReader& xml) {
     return tekst;
 }
 
-std::optional<std::vector<QString>> DeljeniTekstovi(zip_t* arhiva) {
-    const std::optional<QByteArray> deo = Deo(arhiva, u"xl/sharedStrings.xml"_s);
+std::vector<QString> DeljeniTekstovi(zip_t* arhiva, Budzet& budzet) {
+    const QString ime = u"xl/sharedStrings.xml"_s;
+    const std::optional<QByteArray> deo = Deo(arhiva, ime, budzet);
     std::vector<QString> tekstovi;
     if (!deo) {
         // A workbook of numbers only has none.
@@ -164,43 +225,59 @@ std::optional<std::vector<QString>> DeljeniTekstovi(zip_t* arhiva) {
     QXmlStreamReader xml(*deo);
     while (!xml.atEnd()) {
         if (xml.readNext() == QXmlStreamReader::StartElement && xml.name() == "si"_L1) {
-            tekstovi.push_back(TekstXlsx(xml));
+            budzet.Potrosi(sizeof(QString));
+            tekstovi.push_back(TekstXlsx(xml, budzet));
         }
     }
     if (xml.hasError()) {
-        return std::nullopt;
+        Ostecen(ime);
     }
     return tekstovi;
 }
 
 // The sheets' parts in the workbook's order of its <sheet>s, found through
-// their relationships; the usual name of the first where that cannot be
-// followed.
-std::vector<QString> ListoviXlsx(zip_t* arhiva) {
+// their relationships (read once, each looked up by its id); the usual name
+// of the first where that cannot be followed.
+std::vector<QString> ListoviXlsx(zip_t* arhiva, Budzet& budzet) {
     std::vector<QString> idovi;
-    if (const std::optional<QByteArray> knjiga = Deo(arhiva, u"xl/workbook.xml"_s)) {
+    const QString imeKnjige = u"xl/workbook.xml"_s;
+    if (const std::optional<QByteArray> knjiga = Deo(arhiva, imeKnjige, budzet)) {
         QXmlStreamReader xml(*knjiga);
         while (!xml.atEnd()) {
             if (xml.readNext() == QXmlStreamReader::StartElement && xml.name() == "sheet"_L1) {
                 idovi.push_back(Atribut(xml.attributes(), "id"_L1));
+                budzet.Tekst(idovi.back().size());
             }
         }
-    }
-    std::vector<QString> delovi;
-    const std::optional<QByteArray> veze = Deo(arhiva, u"xl/_rels/workbook.xml.rels"_s);
-    for (const QString& id : idovi) {
-        if (!veze || id.isEmpty()) {
-            break;
+        if (xml.hasError()) {
+            Ostecen(imeKnjige);
         }
+    }
+    std::map<QString, QString> ciljevi;
+    const QString imeVeza = u"xl/_rels/workbook.xml.rels"_s;
+    if (const std::optional<QByteArray> veze = Deo(arhiva, imeVeza, budzet)) {
         QXmlStreamReader xml(*veze);
         while (!xml.atEnd()) {
             if (xml.readNext() == QXmlStreamReader::StartElement &&
-                xml.name() == "Relationship"_L1 && Atribut(xml.attributes(), "Id"_L1) == id) {
+                xml.name() == "Relationship"_L1) {
+                const QString id = Atribut(xml.attributes(), "Id"_L1);
                 const QString cilj = Atribut(xml.attributes(), "Target"_L1);
-                delovi.push_back(cilj.startsWith(u'/') ? cilj.mid(1) : u"xl/"_s + cilj);
-                break;
+                budzet.Tekst(id.size() + cilj.size());
+                ciljevi.try_emplace(id, cilj);
             }
         }
+        if (xml.hasError()) {
+            Ostecen(imeVeza);
+        }
+    }
+    std::vector<QString> delovi;
+    for (const QString& id : idovi) {
+        const auto cilj = ciljevi.find(id);
+        if (id.isEmpty() || cilj == ciljevi.end()) {
+            break;
+        }
+        delovi.push_back(cilj->second.startsWith(u'/') ? cilj->second.mid(1)
+                                                       : u"xl/"_s + cilj->second);
     }
     if (delovi.empty()) {
         delovi.push_back(u"xl/worksheets/sheet1.xml"_s);
@@ -225,7 +302,8 @@ std::size_t KolonaXlsx(QStringView adresa) {
 
 // The text of the <c> element the reader is at, read to its end: a shared
 // string by its index, an inline string, any other value as it is stored.
-QString CelijaXlsx(QXmlStreamReader& xml, const QString& tip, const std::vector<QString>& deljeni) {
+QString CelijaXlsx(QXmlStreamReader& xml, const QString& tip, const std::vector<QString>& deljeni,
+                   Budzet& budzet) {
     QString vrednost;
     QString tekst;
     int dubina = 1;
@@ -233,8 +311,9 @@ QString CelijaXlsx(QXmlStreamReader& xml, const QString& tip, const std::vector<
         const QXmlStreamReader::TokenType deo = xml.readNext();
         if (deo == QXmlStreamReader::StartElement && xml.name() == "v"_L1) {
             vrednost = xml.readElementText();
+            budzet.Tekst(vrednost.size());
         } else if (deo == QXmlStreamReader::StartElement && xml.name() == "is"_L1) {
-            tekst = TekstXlsx(xml);
+            tekst = TekstXlsx(xml, budzet);
         } else if (deo == QXmlStreamReader::StartElement) {
             ++dubina;
         } else if (deo == QXmlStreamReader::EndElement) {
@@ -249,8 +328,10 @@ QString CelijaXlsx(QXmlStreamReader& xml, const QString& tip, const std::vector<
     return tip == "inlineStr"_L1 ? tekst : vrednost;
 }
 
-// The rows of one sheet's part, after those listovi holds.
-bool ListXlsx(const QByteArray& list, const std::vector<QString>& deljeni, Listovi& listovi) {
+// The rows of one sheet's part, after those listovi holds; false when its
+// XML is broken.
+bool ListXlsx(const QByteArray& list, const std::vector<QString>& deljeni, Listovi& listovi,
+              Budzet& budzet) {
     QXmlStreamReader xml(list);
     std::size_t sledeca = 0;
     while (!xml.atEnd()) {
@@ -266,28 +347,28 @@ bool ListXlsx(const QByteArray& list, const std::vector<QString>& deljeni, Listo
         const std::size_t kolona = KolonaXlsx(Atribut(atributi, "r"_L1));
         const std::size_t mesto = kolona == std::string::npos ? sledeca : kolona;
         sledeca = mesto + 1;
-        const QString tekst = CelijaXlsx(xml, Atribut(atributi, "t"_L1), deljeni);
+        const QString tekst = CelijaXlsx(xml, Atribut(atributi, "t"_L1), deljeni, budzet);
         listovi.Celija(mesto, tekst);
     }
     return !xml.hasError();
 }
 
-std::optional<vezba::Redovi> Xlsx(zip_t* arhiva, bool sviListovi) {
-    const std::optional<std::vector<QString>> deljeni = DeljeniTekstovi(arhiva);
-    if (!deljeni) {
-        return std::nullopt;
-    }
-    Listovi listovi;
-    for (const QString& deo : ListoviXlsx(arhiva)) {
-        const std::optional<QByteArray> list = Deo(arhiva, deo);
-        if (!list || !ListXlsx(*list, *deljeni, listovi)) {
-            return std::nullopt;
+ProcitanaSveska Xlsx(zip_t* arhiva, bool sviListovi, Budzet& budzet) {
+    const std::vector<QString> deljeni = DeljeniTekstovi(arhiva, budzet);
+    Listovi listovi(budzet);
+    for (const QString& deo : ListoviXlsx(arhiva, budzet)) {
+        const std::optional<QByteArray> list = Deo(arhiva, deo, budzet);
+        if (!list) {
+            return {{}, ProcitanaSveska::Greska::NemaLista, deo.toStdString(), 0};
+        }
+        if (!ListXlsx(*list, deljeni, listovi, budzet)) {
+            Ostecen(deo);
         }
         if (!sviListovi) {
             break;
         }
     }
-    return std::move(listovi).Redovi();
+    return {std::move(listovi).Redovi(), ProcitanaSveska::Greska::Nema, {}, 0};
 }
 
 std::size_t Puta(const QXmlStreamReader& xml, QLatin1StringView atribut, std::size_t najvise) {
@@ -298,7 +379,7 @@ std::size_t Puta(const QXmlStreamReader& xml, QLatin1StringView atribut, std::si
 
 // The text an .ods cell shows: its paragraphs one per line, with the
 // blanks <text:s> and <text:tab> stand for; notes left out.
-QString TekstOds(QXmlStreamReader& xml) {
+QString TekstOds(QXmlStreamReader& xml, Budzet& budzet) {
     QString tekst;
     int dubina = 1;
     int paragrafa = 0;
@@ -313,8 +394,9 @@ QString TekstOds(QXmlStreamReader& xml) {
                 if (xml.name() == "p"_L1 || xml.name() == "h"_L1) {
                     tekst += paragrafa++ > 0 ? u"\n"_s : QString();
                 } else if (xml.name() == "s"_L1) {
-                    tekst +=
-                        QString(static_cast<qsizetype>(Puta(xml, "c"_L1, NajviseKolona)), u' ');
+                    const auto blanko = static_cast<qsizetype>(Puta(xml, "c"_L1, NajviseKolona));
+                    budzet.Tekst(blanko);
+                    tekst += QString(blanko, u' ');
                 } else if (xml.name() == "tab"_L1) {
                     tekst += u'\t';
                 } else if (xml.name() == "line-break"_L1) {
@@ -325,6 +407,7 @@ QString TekstOds(QXmlStreamReader& xml) {
                 --dubina;
                 break;
             case QXmlStreamReader::Characters:
+                budzet.Tekst(xml.text().size());
                 tekst += xml.text();
                 break;
             default:
@@ -334,12 +417,13 @@ QString TekstOds(QXmlStreamReader& xml) {
     return tekst;
 }
 
-std::optional<vezba::Redovi> Ods(zip_t* arhiva, bool sviListovi) {
-    const std::optional<QByteArray> sadrzaj = Deo(arhiva, u"content.xml"_s);
+ProcitanaSveska Ods(zip_t* arhiva, bool sviListovi, Budzet& budzet) {
+    const QString ime = u"content.xml"_s;
+    const std::optional<QByteArray> sadrzaj = Deo(arhiva, ime, budzet);
     if (!sadrzaj) {
-        return std::nullopt;
+        return {{}, ProcitanaSveska::Greska::NemaLista, ime.toStdString(), 0};
     }
-    Listovi listovi;
+    Listovi listovi(budzet);
     QXmlStreamReader xml(*sadrzaj);
     std::size_t kolona = 0;
     std::size_t ponavljanjaReda = 1;
@@ -363,30 +447,39 @@ std::optional<vezba::Redovi> Ods(zip_t* arhiva, bool sviListovi) {
         } else if (uListu &&
                    (xml.name() == "table-cell"_L1 || xml.name() == "covered-table-cell"_L1)) {
             const std::size_t puta = Puta(xml, "number-columns-repeated"_L1, NajviseKolona);
-            const QString tekst = TekstOds(xml);
-            for (std::size_t i = 0; i < puta && !tekst.isEmpty(); ++i) {
+            const QString tekst = TekstOds(xml, budzet);
+            for (std::size_t i = 0; i < puta && kolona + i < NajviseKolona && !tekst.isEmpty();
+                 ++i) {
                 listovi.Celija(kolona + i, tekst);
             }
             kolona = std::min(kolona + puta, NajviseKolona);
         }
     }
-    if (xml.hasError() || !uListu) {
-        return std::nullopt;
+    if (xml.hasError()) {
+        Ostecen(ime);
     }
-    return std::move(listovi).Redovi();
+    if (!uListu) {
+        return {{}, ProcitanaSveska::Greska::NemaLista, ime.toStdString(), 0};
+    }
+    return {std::move(listovi).Redovi(), ProcitanaSveska::Greska::Nema, {}, 0};
 }
 
 }  // namespace
 
-std::optional<vezba::Redovi> CitacRadneSveske(std::string_view bajtovi, bool sviListovi) {
+ProcitanaSveska CitacRadneSveske(std::string_view bajtovi, bool sviListovi) {
     const Arhiva arhiva = Otvori(bajtovi);
     if (!arhiva) {
-        return std::nullopt;
+        return {{}, ProcitanaSveska::Greska::Ostecena, {}, 0};
     }
-    if (zip_name_locate(arhiva.get(), "xl/workbook.xml", 0) >= 0) {
-        return Xlsx(arhiva.get(), sviListovi);
+    Budzet budzet;
+    try {
+        if (zip_name_locate(arhiva.get(), "xl/workbook.xml", 0) >= 0) {
+            return Xlsx(arhiva.get(), sviListovi, budzet);
+        }
+        return Ods(arhiva.get(), sviListovi, budzet);
+    } catch (const Prekid& prekid) {
+        return {{}, prekid.greska, prekid.deo, prekid.granica};
     }
-    return Ods(arhiva.get(), sviListovi);
 }
 
 }  // namespace komandna_linija

@@ -13,10 +13,9 @@ namespace komandna_linija {
 // and what it loads, which the program loads at its first workbook
 // (ProcitajRadnuSvesku), so that the window and the command line start
 // without them.
-[[nodiscard]] std::optional<vezba::Redovi> CitacRadneSveske(std::string_view bajtovi,
-                                                            bool sviListovi);
+[[nodiscard]] ProcitanaSveska CitacRadneSveske(std::string_view bajtovi, bool sviListovi);
 
-using CitacRadneSveskeUlaz = std::optional<vezba::Redovi> (*)(std::string_view, bool);
+using CitacRadneSveskeUlaz = ProcitanaSveska (*)(std::string_view, bool);
 
 }  // namespace komandna_linija
 

@@ -1,17 +1,21 @@
 #include "komandna_linija/FajlTabele.h"
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
 #include <QCoreApplication>
 #include <QFile>
 #include <cerrno>
-#include <cstdio>
 #include <memory>
 #include <optional>
 #include <string>
 #include <variant>
 
+#include "komandna_linija/KodnaStrana.h"
 #include "komandna_linija/RadnaSveska.h"
 #include "prevodi/RazlogModula.h"
 #include "prevodi/RazlogSistema.h"
+#include "upis/VidljivoIme.h"
 
 namespace komandna_linija {
 
@@ -24,29 +28,44 @@ using namespace Qt::Literals::StringLiterals;
 constexpr std::size_t NajvecaTabela = std::size_t{1} << 20U;
 
 struct Zatvori {
-    void operator()(std::FILE* fajl) const noexcept { (void)std::fclose(fajl); }
+    void operator()(const int* opisnik) const noexcept { (void)::close(*opisnik); }
 };
 
-// The file's bytes, or why they cannot be had.
+// The file's bytes, or why they cannot be had. Opened without waiting, so
+// that a FIFO or a device is refused at once, not read (it could block
+// forever or never end).
 std::variant<std::string, QString> Procitaj(const QString& ime) {
     const auto razlog = [] { return prevodi::RazlogSistema(errno); };
-    const std::unique_ptr<std::FILE, Zatvori> fajl(
-        std::fopen(QFile::encodeName(ime).constData(), "rb"));
-    if (!fajl) {
+    const int opisnik =
+        ::open(QFile::encodeName(ime).constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+    if (opisnik < 0) {
         return razlog();
+    }
+    const std::unique_ptr<const int, Zatvori> zatvori(&opisnik);
+    struct stat opis {};
+    if (::fstat(opisnik, &opis) != 0) {
+        return razlog();
+    }
+    if (!S_ISREG(opis.st_mode)) {
+        return S_ISDIR(opis.st_mode)
+                   ? prevodi::RazlogSistema(EISDIR)
+                   : QCoreApplication::translate("komandna_linija", "nije običan fajl");
     }
     std::string bajtovi;
     constexpr std::size_t Komad = 1U << 16U;
     std::string komad(Komad, '\0');
     while (bajtovi.size() <= NajvecaTabela) {
-        const std::size_t procitano = std::fread(komad.data(), 1, komad.size(), fajl.get());
-        bajtovi.append(komad, 0, procitano);
-        if (procitano < komad.size()) {
+        const ssize_t procitano = ::read(opisnik, komad.data(), komad.size());
+        if (procitano < 0 && errno == EINTR) {
+            continue;
+        }
+        if (procitano < 0) {
+            return razlog();
+        }
+        if (procitano == 0) {
             break;
         }
-    }
-    if (std::ferror(fajl.get()) != 0) {
-        return razlog();
+        bajtovi.append(komad, 0, static_cast<std::size_t>(procitano));
     }
     return bajtovi;
 }
@@ -70,19 +89,34 @@ std::string PrevediVezbu(const char* izvor) {
     return QCoreApplication::translate("vezba", izvor).toStdString();
 }
 
+// The name as the messages print it: control characters escaped.
+QString Prikaz(const QString& ime) {
+    return QString::fromStdString(upis::VidljivoIme(QFile::encodeName(ime).toStdString()));
+}
+
 QString NeMozeDaSeProcita(const QString& ime, const QString& razlog) {
     return QCoreApplication::translate("komandna_linija", "Fajl \"%1\" ne može da se pročita: %2.")
-        .arg(ime, razlog);
+        .arg(Prikaz(ime), razlog);
 }
 
 QString NemaTabele(const QString& ime) {
     return QCoreApplication::translate("komandna_linija", "Fajl \"%1\" nema tabelu postupka.")
-        .arg(ime);
+        .arg(Prikaz(ime));
+}
+
+QString Ostecen(const QString& ime, const std::string& deo) {
+    const QString razlog =
+        deo.empty()
+            ? QCoreApplication::translate("komandna_linija", "nije cela zip arhiva")
+            : QCoreApplication::translate("komandna_linija", "deo \"%1\" ne može da se pročita")
+                  .arg(QString::fromStdString(upis::VidljivoIme(deo)));
+    return QCoreApplication::translate("komandna_linija", "Fajl \"%1\" je oštećen: %2.")
+        .arg(Prikaz(ime), razlog);
 }
 
 QString NijeTabela(const QString& ime, const vezba::Tabela& tabela) {
     return QCoreApplication::translate("komandna_linija", "Fajl \"%1\" nije tabela: %2.")
-        .arg(ime, QString::fromStdString(vezba::OpisGreske(tabela, PrevediVezbu)));
+        .arg(Prikaz(ime), QString::fromStdString(vezba::OpisGreske(tabela, PrevediVezbu)));
 }
 
 }  // namespace
@@ -98,7 +132,7 @@ FajlTabele ProcitajFajlTabele(const QString& ime, bool sviListovi) {
     if (bajtovi.size() > NajvecaTabela) {
         fajl.greska = QCoreApplication::translate("komandna_linija",
                                                   "Fajl \"%1\" nije tabela: veći je od 1 MiB.")
-                          .arg(ime);
+                          .arg(Prikaz(ime));
         return fajl;
     }
     if (JeZip(bajtovi) || ImeRadneSveske(ime)) {
@@ -109,15 +143,42 @@ FajlTabele ProcitajFajlTabele(const QString& ime, bool sviListovi) {
             fajl.greska = NeMozeDaSeProcita(ime, *razlog);
             return fajl;
         }
-        std::optional<vezba::Redovi> redovi = ProcitajRadnuSvesku(bajtovi, sviListovi);
-        if (!redovi) {
-            fajl.greska = NemaTabele(ime);
-        } else {
-            fajl.redovi = std::move(*redovi);
+        ProcitanaSveska sveska = ProcitajRadnuSvesku(bajtovi, sviListovi);
+        switch (sveska.greska) {
+            case ProcitanaSveska::Greska::Nema:
+                fajl.redovi = std::move(sveska.redovi);
+                break;
+            case ProcitanaSveska::Greska::NemaLista:
+                fajl.greska = NemaTabele(ime);
+                break;
+            case ProcitanaSveska::Greska::Ostecena:
+                fajl.greska = Ostecen(ime, sveska.deo);
+                break;
+            case ProcitanaSveska::Greska::Prevelika:
+                fajl.greska =
+                    QCoreApplication::translate("komandna_linija",
+                                                "Fajl \"%1\" je prevelik: raspakovan bi zauzeo "
+                                                "više od %2 MiB.")
+                        .arg(Prikaz(ime))
+                        .arg(sveska.granica);
+                break;
         }
         return fajl;
     }
-    vezba::Tabela tabela = vezba::ProcitajRedove(bajtovi, VrstaPoImenu(ime));
+    // A spreadsheet on a Serbian Windows saves its text in a code page.
+    std::string tekst;
+    if (!upis::JeUtf8(bajtovi)) {
+        if (std::optional<PrevedenTekst> preveden = IzKodneStrane(bajtovi)) {
+            tekst = std::move(preveden->utf8);
+            fajl.napomena =
+                QCoreApplication::translate("komandna_linija",
+                                            "Tekst nije u kodu UTF-8; pročitan je kao %1.")
+                    .arg(preveden->strana == KodnaStrana::Windows1251 ? "Windows-1251"_L1
+                                                                      : "Windows-1250"_L1);
+        }
+    }
+    vezba::Tabela tabela =
+        vezba::ProcitajRedove(fajl.napomena.isEmpty() ? bajtovi : tekst, VrstaPoImenu(ime));
     if (tabela.greska != vezba::GreskaTabele::Nema) {
         fajl.greska = NijeTabela(ime, tabela);
     } else {

@@ -12,6 +12,9 @@ struct FajlTabele {
     // The message naming the file as given, for standard error; empty when
     // the file was read.
     QString greska;
+    // A line the grading prints before its own (a text read in another
+    // code than UTF-8), empty when there is none.
+    QString napomena;
     // Read as a workbook (.xlsx, .ods).
     bool radnaSveska = false;
     // ProcitajTabeluFajla: the table has no "Br." column (vezba::Tabela).
@@ -20,7 +23,9 @@ struct FajlTabele {
 
 // Every row of the file, as ProcitajRedove or ProcitajRadnuSvesku gives
 // them: a zip (whatever its name) is a workbook, a name ending in .csv or
-// .tsv (either case) is read as such, any other as its table reads best.
+// .tsv (either case) is read as such, any other as its table reads best; a
+// text that is not UTF-8 is read in the code page IzKodneStrane finds, and
+// napomena says which.
 // A file that cannot be read keeps the system's reason, a workbook whose
 // reader cannot be loaded names the module and why; one larger than
 // 1 MiB, or whose text is no table, says why; a workbook that cannot be

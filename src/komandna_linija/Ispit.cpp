@@ -15,7 +15,7 @@ namespace komandna_linija {
 izvoz::Ispit Ispit::Napravi(const Argumenti& argumenti, const QString& seme, bool prazan) {
     const std::vector<proracun::Zadatak> zadaci =
         zadaci::IzvuciZadatke(argumenti.zapis(), argumenti.velicina(), argumenti.operacije(),
-                              argumenti.zadaci(), seme.toStdString(), argumenti.algoritam());
+                              argumenti.zadaci(), BajtoviSemena(seme), argumenti.algoritam());
     izvoz::Ispit ispit;
     if (prazan) {
         ispit.linijaImena = LinijaImena().toStdString();
@@ -49,6 +49,25 @@ QString Ispit::ImeKljuca(const QString& ime) {
     const bool imaNastavak = tacka > kosa + 1;
     const QString kljuc = tr("-kljuc", "the key's file name: ispit.tex gives ispit-kljuc.tex");
     return imaNastavak ? ime.left(tacka) + kljuc + ime.mid(tacka) : ime + kljuc;
+}
+
+std::string Ispit::BajtoviSemena(const QString& seme) {
+    std::string bajtovi;
+    qsizetype od = 0;
+    const auto dodaj = [&](qsizetype do_) { bajtovi += seme.mid(od, do_ - od).toStdString(); };
+    for (qsizetype i = 0; i < seme.size(); ++i) {
+        const char16_t znak = seme.at(i).unicode();
+        constexpr char16_t Od = 0xDC80;
+        constexpr char16_t Do = 0xDCFF;
+        const bool prethodiVisi = i > 0 && seme.at(i - 1).isHighSurrogate();
+        if (znak >= Od && znak <= Do && !prethodiVisi) {
+            dodaj(i);
+            bajtovi += static_cast<char>(znak - 0xDC00);
+            od = i + 1;
+        }
+    }
+    dodaj(seme.size());
+    return bajtovi;
 }
 
 QString Ispit::LinijaImena() { return tr("Ime i prezime: ______  Indeks: ______"); }

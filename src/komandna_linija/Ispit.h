@@ -32,6 +32,11 @@ public:
 
     // "Ime i prezime: ______  Indeks: ______" in the language in force.
     [[nodiscard]] static QString LinijaImena();
+
+    // The seed's bytes as they were given (a byte that was no UTF-8, kept
+    // by Argumenti as U+DC80 + its low bits, is that byte again), which the
+    // draw hashes.
+    [[nodiscard]] static std::string BajtoviSemena(const QString& seme);
 };
 
 }  // namespace komandna_linija

@@ -1,15 +1,16 @@
 #include "komandna_linija/Izvrsi.h"
 
 #include <QCoreApplication>
-#include <QIODevice>
-#include <QSaveFile>
+#include <QFile>
 #include <QString>
 #include <cerrno>
 #include <cstdio>
 #include <optional>
+#include <span>
 #include <string>
 #include <string_view>
 #include <variant>
+#include <vector>
 
 #include "izvoz/Format.h"
 #include "izvoz/Ispit.h"
@@ -20,9 +21,11 @@
 #include "komandna_linija/Status.h"
 #include "prevodi/RazlogModula.h"
 #include "prevodi/RazlogSistema.h"
+#include "prevodi/RazlogUpisa.h"
 #include "prevodi/TekstoviJezgra.h"
 #include "proracun/Izracunaj.h"
 #include "registers/Greska.h"
+#include "upis/CeoUpis.h"
 #include "vezba/Listic.h"
 
 namespace komandna_linija {
@@ -60,15 +63,11 @@ int NijeUspeo(const QString& razlog) {
     return Neuspeh;
 }
 
-// The whole output or nothing: QSaveFile puts it in place of an existing
-// file only when every byte is written.
-int Upisi(const QString& ime, std::string_view sadrzaj) {
-    QSaveFile fajl(ime);
-    if (!fajl.open(QIODevice::WriteOnly) ||
-        fajl.write(sadrzaj.data(), static_cast<qint64>(sadrzaj.size())) !=
-            static_cast<qint64>(sadrzaj.size()) ||
-        !fajl.commit()) {
-        return NijeUspeo(prevodi::PrevediRazlog(fajl.errorString()));
+// The whole output or nothing: a file is replaced only by a whole new one,
+// and with --kljuc the key and the output are both new or neither is.
+int Upisi(std::span<const upis::Fajl> fajlovi) {
+    if (const std::optional<upis::Neuspeh> neuspeh = upis::UpisiCele(fajlovi)) {
+        return NijeUspeo(prevodi::RazlogUpisa(*neuspeh));
     }
     return Uspeh;
 }
@@ -87,19 +86,17 @@ struct Sadrzaj {
     std::string kljuc;
 };
 
-// The key beside the output is written first: a key that cannot be written
-// leaves the output unwritten as well.
 int Napisi(const Argumenti& argumenti, const Sadrzaj& sadrzaj) {
     if (argumenti.izlaz().isEmpty()) {
         return Ispisi(stdout, sadrzaj.ispis);
     }
+    std::vector<upis::Fajl> fajlovi;
     if (argumenti.kljuc()) {
-        if (const int status = Upisi(Ispit::ImeKljuca(argumenti.izlaz()), sadrzaj.kljuc);
-            status != Uspeh) {
-            return status;
-        }
+        fajlovi.push_back(
+            {QFile::encodeName(Ispit::ImeKljuca(argumenti.izlaz())).toStdString(), sadrzaj.kljuc});
     }
-    return Upisi(argumenti.izlaz(), sadrzaj.ispis);
+    fajlovi.push_back({QFile::encodeName(argumenti.izlaz()).toStdString(), sadrzaj.ispis});
+    return Upisi(fajlovi);
 }
 
 // Why a workbook cannot be written, asked of its writer's module before any
@@ -131,8 +128,9 @@ int Racunaj(const Argumenti& argumenti) {
         const bool prazan = argumenti.prazan() && argumenti.format() != izvoz::Format::Moodle;
         // The run succeeded, so its operands are numbers.
         const proracun::Zadatak zadatak = *ProcitajZadatak(argumenti);
-        sadrzaj.ispis = izvoz::Zapisi(argumenti.format(), zadatak,
-                                      prazan ? vezba::PrazanListic(prevod) : prevod, Prevedi);
+        sadrzaj.ispis =
+            izvoz::Zapisi(argumenti.format(), zadatak,
+                          prazan ? vezba::PrazanListic(prevod) : prevod, Prevedi, argumenti.kviz());
         if (argumenti.kljuc()) {
             sadrzaj.kljuc = izvoz::Zapisi(argumenti.format(), zadatak, prevod, Prevedi);
         }
@@ -159,8 +157,9 @@ int NapraviIspit(const Argumenti& argumenti) {
     Sadrzaj sadrzaj;
     try {
         if (argumenti.format() == izvoz::Format::Moodle) {
-            sadrzaj.ispis = izvoz::MoodleIspit(Ispit::Napravi(argumenti, seme, false),
-                                               seme.toStdString(), Prevedi);
+            sadrzaj.ispis =
+                izvoz::MoodleIspit(Ispit::Napravi(argumenti, seme, false),
+                                   Ispit::BajtoviSemena(seme), Prevedi, argumenti.kviz());
         } else {
             sadrzaj.ispis = izvoz::ZapisiIspit(argumenti.format(),
                                                Ispit::Napravi(argumenti, seme, argumenti.prazan()));

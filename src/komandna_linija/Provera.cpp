@@ -1,24 +1,34 @@
 #include "komandna_linija/Provera.h"
 
+#include <dirent.h>
+#include <sys/stat.h>
 #include <QCoreApplication>
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
 #include <QString>
+#include <QStringList>
 #include <algorithm>
+#include <array>
 #include <atomic>
+#include <cerrno>
+#include <memory>
 #include <optional>
 #include <thread>
 #include <variant>
 #include <vector>
 
 #include "komandna_linija/FajlTabele.h"
+#include "komandna_linija/Ispit.h"
 #include "komandna_linija/ProveraZadataka.h"
 #include "komandna_linija/Racun.h"
 #include "komandna_linija/Status.h"
 #include "prevodi/RazlogSistema.h"
+#include "prevodi/RazlogUpisa.h"
 #include "prevodi/SviJezici.h"
 #include "prevodi/TekstoviJezgra.h"
+#include "upis/CeoUpis.h"
+#include "upis/VidljivoIme.h"
 #include "vezba/Ocena.h"
 #include "vezba/Vezba.h"
 
@@ -42,6 +52,15 @@ std::string PrevediVezbuBroja(const char* izvor, std::size_t n) {
 
 // A row's comment is right in any language the program speaks, whatever
 // the one in force: a table written with another -j has its comments in it.
+// One entry to grade: the path it is opened by, the name every line
+// prints, and the message saying why it is not graded where that is known
+// before it is read (then it is not opened at all).
+struct Stavka {
+    QString ime;
+    QString prikaz;
+    QString razlog;
+};
+
 std::vector<std::vector<std::string>> KomentariNaDrugimJezicima(const vezba::Vezba& vezba) {
     std::vector<std::vector<std::string>> komentari;
     for (std::size_t red = 0; red < vezba.BrojRedova(); ++red) {
@@ -50,39 +69,148 @@ std::vector<std::vector<std::string>> KomentariNaDrugimJezicima(const vezba::Vez
     return komentari;
 }
 
-// The files to grade, folders opened; a folder without a table file is
-// said on standard error.
-QStringList Fajlovi(const QStringList& imena, std::string& greske) {
-    QStringList fajlovi;
-    for (const QString& ime : imena) {
-        if (!QFileInfo(ime).isDir()) {
-            fajlovi << ime;
-            continue;
+// A path as the system takes it.
+QByteArray Bajtovi(const QString& ime) { return QFile::encodeName(ime); }
+
+// A name as every printed line shows it: control characters escaped.
+QString Prikaz(const QByteArray& bajtovi) {
+    return QString::fromStdString(upis::VidljivoIme(bajtovi.toStdString()));
+}
+
+QString NijeOcenjen(const QString& prikaz, const QString& razlog) {
+    return QCoreApplication::translate("komandna_linija", "Fajl \"%1\" nije ocenjen: %2.")
+        .arg(prikaz, razlog);
+}
+
+// The gradebook being written, so that it is never graded: the file it
+// is now (when it exists) and its path.
+struct Dnevnik {
+    bool postoji = false;
+    dev_t uredjaj = 0;
+    ino_t cvor = 0;
+    QString put;
+
+    explicit Dnevnik(const QString& ime) {
+        if (ime.isEmpty()) {
+            return;
         }
-        const QDir folder(ime);
-        const QStringList tabele =
-            folder.entryList({u"*.csv"_s, u"*.tsv"_s, u"*.xlsx"_s, u"*.ods"_s},
-                             QDir::Files | QDir::Readable, QDir::Name | QDir::IgnoreCase);
-        if (tabele.isEmpty()) {
-            greske += QCoreApplication::translate(
-                          "komandna_linija",
-                          "Fascikla \"%1\" nema nijednu tabelu (.csv, .tsv, .xlsx, .ods).")
-                          .arg(ime)
-                          .toStdString() +
-                      '\n';
-        }
-        for (const QString& tabela : tabele) {
-            fajlovi << QDir::cleanPath(ime + u'/' + tabela);
+        put = QFileInfo(ime).absoluteFilePath();
+        struct stat opis {};
+        if (::stat(Bajtovi(ime).constData(), &opis) == 0) {
+            postoji = true;
+            uredjaj = opis.st_dev;
+            cvor = opis.st_ino;
         }
     }
-    return fajlovi;
+
+    [[nodiscard]] bool Je(const QByteArray& bajtovi) const {
+        if (put.isEmpty()) {
+            return false;
+        }
+        struct stat opis {};
+        if (postoji && ::stat(bajtovi.constData(), &opis) == 0) {
+            return opis.st_dev == uredjaj && opis.st_ino == cvor;
+        }
+        return QFileInfo(QFile::decodeName(bajtovi)).absoluteFilePath() == put;
+    }
+};
+
+bool ImeTabele(const QString& ime) {
+    return std::ranges::any_of(
+        std::array{".csv"_L1, ".tsv"_L1, ".xlsx"_L1, ".ods"_L1},
+        [&ime](QLatin1StringView nastavak) { return ime.endsWith(nastavak, Qt::CaseInsensitive); });
+}
+
+struct ZatvoriFolder {
+    void operator()(DIR* folder) const noexcept { (void)::closedir(folder); }
+};
+
+// Every entry of a folder (its subfolders named, not opened), in name order
+// whatever the case; the gradebook being written left out. An entry that
+// is no table file, or cannot be one, carries its reason.
+void Folder(const QString& ime, const Dnevnik& dnevnik, std::vector<Stavka>& stavke,
+            std::string& greske) {
+    const QByteArray put = Bajtovi(ime);
+    const std::unique_ptr<DIR, ZatvoriFolder> folder(::opendir(put.constData()));
+    if (!folder) {
+        const QString razlog = prevodi::RazlogSistema(errno);
+        stavke.push_back({{},
+                          Prikaz(put),
+                          QCoreApplication::translate("komandna_linija",
+                                                      "Fajl \"%1\" ne može da se pročita: %2.")
+                              .arg(Prikaz(put), razlog)});
+        return;
+    }
+    std::vector<std::pair<QString, QByteArray>> imena;
+    errno = 0;
+    while (const dirent* unos = ::readdir(folder.get())) {
+        const QByteArray naziv(unos->d_name);
+        if (naziv != "." && naziv != "..") {
+            imena.emplace_back(QFile::decodeName(naziv), naziv);
+        }
+    }
+    std::ranges::sort(imena, [](const auto& levo, const auto& desno) {
+        const int poredak = levo.first.compare(desno.first, Qt::CaseInsensitive);
+        return poredak != 0 ? poredak < 0 : levo.second < desno.second;
+    });
+    bool imaTabelu = false;
+    for (const auto& [naziv, bajtovi] : imena) {
+        const QByteArray celo = Bajtovi(QDir::cleanPath(ime)) + '/' + bajtovi;
+        if (dnevnik.Je(celo)) {
+            continue;
+        }
+        Stavka stavka{QDir::cleanPath(ime + u'/' + naziv), Prikaz(celo), {}};
+        struct stat veza {};
+        struct stat opis {};
+        const bool vodi = ::stat(celo.constData(), &opis) == 0;
+        if (!upis::JeUtf8(bajtovi.toStdString())) {
+            stavka.razlog = QCoreApplication::translate("komandna_linija", "ime nije u kodu UTF-8");
+        } else if (!vodi && ::lstat(celo.constData(), &veza) == 0 && S_ISLNK(veza.st_mode)) {
+            stavka.razlog =
+                QCoreApplication::translate("komandna_linija", "simbolička veza ne vodi do fajla");
+        } else if (vodi && !S_ISREG(opis.st_mode)) {
+            stavka.razlog = QCoreApplication::translate("komandna_linija", "nije običan fajl");
+        } else if (!ImeTabele(naziv)) {
+            stavka.razlog = QCoreApplication::translate("komandna_linija",
+                                                        "nije tabela (.csv, .tsv, .xlsx, .ods)");
+        }
+        imaTabelu = imaTabelu || ImeTabele(naziv);
+        if (!stavka.razlog.isEmpty()) {
+            stavka.razlog = NijeOcenjen(stavka.prikaz, stavka.razlog);
+            stavka.ime.clear();
+        }
+        stavke.push_back(std::move(stavka));
+    }
+    if (!imaTabelu) {
+        greske +=
+            QCoreApplication::translate(
+                "komandna_linija", "Fascikla \"%1\" nema nijednu tabelu (.csv, .tsv, .xlsx, .ods).")
+                .arg(Prikaz(put))
+                .toStdString() +
+            '\n';
+    }
+}
+
+// The files to grade, folders opened; a folder without a table file is
+// said on standard error.
+std::vector<Stavka> Fajlovi(const QStringList& imena, const Dnevnik& dnevnik, std::string& greske) {
+    std::vector<Stavka> stavke;
+    for (const QString& ime : imena) {
+        struct stat opis {};
+        if (::stat(Bajtovi(ime).constData(), &opis) == 0 && S_ISDIR(opis.st_mode)) {
+            Folder(ime, dnevnik, stavke, greske);
+        } else {
+            stavke.push_back({ime, Prikaz(Bajtovi(ime)), {}});
+        }
+    }
+    return stavke;
 }
 
 // Every file read, a class's on several threads: unpacking and parsing a
 // workbook's XML is most of the time a file takes, and the files are
-// independent.
-std::vector<FajlTabele> ProcitajSve(const QStringList& fajlovi) {
-    const auto broj = static_cast<std::size_t>(fajlovi.size());
+// independent. An entry already refused is not read.
+std::vector<FajlTabele> ProcitajSve(const std::vector<Stavka>& stavke) {
+    const std::size_t broj = stavke.size();
     std::vector<FajlTabele> tabele(broj);
     constexpr std::size_t NajviseNiti = 8;
     const std::size_t niti = std::min(
@@ -90,7 +218,11 @@ std::vector<FajlTabele> ProcitajSve(const QStringList& fajlovi) {
     std::atomic<std::size_t> sledeci{0};
     const auto citaj = [&] {
         for (std::size_t i = sledeci++; i < broj; i = sledeci++) {
-            tabele[i] = ProcitajTabeluFajla(fajlovi.at(static_cast<qsizetype>(i)));
+            if (stavke[i].razlog.isEmpty()) {
+                tabele[i] = ProcitajTabeluFajla(stavke[i].ime);
+            } else {
+                tabele[i].greska = stavke[i].razlog;
+            }
         }
     };
     {
@@ -103,10 +235,13 @@ std::vector<FajlTabele> ProcitajSve(const QStringList& fajlovi) {
     return tabele;
 }
 
-// One graded file; no grade for one that was not read.
+// One file's line of the gradebook: no grade for one that was not graded,
+// and why in its note.
 struct Ocenjen {
-    QString ime;
+    QString prikaz;
     std::optional<vezba::Ocena> ocena;
+    std::vector<OcenaZadataka::Zadatak> zadaci;
+    QString napomena;
 };
 
 // Every table read graded, its lines (under its name when there are more
@@ -114,7 +249,7 @@ struct Ocenjen {
 // file that names its tasks is graded by them (poZadacima); any other
 // against vezba, the procedure of A OP B, each wrong row's slip under it
 // with objasni, and without it the file is refused.
-std::vector<Ocenjen> Oceni(const vezba::Vezba* vezba, const QStringList& fajlovi,
+std::vector<Ocenjen> Oceni(const vezba::Vezba* vezba, const std::vector<Stavka>& stavke,
                            const std::vector<FajlTabele>& tabele,
                            const std::vector<std::optional<OcenaZadataka>>& poZadacima,
                            bool objasni, Odgovor& odgovor) {
@@ -122,16 +257,17 @@ std::vector<Ocenjen> Oceni(const vezba::Vezba* vezba, const QStringList& fajlovi
     if (vezba != nullptr) {
         komentari = KomentariNaDrugimJezicima(*vezba);
     }
-    const bool saImenom = fajlovi.size() > 1;
+    const bool saImenom = stavke.size() > 1;
     std::vector<Ocenjen> ocenjeni;
-    for (qsizetype i = 0; i < fajlovi.size(); ++i) {
-        Ocenjen ocenjen{fajlovi.at(i), std::nullopt};
-        const FajlTabele& tabela = tabele.at(static_cast<std::size_t>(i));
-        const std::optional<OcenaZadataka>& zadaci = poZadacima.at(static_cast<std::size_t>(i));
+    for (std::size_t i = 0; i < stavke.size(); ++i) {
+        Ocenjen ocenjen{stavke[i].prikaz, std::nullopt, {}, {}};
+        const FajlTabele& tabela = tabele.at(i);
+        const std::optional<OcenaZadataka>& zadaci = poZadacima.at(i);
         std::vector<std::string> linije;
         bool tacno = true;
         if (zadaci) {
             ocenjen.ocena = zadaci->ukupno;
+            ocenjen.zadaci = zadaci->zadaci;
             linije = zadaci->linije;
             tacno = zadaci->sveTacno;
         } else if (tabela.greska.isEmpty() && vezba != nullptr) {
@@ -139,10 +275,17 @@ std::vector<Ocenjen> Oceni(const vezba::Vezba* vezba, const QStringList& fajlovi
             linije = ocenjen.ocena->Linije(*vezba, PrevediVezbu, PrevediVezbuBroja, objasni);
             tacno = ocenjen.ocena->SveTacno();
         } else if (tabela.greska.isEmpty()) {
-            odgovor.greska += (NemaZadataka(ocenjen.ime) + u'\n').toStdString();
+            ocenjen.napomena = NemaZadataka(ocenjen.prikaz);
+            odgovor.greska += (ocenjen.napomena + u'\n').toStdString();
             odgovor.status = LosaUpotreba;
+        } else {
+            ocenjen.napomena = tabela.greska;
         }
-        const std::string ime = saImenom ? (ocenjen.ime + u": "_s).toStdString() : std::string();
+        if (ocenjen.ocena && !tabela.napomena.isEmpty()) {
+            linije.insert(linije.begin(), tabela.napomena.toStdString());
+            ocenjen.napomena = tabela.napomena;
+        }
+        const std::string ime = saImenom ? (ocenjen.prikaz + u": "_s).toStdString() : std::string();
         for (const std::string& linija : linije) {
             odgovor.izlaz += ime + linija + '\n';
         }
@@ -154,39 +297,79 @@ std::vector<Ocenjen> Oceni(const vezba::Vezba* vezba, const QStringList& fajlovi
     return ocenjeni;
 }
 
+// A cell of the gradebook: quoted where CSV needs it, and a text that a
+// spreadsheet would take for a formula (=, +, -, @, a tab or CR first)
+// kept as text by a leading apostrophe.
 QString PoljeCsv(const QString& tekst) {
-    if (!tekst.contains(u',') && !tekst.contains(u'"') && !tekst.contains(u'\n') &&
-        !tekst.contains(u'\r')) {
-        return tekst;
-    }
     QString polje = tekst;
+    if (!polje.isEmpty() && QStringView(u"=+-@\t\r").contains(polje.front())) {
+        polje.prepend(u'\'');
+    }
+    if (!polje.contains(u',') && !polje.contains(u'"') && !polje.contains(u'\n') &&
+        !polje.contains(u'\r') && !polje.contains(u';')) {
+        return polje;
+    }
     polje.replace(u'"', u"\"\""_s);
     return u'"' + polje + u'"';
 }
 
-// The grades as CSV; empty when written, else why not.
-QString UpisiOcene(const QString& ime, const std::vector<Ocenjen>& ocenjeni) {
-    QString csv =
-        QCoreApplication::translate("komandna_linija", "Fajl,Tacnih redova,Redova,Procenat") +
-        u"\r\n"_s;
+QString Procenat(std::size_t tacnih, std::size_t redova) {
+    return redova == 0 ? QString() : QString::number((tacnih * 100 + redova / 2) / redova);
+}
+
+QString Kolona(const char* tekst) { return QCoreApplication::translate("komandna_linija", tekst); }
+
+// The gradebook as CSV: per file its name, the student and index (empty
+// without a class list), the seed, each task's right rows and rows, the
+// totals, the percentage and a note (why a file was not graded).
+QString TekstDnevnika(const std::vector<Ocenjen>& ocenjeni, const QString& seme) {
+    std::size_t zadataka = 0;
     for (const Ocenjen& fajl : ocenjeni) {
-        csv += PoljeCsv(fajl.ime);
-        if (fajl.ocena && fajl.ocena->redova > 0) {
-            const std::size_t redova = fajl.ocena->redova;
-            const std::size_t procenat = (fajl.ocena->tacnih * 100 + redova / 2) / redova;
-            csv += u',' + QString::number(fajl.ocena->tacnih) + u',' + QString::number(redova) +
-                   u',' + QString::number(procenat);
-        } else {
-            csv += u",,,"_s;
-        }
-        csv += u"\r\n"_s;
+        zadataka = std::max(zadataka, fajl.zadaci.size());
     }
-    const QByteArray bajtovi = csv.toUtf8();
-    QSaveFile fajl(ime);
-    if (!fajl.open(QIODevice::WriteOnly) || fajl.write(bajtovi) != bajtovi.size() ||
-        !fajl.commit()) {
+    QStringList zaglavlje{Kolona(QT_TRANSLATE_NOOP("komandna_linija", "Fajl")),
+                          Kolona(QT_TRANSLATE_NOOP("komandna_linija", "Student")),
+                          Kolona(QT_TRANSLATE_NOOP("komandna_linija", "Indeks")),
+                          Kolona(QT_TRANSLATE_NOOP("komandna_linija", "Seme"))};
+    for (std::size_t k = 1; k <= zadataka; ++k) {
+        zaglavlje << Kolona(QT_TRANSLATE_NOOP("komandna_linija", "Zadatak %1: tacnih")).arg(k)
+                  << Kolona(QT_TRANSLATE_NOOP("komandna_linija", "Zadatak %1: redova")).arg(k);
+    }
+    zaglavlje << Kolona(QT_TRANSLATE_NOOP("komandna_linija", "Tacnih redova"))
+              << Kolona(QT_TRANSLATE_NOOP("komandna_linija", "Redova"))
+              << Kolona(QT_TRANSLATE_NOOP("komandna_linija", "Procenat"))
+              << Kolona(QT_TRANSLATE_NOOP("komandna_linija", "Napomena"));
+    QString csv = zaglavlje.join(u',') + u"\r\n"_s;
+    for (const Ocenjen& fajl : ocenjeni) {
+        QStringList polja{PoljeCsv(fajl.prikaz), {}, {}, PoljeCsv(seme)};
+        for (std::size_t k = 0; k < zadataka; ++k) {
+            if (k < fajl.zadaci.size()) {
+                polja << QString::number(fajl.zadaci[k].tacnih)
+                      << QString::number(fajl.zadaci[k].redova);
+            } else {
+                polja << QString() << QString();
+            }
+        }
+        if (fajl.ocena && fajl.ocena->redova > 0) {
+            polja << QString::number(fajl.ocena->tacnih) << QString::number(fajl.ocena->redova)
+                  << Procenat(fajl.ocena->tacnih, fajl.ocena->redova);
+        } else {
+            polja << QString() << QString() << QString();
+        }
+        polja << PoljeCsv(fajl.napomena);
+        csv += polja.join(u',') + u"\r\n"_s;
+    }
+    return csv;
+}
+
+// The gradebook written whole or not at all; empty when written, else why
+// not.
+QString UpisiOcene(const QString& ime, const std::vector<Ocenjen>& ocenjeni, const QString& seme) {
+    const std::string bajtovi = TekstDnevnika(ocenjeni, seme).toStdString();
+    const std::array fajl{upis::Fajl{Bajtovi(ime).toStdString(), bajtovi}};
+    if (const std::optional<upis::Neuspeh> neuspeh = upis::UpisiCele(fajl)) {
         return QCoreApplication::translate("komandna_linija", "Ispis nije uspeo: %1")
-            .arg(prevodi::PrevediRazlog(fajl.errorString()));
+            .arg(prevodi::RazlogUpisa(*neuspeh));
     }
     return {};
 }
@@ -203,14 +386,39 @@ std::vector<std::string> LinijeOcene(const vezba::Ocena& ocena, const vezba::Vez
 
 Odgovor ProveriTabelu(const Argumenti& argumenti) {
     Odgovor odgovor;
-    const QStringList fajlovi = Fajlovi(argumenti.proveri(), odgovor.greska);
+    const Dnevnik dnevnik(argumenti.ocene());
+    // A gradebook written over a file being graded would lose a student's
+    // work.
+    for (const QString& ime : argumenti.proveri()) {
+        if (dnevnik.Je(Bajtovi(ime))) {
+            odgovor.greska =
+                QCoreApplication::translate(
+                    "komandna_linija",
+                    "Fajl ocena \"%1\" je jedan od fajlova koji se ocenjuju; izaberite drugi.")
+                    .arg(Prikaz(Bajtovi(argumenti.ocene())))
+                    .toStdString() +
+                '\n';
+            odgovor.status = LosaUpotreba;
+            return odgovor;
+        }
+    }
+    const std::vector<Stavka> stavke = Fajlovi(argumenti.proveri(), dnevnik, odgovor.greska);
     bool neprocitan = !odgovor.greska.empty();
     std::vector<Ocenjen> ocenjeni;
-    const std::vector<FajlTabele> tabele = ProcitajSve(fajlovi);
+    std::vector<FajlTabele> tabele = ProcitajSve(stavke);
     std::vector<std::optional<OcenaZadataka>> poZadacima;
     bool imaTabela = false;
     for (std::size_t i = 0; i < tabele.size(); ++i) {
-        poZadacima.push_back(OceniZadatkeFajla(fajlovi.at(static_cast<qsizetype>(i))));
+        QString greskaSvih;
+        poZadacima.push_back(stavke[i].razlog.isEmpty()
+                                 ? OceniZadatkeFajla(stavke[i].ime, &greskaSvih)
+                                 : std::nullopt);
+        // A workbook whose every sheet cannot be read is not graded by its
+        // first alone.
+        if (tabele[i].greska.isEmpty() && tabele[i].radnaSveska && !greskaSvih.isEmpty()) {
+            tabele[i].greska = greskaSvih;
+            tabele[i].redovi.clear();
+        }
         if (!tabele[i].greska.isEmpty() && !poZadacima.back()) {
             odgovor.greska += (tabele[i].greska + u'\n').toStdString();
             neprocitan = true;
@@ -218,42 +426,47 @@ Odgovor ProveriTabelu(const Argumenti& argumenti) {
         imaTabela = imaTabela || tabele[i].greska.isEmpty() || poZadacima.back();
     }
     odgovor.status = neprocitan ? LosaUpotreba : Uspeh;
+    const QString seme = QString::fromStdString(
+        upis::VidljivoIme(Ispit::BajtoviSemena(argumenti.seme().value_or(QString()))));
     const auto upisiOcene = [&] {
         if (argumenti.ocene().isEmpty()) {
             return;
         }
-        const QString greska = UpisiOcene(argumenti.ocene(), ocenjeni);
+        const QString greska = UpisiOcene(argumenti.ocene(), ocenjeni, seme);
         if (!greska.isEmpty()) {
             odgovor.greska += (greska + u'\n').toStdString();
             odgovor.status = std::max(odgovor.status, Neuspeh);
         }
     };
-    const auto neocenjeni = [&] {
-        for (const QString& ime : fajlovi) {
-            ocenjeni.push_back({ime, std::nullopt});
+    const auto neocenjeni = [&](const QString& zasto) {
+        for (std::size_t i = 0; i < stavke.size(); ++i) {
+            const QString& greska = tabele[i].greska;
+            ocenjeni.push_back(
+                {stavke[i].prikaz, std::nullopt, {}, greska.isEmpty() ? zasto : greska});
         }
         upisiOcene();
         return odgovor;
     };
     // Nothing to grade: the procedure is not even asked for.
     if (!imaTabela) {
-        return neocenjeni();
+        return neocenjeni({});
     }
     // Files that name their tasks need no A OP B.
     if (argumenti.a().isEmpty() && argumenti.b().isEmpty()) {
-        ocenjeni = Oceni(nullptr, fajlovi, tabele, poZadacima, argumenti.objasni(), odgovor);
+        ocenjeni = Oceni(nullptr, stavke, tabele, poZadacima, argumenti.objasni(), odgovor);
         upisiOcene();
         return odgovor;
     }
     proracun::Ishod ishod = Izracunaj(argumenti);
     if (const auto* poruka = std::get_if<proracun::Poruka>(&ishod)) {
-        odgovor.greska += prevodi::Prevedi(*poruka).tekst + '\n';
+        const std::string tekst = prevodi::Prevedi(*poruka).tekst;
+        odgovor.greska += tekst + '\n';
         odgovor.status = neprocitan ? LosaUpotreba : Neuspeh;
-        return neocenjeni();
+        return neocenjeni(QString::fromStdString(tekst));
     }
     const vezba::Vezba vezba(argumenti.zapis(), argumenti.operacija(),
                              std::move(std::get<proracun::Izvestaj>(ishod)));
-    ocenjeni = Oceni(&vezba, fajlovi, tabele, poZadacima, argumenti.objasni(), odgovor);
+    ocenjeni = Oceni(&vezba, stavke, tabele, poZadacima, argumenti.objasni(), odgovor);
     upisiOcene();
     return odgovor;
 }

@@ -27,6 +27,7 @@ void Oceni(const zadaci::DeoFajla& deo, OcenaZadataka& zbir) {
     proracun::Ishod ishod = proracun::Izracunaj(deo.naslov.zadatak);
     if (const auto* poruka = std::get_if<proracun::Poruka>(&ishod)) {
         zbir.linije.push_back(SaZadatkom(broj, prevodi::Prevedi(*poruka).tekst));
+        zbir.zadaci.push_back({broj, 0, 0});
         zbir.sveTacno = false;
         return;
     }
@@ -40,6 +41,7 @@ void Oceni(const zadaci::DeoFajla& deo, OcenaZadataka& zbir) {
     for (const std::string& linija : LinijeOcene(ocena, vezba)) {
         zbir.linije.push_back(SaZadatkom(broj, linija));
     }
+    zbir.zadaci.push_back({broj, ocena.tacnih, ocena.redova});
     zbir.ukupno.tacnih += ocena.tacnih;
     zbir.ukupno.redova += ocena.redova;
     zbir.ukupno.procitanih += ocena.procitanih;
@@ -48,9 +50,12 @@ void Oceni(const zadaci::DeoFajla& deo, OcenaZadataka& zbir) {
 
 }  // namespace
 
-std::optional<OcenaZadataka> OceniZadatkeFajla(const QString& ime) {
+std::optional<OcenaZadataka> OceniZadatkeFajla(const QString& ime, QString* greska) {
     const FajlTabele fajl = ProcitajFajlTabele(ime, true);
     if (!fajl.greska.isEmpty()) {
+        if (greska != nullptr) {
+            *greska = fajl.greska;
+        }
         return std::nullopt;
     }
     const std::vector<zadaci::DeoFajla> delovi = zadaci::DeoFajla::Podeli(fajl.redovi);

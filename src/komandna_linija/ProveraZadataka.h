@@ -1,6 +1,8 @@
 #pragma once
 
 #include <QString>
+#include <cstddef>
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <vector>
@@ -16,6 +18,14 @@ struct OcenaZadataka {
     std::vector<std::string> linije;
     // The rows right and the rows of every task, for the grades' file.
     vezba::Ocena ukupno;
+    // Each task's rows right and rows, in the file's order, for the
+    // gradebook's columns.
+    struct Zadatak {
+        std::int32_t broj = 0;
+        std::size_t tacnih = 0;
+        std::size_t redova = 0;
+    };
+    std::vector<Zadatak> zadaci;
     // Every task right, no row of any missing or extra.
     bool sveTacno = true;
 };
@@ -25,7 +35,10 @@ struct OcenaZadataka {
 // comments right in any of the program's languages; a part without a
 // table has every row missing, and a task the run refuses says so after its
 // "Zadatak k: ". nullopt when the file cannot be read or has no title line.
-[[nodiscard]] std::optional<OcenaZadataka> OceniZadatkeFajla(const QString& ime);
+// greska, where given, gets the message of a file whose sheets cannot all
+// be read (damaged, or past the bounds), though its first could.
+[[nodiscard]] std::optional<OcenaZadataka> OceniZadatkeFajla(const QString& ime,
+                                                             QString* greska = nullptr);
 
 // For a file graded without A OP B that names no task.
 [[nodiscard]] QString NemaZadataka(const QString& ime);

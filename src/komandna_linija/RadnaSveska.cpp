@@ -13,9 +13,9 @@ const moduli::Modul ModulCitacaRadnihSvesaka{.ime = "citac_radnih_svesaka",
 
 bool JeZip(std::string_view bajtovi) noexcept { return bajtovi.starts_with("PK\x03\x04"); }
 
-std::optional<vezba::Redovi> ProcitajRadnuSvesku(std::string_view bajtovi, bool sviListovi) {
+ProcitanaSveska ProcitajRadnuSvesku(std::string_view bajtovi, bool sviListovi) {
     if (!JeZip(bajtovi)) {
-        return std::nullopt;
+        return {{}, ProcitanaSveska::Greska::Ostecena, {}, 0};
     }
     try {
         // A module that cannot be loaded is tried again at the next workbook;
@@ -24,7 +24,7 @@ std::optional<vezba::Redovi> ProcitajRadnuSvesku(std::string_view bajtovi, bool 
             *static_cast<const CitacRadneSveskeUlaz*>(moduli::Ulaz(ModulCitacaRadnihSvesaka));
         return citac(bajtovi, sviListovi);
     } catch (const Greska&) {
-        return std::nullopt;
+        return {{}, ProcitanaSveska::Greska::NemaLista, {}, 0};
     }
 }
 

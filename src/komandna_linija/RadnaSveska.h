@@ -1,6 +1,7 @@
 #pragma once
 
-#include <optional>
+#include <cstddef>
+#include <string>
 #include <string_view>
 
 #include "moduli/Modul.h"
@@ -10,6 +11,25 @@ namespace komandna_linija {
 
 // The module that holds the reader (CitacRadneSveske) and libzip.
 extern const moduli::Modul ModulCitacaRadnihSvesaka;
+
+// A workbook read: its rows, or why it gives none.
+struct ProcitanaSveska {
+    enum class Greska {
+        Nema,
+        // An archive without the sheet it names (or any), or no workbook.
+        NemaLista,
+        // Not a whole zip archive, a part that cannot be unpacked, or XML
+        // that is broken (deo names the part, where there is one).
+        Ostecena,
+        // Reading it would take more than granica MiB (deo names a part
+        // larger than a part may be, where that is why).
+        Prevelika,
+    };
+    vezba::Redovi redovi;
+    Greska greska = Greska::Nema;
+    std::string deo;
+    std::size_t granica = 0;
+};
 
 // Whether the bytes are a zip archive, as every .xlsx and .ods file is.
 [[nodiscard]] bool JeZip(std::string_view bajtovi) noexcept;
@@ -23,9 +43,12 @@ extern const moduli::Modul ModulCitacaRadnihSvesaka;
 // text shown); an empty cell between two others is an empty string, rows
 // of empty or blank cells are left out, and so are notes. Empty when the
 // bytes are no workbook that can be opened: not a zip, a sheet missing or
-// not XML, or a part that unpacks to more than the program reads; empty
-// too while the module of the reader (CitacRadneSveske) cannot be loaded.
-[[nodiscard]] std::optional<vezba::Redovi> ProcitajRadnuSvesku(std::string_view bajtovi,
-                                                               bool sviListovi = false);
+// not XML, or a part that unpacks to more than the program reads; and why
+// (NemaLista too while the module of the reader, CitacRadneSveske, cannot be
+// loaded). Reading holds at most 256 MiB (a part at most 64 MiB), counted
+// before a repeated row, cell or shared string is written out, and takes
+// a time linear in the bytes it unpacks.
+[[nodiscard]] ProcitanaSveska ProcitajRadnuSvesku(std::string_view bajtovi,
+                                                  bool sviListovi = false);
 
 }  // namespace komandna_linija

@@ -7,7 +7,7 @@ namespace prevodi {
 
 namespace {
 
-constexpr std::array<const char*, 59> Vezbe{
+constexpr std::array<const char*, 60> Vezbe{
     QT_TRANSLATE_NOOP("vezba", "Red %1: pogrešni %2"),
     QT_TRANSLATE_NOOP("vezba", "Red %1: pogrešni %2, pogrešan komentar"),
     QT_TRANSLATE_NOOP("vezba", "Red %1: pogrešan komentar"),
@@ -16,6 +16,7 @@ constexpr std::array<const char*, 59> Vezbe{
     QT_TRANSLATE_NOOP("vezba", "Nedostaje red %1."),
     QT_TRANSLATE_NOOP("vezba", "Nedostaju redovi %1."),
     QT_TRANSLATE_NOOP("vezba", "Višak redova: %1."),
+    QT_TRANSLATE_NOOP("vezba", "Višak reda %1."),
     QT_TRANSLATE_NOOP("vezba", "%1 i %2"),
     QT_TRANSLATE_NOOP("vezba", "%1 do %2"),
     QT_TRANSLATE_N_NOOP("vezba", "Tačno: %1 od %n redova."),

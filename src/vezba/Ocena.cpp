@@ -275,7 +275,9 @@ std::vector<std::string> Ocena::Linije(const Vezba& vezba, const Prevodilac& pre
     } else if (!nedostaju.empty()) {
         linije.push_back(Popuni(prevedi(Nedostaju), {Spisak(nedostaju, prevedi)}));
     }
-    if (!visak.empty()) {
+    if (visak.size() == 1) {
+        linije.push_back(Popuni(prevedi(VisakReda), {std::to_string(visak.front())}));
+    } else if (!visak.empty()) {
         linije.push_back(Popuni(prevedi(Visak), {Spisak(visak, prevedi)}));
     }
     linije.push_back(Popuni(prevediBroj(Tacno, redova), {std::to_string(tacnih)}));

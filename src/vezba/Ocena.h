@@ -94,15 +94,13 @@ struct Ocena {
     // komentar"; then "Red k: A nije niz bitova ("x")." for each such cell
     // (cut at 40 characters) and "Red k: A ima 7 bitova, upisano je 4." for
     // each short one; then "Nedostaje red i." or
-    // "Nedostaju redovi i, j i k." and "Višak redova: i." (three or more in a
-    // row as "i do k"); then "Tačno: k od N redova.", its noun in the form
-    // N asks for; last, "Vodeće nule su vraćene: kolone su bile otvorene kao
-    // brojevi." where they were, and after a number in place of bits,
-    // "Kolone registara su verovatno otvorene kao brojevi; otvorite ih kao
-    // tekst.". The register
-    // names come from the vezba graded. With objasni, the slip's message
-    // follows a row's line of wrong registers where one matched, indented
-    // by two blanks.
+    // "Nedostaju redovi i, j i k." and "Višak reda i." or "Višak redova: i
+    // i j." (three or more in a row as "i do k"); then "Tačno: k od N redova.", its noun in the
+    // form N asks for; last, "Vodeće nule su vraćene: kolone su bile otvorene kao brojevi." where
+    // they were, and after a number in place of bits, "Kolone registara su verovatno otvorene kao
+    // brojevi; otvorite ih kao tekst.". The register names come from the vezba graded. With
+    // objasni, the slip's message follows a row's line of wrong registers where one matched,
+    // indented by two blanks.
     [[nodiscard]] std::vector<std::string> Linije(
         const Vezba& vezba, const Prevodilac& prevedi = BezPrevoda,
         const PrevodilacBroja& prevediBroj = BezPrevodaBroja, bool objasni = false) const;

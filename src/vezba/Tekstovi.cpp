@@ -10,7 +10,7 @@ namespace vezba {
 
 namespace {
 
-constexpr std::array<const char*, 36> Recenice{
+constexpr std::array<const char*, 37> Recenice{
     tekstovi::RedPogresni,
     tekstovi::RedPogresniIKomentar,
     tekstovi::RedKomentar,
@@ -19,6 +19,7 @@ constexpr std::array<const char*, 36> Recenice{
     tekstovi::Nedostaje,
     tekstovi::Nedostaju,
     tekstovi::Visak,
+    tekstovi::VisakReda,
     tekstovi::IPoslednji,
     tekstovi::Raspon,
     tekstovi::Tacno,

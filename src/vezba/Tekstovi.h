@@ -42,6 +42,8 @@ inline constexpr const char* NijeNizBitova = "Red %1: %2 nije niz bitova (\"%3\"
 inline constexpr const char* Nedostaje = "Nedostaje red %1.";
 inline constexpr const char* Nedostaju = "Nedostaju redovi %1.";
 inline constexpr const char* Visak = "Višak redova: %1.";
+// One extra row: its number, never read as a count of rows.
+inline constexpr const char* VisakReda = "Višak reda %1.";
 // Joins a list's last number, and a run of numbers.
 inline constexpr const char* IPoslednji = "%1 i %2";
 inline constexpr const char* Raspon = "%1 do %2";

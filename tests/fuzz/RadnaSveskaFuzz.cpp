@@ -51,14 +51,30 @@ void ProveriRedove(const vezba::Redovi& redovi) {
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* podaci, std::size_t velicina) {
     // NOLINTNEXTLINE(cppcoreguidelines-pro-type-reinterpret-cast): the bytes as they are.
     const std::string_view bajtovi(reinterpret_cast<const char*>(podaci), velicina);
-    const std::optional<vezba::Redovi> prvi = komandna_linija::CitacRadneSveske(bajtovi, false);
-    const std::optional<vezba::Redovi> svi = komandna_linija::CitacRadneSveske(bajtovi, true);
-    if (prvi.has_value() != svi.has_value()) {
+    using Greska = komandna_linija::ProcitanaSveska::Greska;
+    const komandna_linija::ProcitanaSveska prvaSveska =
+        komandna_linija::CitacRadneSveske(bajtovi, false);
+    const komandna_linija::ProcitanaSveska sveSveske =
+        komandna_linija::CitacRadneSveske(bajtovi, true);
+    for (const auto* sveska : {&prvaSveska, &sveSveske}) {
+        if (sveska->greska != Greska::Nema && !sveska->redovi.empty()) {
+            Pogresno("rows given with a reason for none");
+        }
+        if ((sveska->greska == Greska::Prevelika) != (sveska->granica > 0)) {
+            Pogresno("a bound named where none was passed, or none where one was");
+        }
+    }
+    // All the sheets may pass the bounds where the first alone does not.
+    const bool prviProcitan = prvaSveska.greska == Greska::Nema;
+    const bool sviProcitani = sveSveske.greska == Greska::Nema;
+    if (prviProcitan != sviProcitani && !(prviProcitan && sveSveske.greska == Greska::Prevelika)) {
         Pogresno("the first sheet read where all sheets were not, or the other way");
     }
-    if (!prvi) {
+    if (!prviProcitan || !sviProcitani) {
         return 0;
     }
+    const std::optional<vezba::Redovi> prvi = prvaSveska.redovi;
+    const std::optional<vezba::Redovi> svi = sveSveske.redovi;
     ProveriRedove(*prvi);
     ProveriRedove(*svi);
     if (prvi->size() > svi->size()) {

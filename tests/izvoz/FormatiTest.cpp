@@ -197,6 +197,17 @@ const Slucaj slucajevi[] = {
 \setbox0\hbox{\begin{tabular}{@{}ccccc@{}}Br.&M&C&A&P\\0&\texttt{101}&\texttt{0}&\texttt{000}&\texttt{011}\end{tabular}}%
 \setbox2\hbox{\begin{tabular}{@{}l@{}}Komentar\\Pocetno\\stanje\\A\\=\\A+M\\Pomeranje\\udesno\\Bez\\akcije\end{tabular}}%
 \dimen0=\dimexpr\wd0+\wd2+2\tabcolsep\relax}%
+\def\aritmetikaOdbij{%
+\expandafter\ifx\csname aritmetikaIznad\endcsname\relax\else\advance\dimen6-\aritmetikaIznad\fi
+\advance\dimen6-\dimexpr\ht8+\dp8+\lineskip+2\parskip+\baselineskip\relax}%
+\def\aritmetikaSledecaKolona{\dimen6=\textheight
+\csname if@firstcolumn\endcsname\dimen6=\csname @colht\endcsname\fi\aritmetikaOdbij}%
+\def\aritmetikaUKoloni{\dimen6=\dimexpr\pagegoal-\pagetotal-\pagedepth-\lineskip-\parskip-1pt\relax
+\ifdim\pagegoal=\maxdimen\aritmetikaSledecaKolona\fi
+\ifdim\dimexpr\ht4+\dp4\relax>\dimen6
+\ifdim\dimen6<.5\csname @colht\endcsname\aritmetikaSledecaKolona\fi\fi}%
+\def\aritmetikaVisina{\dimen6=\textheight\aritmetikaOdbij
+\csname if@twocolumn\endcsname\ifinner\else\aritmetikaUKoloni\fi\fi}%
 \let\aritmetikaVelicina\relax
 \def\aritmetikaProbaj#1{\ifx\aritmetikaVelicina\relax\begingroup#1\aritmetikaMeri
 \expandafter\endgroup\ifdim\dimen0>\linewidth\else\def\aritmetikaVelicina{#1}\fi\fi}%
@@ -217,7 +228,7 @@ const Slucaj slucajevi[] = {
 \ifnum\csname col@number\endcsname>1 \aritmetikaNeLomi\fi\fi\fi
 \def\aritmetikaKutija{\setbox4\hbox{\aritmetikaKratka}%
 \ifdim\wd4>\linewidth\setbox4\hbox{\resizebox{\linewidth}{!}{\box4}}\fi
-\dimen6=\dimexpr\textheight-5\baselineskip\relax
+\aritmetikaVisina
 \ifdim\dimexpr\ht4+\dp4\relax>\dimen6\setbox4\hbox{\resizebox*{!}{\dimen6}{\box4}}\fi
 \par\noindent\box4\par\vfil\penalty0\vfilneg}%
 \def\aritmetikaTabela{\aritmetikaKutija}%
@@ -225,10 +236,11 @@ const Slucaj slucajevi[] = {
 \ifx\aritmetikaVelicina\relax
 \ifaritmetikaLomi\def\aritmetikaVelicina{\scriptsize\aritmetikaSmanji}%
 \else\def\aritmetikaVelicina{\scriptsize}\fi\fi
-{\raggedright\interlinepenalty=10000\noindent
+\def\aritmetikaPanel{\raggedright\interlinepenalty=10000\noindent
 A = 5 binarno 0 101\\*
 B = -3 binarno 1 011\\*
-Rezultat = -15 binarno 1 001111\par}\nobreak
+Rezultat = -15 binarno 1 001111\par}%
+\setbox8\vbox{\aritmetikaPanel}{\aritmetikaPanel}\nobreak
 \begingroup
 \aritmetikaVelicina\aritmetikaMeri
 \dimen0=\dimexpr\linewidth-\wd0-2\tabcolsep\relax
@@ -261,6 +273,7 @@ Br. & M & C & A & P & \raggedright Komentar\tabularnewline
 \endgroup
 \ifaritmetikaPreko\twocolumn\fi
 \endgroup
+\global\let\aritmetikaIznad\relax
 )"},
     {"LatexOfTheQuotient", izvoz::Latex, &Kolicnik,
      R"(% \usepackage{graphicx}
@@ -270,6 +283,17 @@ Br. & M & C & A & P & \raggedright Komentar\tabularnewline
 \setbox0\hbox{\begin{tabular}{@{}cccc@{}}Br.&M&A&P\\0&\texttt{010}&\texttt{000}&\texttt{111}\end{tabular}}%
 \setbox2\hbox{\begin{tabular}{@{}l@{}}Komentar\\Pocetno\\stanje\\Pomeranje\\ulevo\\P0\textless{}-0\\Oduziomanje\\neuspesno.\\A\\ostaje\\nepromenjen.\\P0\textless{}-1\\Oduzimanje\\uspesno.\end{tabular}}%
 \dimen0=\dimexpr\wd0+\wd2+2\tabcolsep\relax}%
+\def\aritmetikaOdbij{%
+\expandafter\ifx\csname aritmetikaIznad\endcsname\relax\else\advance\dimen6-\aritmetikaIznad\fi
+\advance\dimen6-\dimexpr\ht8+\dp8+\lineskip+2\parskip+\baselineskip\relax}%
+\def\aritmetikaSledecaKolona{\dimen6=\textheight
+\csname if@firstcolumn\endcsname\dimen6=\csname @colht\endcsname\fi\aritmetikaOdbij}%
+\def\aritmetikaUKoloni{\dimen6=\dimexpr\pagegoal-\pagetotal-\pagedepth-\lineskip-\parskip-1pt\relax
+\ifdim\pagegoal=\maxdimen\aritmetikaSledecaKolona\fi
+\ifdim\dimexpr\ht4+\dp4\relax>\dimen6
+\ifdim\dimen6<.5\csname @colht\endcsname\aritmetikaSledecaKolona\fi\fi}%
+\def\aritmetikaVisina{\dimen6=\textheight\aritmetikaOdbij
+\csname if@twocolumn\endcsname\ifinner\else\aritmetikaUKoloni\fi\fi}%
 \let\aritmetikaVelicina\relax
 \def\aritmetikaProbaj#1{\ifx\aritmetikaVelicina\relax\begingroup#1\aritmetikaMeri
 \expandafter\endgroup\ifdim\dimen0>\linewidth\else\def\aritmetikaVelicina{#1}\fi\fi}%
@@ -290,7 +314,7 @@ Br. & M & C & A & P & \raggedright Komentar\tabularnewline
 \ifnum\csname col@number\endcsname>1 \aritmetikaNeLomi\fi\fi\fi
 \def\aritmetikaKutija{\setbox4\hbox{\aritmetikaKratka}%
 \ifdim\wd4>\linewidth\setbox4\hbox{\resizebox{\linewidth}{!}{\box4}}\fi
-\dimen6=\dimexpr\textheight-5\baselineskip\relax
+\aritmetikaVisina
 \ifdim\dimexpr\ht4+\dp4\relax>\dimen6\setbox4\hbox{\resizebox*{!}{\dimen6}{\box4}}\fi
 \par\noindent\box4\par\vfil\penalty0\vfilneg}%
 \def\aritmetikaTabela{\aritmetikaKutija}%
@@ -298,10 +322,11 @@ Br. & M & C & A & P & \raggedright Komentar\tabularnewline
 \ifx\aritmetikaVelicina\relax
 \ifaritmetikaLomi\def\aritmetikaVelicina{\scriptsize\aritmetikaSmanji}%
 \else\def\aritmetikaVelicina{\scriptsize}\fi\fi
-{\raggedright\interlinepenalty=10000\noindent
+\def\aritmetikaPanel{\raggedright\interlinepenalty=10000\noindent
 A = 7 binarno 0 111\\*
 B = 2 binarno 0 010\\*
-Rezultat = 3 binarno 0 011\par}\nobreak
+Rezultat = 3 binarno 0 011\par}%
+\setbox8\vbox{\aritmetikaPanel}{\aritmetikaPanel}\nobreak
 \begingroup
 \aritmetikaVelicina\aritmetikaMeri
 \dimen0=\dimexpr\linewidth-\wd0-2\tabcolsep\relax
@@ -334,6 +359,7 @@ Br. & M & A & P & \raggedright Komentar\tabularnewline
 \endgroup
 \ifaritmetikaPreko\twocolumn\fi
 \endgroup
+\global\let\aritmetikaIznad\relax
 )"},
 };
 

@@ -4,7 +4,9 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <utility>
 #include <variant>
+#include <vector>
 
 #include "izvoz/Moodle.h"
 #include "proracun/Izracunaj.h"
@@ -64,11 +66,26 @@ TEST(Moodle, ShowsAStarCellAsText) {
 
 // Moodle reads "/" in a category's path as a level; a seed's own slash is
 // doubled.
+// A character XML 1.0 cannot hold, even escaped (a control character,
+// U+FFFE, U+FFFF, bytes that are no UTF-8), is shown as its visible \xNN.
 TEST(Moodle, NamesTheCategoryAfterTheSeed) {
-    const std::string xml = izvoz::Moodle({}, "2023/0123");
-    EXPECT_NE(xml.find("<category><text>$course$/Aritmetika/2023//0123</text></category>"),
-              std::string::npos)
-        << xml;
+    const std::vector<std::pair<std::string, std::string>> slucajevi{
+        {"2023/0123", "2023//0123"},
+        {"a\x01"
+         "b\x0c\x1b[2J\tc",
+         "a\\x01b\\x0c\\x1b[2J\\x09c"},
+        {"\xef\xbf\xbe\xef\xbf\xbf", "\\xef\\xbf\\xbe\\xef\\xbf\\xbf"},
+        {"\xff\xfe", "\\xff\\xfe"},
+        {"Ćirilica Ж \xf0\x9f\x99\x82", "Ćirilica Ж \xf0\x9f\x99\x82"},
+        {"a<b&c", "a&lt;b&amp;c"},
+    };
+    for (const auto& [seme, kategorija] : slucajevi) {
+        const std::string xml = izvoz::Moodle({}, seme);
+        EXPECT_NE(
+            xml.find("<category><text>$course$/Aritmetika/" + kategorija + "</text></category>"),
+            std::string::npos)
+            << xml;
+    }
 }
 
 }  // namespace

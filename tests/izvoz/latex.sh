@@ -26,6 +26,8 @@ for task in "$@"; do
     # shellcheck disable=SC2086
     rows+=($("$program" -f tsv $task |
         awk -F'\t' '/^[0-9]+(\t|$)/ { c++ } /^$/ { if (c) print c; c = 0 } END { if (c) print c }'))
+    # shellcheck disable=SC2086
+    "$program" -f tsv $task | grep '^Zadatak [0-9]* (' >>"$dir/naslovi.txt" || true
     n=$((n + 1))
 done
 
@@ -40,6 +42,10 @@ case $layout in
     beamer) class='{beamer}' preamble='' ;;
     minipage) class='{article}' preamble='' ;;
     polozeno) class='[a4paper]{article}' preamble='\usepackage[a4paper,landscape,margin=2cm]{geometry}' ;;
+    # A real exam: two columns under a title, a running header on every page.
+    ispit10 | ispit11 | ispit12)
+        class="[twocolumn,${layout#ispit}pt]{article}"
+        preamble='\usepackage{fancyhdr}\pagestyle{fancy}\fancyhf{}\fancyhead[L]{Arhitektura racunara}\fancyhead[R]{Kolokvijum 1}\fancyfoot[C]{\thepage}\title{Kolokvijum 1}\author{Katedra za racunarsku tehniku}\date{4. januar 2027.}' ;;
     *) echo "unknown layout $layout" >&2; exit 2 ;;
 esac
 {
@@ -47,6 +53,11 @@ esac
     echo "$preamble"
     cat "$dir"/t*.tex | sed -n 's/^% \(\\.*\)$/\1/p' | awk '!seen[$0]++'
     echo '\begin{document}'
+    if [[ $layout == ispit* ]]; then
+        echo '\maketitle\thispagestyle{fancy}'
+        # Where the text ends and the columns part, for the check below.
+        echo '\typeout{ARITMETIKA-STRANA \the\dimexpr1in+\voffset+\topmargin+\headheight+\headsep+\textheight\relax\space\the\dimexpr1in+\hoffset+\oddsidemargin+\columnwidth+.5\columnsep\relax}'
+    fi
     for ((i = 0; i < n; ++i)); do
         case $layout in
             beamer) echo "\\begin{frame}\\input{t$i}\\end{frame}" ;;
@@ -93,4 +104,44 @@ for ((row = 2; row < longest; ++row)); do
         missing=1
     fi
 done
+# Every task's title is in the PDF's text, on a slide too.
+pdftotext "$dir/dokument.pdf" - | tr -s ' \n' '  ' >"$dir/tekst.txt"
+while IFS= read -r title; do
+    if ! grep -qF -- "$title" "$dir/tekst.txt"; then
+        echo "the title \"$title\" is not in the PDF" >&2
+        missing=1
+    fi
+done < <([[ -f $dir/naslovi.txt ]] && cat "$dir/naslovi.txt")
+
+# A real exam's pages: nothing below the bottom margin but the page number,
+# and no column left without a table (bits of its row 0, at least) but the
+# last page's right one.
+if [[ $layout == ispit* ]]; then
+    pdftotext -bbox "$dir/dokument.pdf" "$dir/okviri.html"
+    read -r dno sredina < <(sed -n 's/^ARITMETIKA-STRANA \([0-9.]*\)pt \([0-9.]*\)pt$/\1 \2/p' \
+        "$dir/dokument.log")
+    python3 - "$dir/okviri.html" "$dno" "$sredina" <<'PY' || missing=1
+import re, sys
+html, bottom, middle = open(sys.argv[1]).read(), float(sys.argv[2]), float(sys.argv[3])
+# TeX's points into PDF's.
+bottom, middle = bottom * 72 / 72.27, middle * 72 / 72.27
+pages = re.findall(r'<page [^>]*>(.*?)</page>', html, re.S)
+word = re.compile(r'<word xMin="([\d.]+)" yMin="([\d.]+)" xMax="([\d.]+)" yMax="([\d.]+)">([^<]*)</word>')
+failed = False
+for number, page in enumerate(pages, 1):
+    words = [(float(a), float(b), float(c), float(d), t) for a, b, c, d, t in word.findall(page)]
+    for x0, y0, x1, y1, text in words:
+        if y1 > bottom + 1 and text != str(number):
+            print('page %d: "%s" %.1f pt below the bottom margin' % (number, text, y1 - bottom),
+                  file=sys.stderr)
+            failed = True
+    bits = [w for w in words if re.fullmatch(r'[01]{4,}', w[4])]
+    columns = {'left': any(w[2] < middle for w in bits), 'right': any(w[0] > middle for w in bits)}
+    for side, full in columns.items():
+        if not full and (number < len(pages) or side == 'left'):
+            print('page %d: the %s column has no table' % (number, side), file=sys.stderr)
+            failed = True
+sys.exit(1 if failed else 0)
+PY
+fi
 exit $missing

@@ -12,8 +12,13 @@ that a register's full-mark answer is its bits and a comment's the row's
 comment, that no answer but the last catch-all of a register is Moodle's
 wildcard "*", and that the blanks are as many as the cells and comments the
 exercise asks: every register but M (which is given) that a row after
-row 0 shows as bits, and the row's comment. The procedure to compare with comes from the program's own TSV of
-the task the question's name gives in parentheses.
+row 0 shows as bits, and the row's comment. With --kviz kratak the blanks
+are the comment of every row after row 0 that is not a shift and A and P of
+the last row, at most 20 in a task of 8 bits or fewer. A slip's feedback
+that says the student wrote the row before or after this one is given only
+for that row's value, where the table shows it. The procedure to compare
+with comes from the program's own TSV of the task the question's name gives
+in parentheses.
 
 Arguments: the program, then its options and operands (without -f).
 """
@@ -35,6 +40,11 @@ TYPE = (r'(NUMERICAL|NM)|(MULTICHOICE|MC)|(MULTICHOICE_V|MCV)|(MULTICHOICE_H|MCH
         r'(MULTIRESPONSE|MR)|(MULTIRESPONSE_H|MRH)|(MULTIRESPONSE_S|MRS)|(MULTIRESPONSE_HS|MRHS)')
 START = r'\{([0-9]*):(' + TYPE + '):'
 BLANK = START + '(' + ALTERNATIVE + '(~' + ALTERNATIVE + r')*)\}'
+# The slips that name a row of the table, in Serbian Latin.
+NEXT_ROW = 'Ovo je red posle ovog; preskočen je jedan korak.'
+PREVIOUS_ROW = 'Upisan je prethodni red; ovaj korak menja registre.'
+# The most blanks a short quiz gives a task of 8 bits or fewer.
+SHORT_MOST = 20
 # Group numbers in BLANK and in ALTERNATIVE, as Moodle names them.
 BLANK_MULTICHOICE, BLANK_SHORTANSWER, BLANK_ALTERNATIVES = 4, 7, 16
 ALT_FRACTION, ALT_PERCENT, ALT_ANSWER, ALT_FEEDBACK = 1, 2, 3, 5
@@ -88,27 +98,45 @@ def procedure(program, language, title):
     if not task:
         raise SystemExit('no task in the question name %r' % title)
     zapis, bits, a, op, b = task.groups()
+    return tsv_procedure(program, language, zapis, bits, a, op, b)
+
+
+def task_bits(title):
+    return int(re.search(r'\((?:zn|pk) (\d+) ', title).group(1))
+
+
+def tsv_procedure(program, language, zapis, bits, a, op, b):
     tsv = subprocess.run([program, *language, '-f', 'tsv', '-z', zapis, '-b', bits, '--', a, op, b],
                          check=True, capture_output=True, text=True).stdout
     lines = [line.split('\t') for line in tsv.splitlines()]
     return lines[0], lines[1:]
 
 
-def check_question(program, language, question):
+def check_question(program, language, short, question):
     errors = []
     title = question.findtext('name/text')
     header, rows = procedure(program, language, title)
+    _, latin = procedure(program, [], title)
     found, rest = blanks(moodle_text(question.findtext('questiontext/text')))
     if re.search(r'\{[0-9]*:', rest):
         errors.append('a blank Moodle does not read: %s' % rest[rest.find('{'):][:80])
+    # What each blank asks, and where: its kind, its answer, its row and column.
     expected = []
-    for row in rows[1:]:
-        expected += [('SA', cell) for name, cell in zip(header[1:-1], row[1:-1])
-                     if name != 'M' and cell != '*']
-        expected.append(('MC', row[-1]))
+    for number in range(1, len(rows)):
+        row = rows[number]
+        last = number == len(rows) - 1
+        for column, (name, cell) in enumerate(zip(header[1:-1], row[1:-1]), 1):
+            asked = name in ('A', 'P') and last if short else name != 'M'
+            if asked and cell != '*':
+                expected.append(('SA', cell, number, column))
+        if not short or not latin[number][-1].startswith('Pomeranje'):
+            expected.append(('MC', row[-1], number, len(row) - 1))
     if len(found) != len(expected):
         errors.append('%d blanks, the exercise asks %d' % (len(found), len(expected)))
-    for number, ((kind, answers), (want_kind, want)) in enumerate(zip(found, expected), 1):
+    if short and task_bits(title) <= 8 and len(found) > SHORT_MOST:
+        errors.append('%s: %d blanks in a short quiz' % (title, len(found)))
+    for number, ((kind, answers), (want_kind, want, row, column)) in enumerate(
+            zip(found, expected), 1):
         where = '%s, blank %d' % (title, number)
         full = [answer for fraction, answer, _ in answers if fraction == 1.0]
         if kind != want_kind:
@@ -122,11 +150,20 @@ def check_question(program, language, question):
             errors.append('%s: the wildcard is not the last answer alone' % where)
         if kind == 'MC' and stars:
             errors.append('%s: a wildcard among the choices' % where)
+        for fraction, answer, feedback in answers:
+            for message, other in ((NEXT_ROW, row + 1), (PREVIOUS_ROW, row - 1)):
+                if unescape(feedback) != message:
+                    continue
+                shown = rows[other][column] if other < len(rows) else '*'
+                if shown == '*' or unescape(answer) != shown:
+                    errors.append('%s: %r is said to be row %d, which shows %r'
+                                  % (where, unescape(answer), other, shown))
     return len(found), errors
 
 
 def main():
     program, arguments = sys.argv[1], sys.argv[2:]
+    short = '--kviz' in arguments and arguments[arguments.index('--kviz') + 1] == 'kratak'
     language = []
     if '-j' in arguments:
         language = arguments[arguments.index('-j'):arguments.index('-j') + 2]
@@ -142,7 +179,7 @@ def main():
     failed = False
     total = 0
     for question in questions:
-        count, errors = check_question(program, language, question)
+        count, errors = check_question(program, language, short, question)
         total += count
         for error in errors:
             print(error, file=sys.stderr)

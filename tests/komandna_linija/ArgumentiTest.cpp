@@ -262,6 +262,13 @@ TEST(Argumenti, ReadsTheTasksToDraw) {
     ASSERT_EQ(kljuc.nacin(), Nacin::Racun);
     EXPECT_TRUE(kljuc.kljuc());
     EXPECT_EQ(kljuc.zadaci(), 0);
+
+    // The whole quiz unless the short one is asked.
+    EXPECT_EQ(podrazumevano.kviz(), izvoz::VrstaKviza::Pun);
+    EXPECT_EQ(Procitaj({"--zadaci", "1", "-f", "moodle", "--kviz", "kratak"}).kviz(),
+              izvoz::VrstaKviza::Kratak);
+    EXPECT_EQ(Procitaj({"-f", "moodle", "--kviz", "pun", "5", "/", "2"}).kviz(),
+              izvoz::VrstaKviza::Pun);
 }
 
 TEST(Argumenti, TheTasksOptionsRefuseWhatDoesNotGoTogether) {
@@ -307,6 +314,12 @@ TEST(Argumenti, TheTasksOptionsRefuseWhatDoesNotGoTogether) {
         {"KeyWithoutFile",
          {"--zadaci", "2", "--prazan", "--kljuc"},
          "Uz --kljuc navedite -o FAJL: ključ se upisuje pored njega."},
+        {"QuizWithoutMoodle",
+         {"--kviz", "kratak", "5", "x", "3"},
+         "Opcija --kviz važi samo uz -f moodle."},
+        {"UnknownQuiz",
+         {"-f", "moodle", "--kviz", "kraci", "5", "x", "3"},
+         "Nepoznat kviz \"kraci\"; dozvoljeni su pun i kratak."},
     };
     for (const auto& slucaj : slucajevi) {
         const Argumenti argumenti = Procitaj(slucaj.argumenti);

@@ -293,7 +293,10 @@ TEST(Ispit, GradingAClassOfSheetsGradesEachByItsOwnTasks) {
         << linije[5];
     const std::string tabela = Procitaj(ocene);
     EXPECT_NE(tabela.find("2023-0002.csv,"), std::string::npos) << tabela;
-    EXPECT_NE(tabela.find(",100\r\n"), std::string::npos) << tabela;
+    // Each task's rows, the totals and no note; the gradebook, written into
+    // the folder graded, is not graded itself.
+    EXPECT_NE(tabela.find(",7,7,7,7,14,14,100,\r\n"), std::string::npos) << tabela;
+    EXPECT_EQ(tabela.find("ocene.csv"), std::string::npos) << tabela;
 }
 
 TEST(Ispit, AFileWithoutTitlesNeedsAOpB) {

@@ -17,14 +17,20 @@ struct Ishod {
     std::string greske;
 };
 
-inline Ishod Pokreni(const QStringList& argumenti) {
+inline Ishod Pokreni(const QStringList& argumenti, const QString& folder = QString(),
+                     const QString& program = QStringLiteral(ARITMETIKA)) {
     QProcessEnvironment okruzenje = QProcessEnvironment::systemEnvironment();
     for (const char* promenljiva : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM"}) {
         okruzenje.remove(QString::fromLatin1(promenljiva));
     }
     QProcess proces;
     proces.setProcessEnvironment(okruzenje);
-    proces.start(QStringLiteral(ARITMETIKA), argumenti);
+    proces.setWorkingDirectory(folder);
+    proces.start(program,
+                 program == QStringLiteral(ARITMETIKA)
+                     ? argumenti
+                     : QStringList{argumenti.front(), argumenti.at(1), QStringLiteral(ARITMETIKA)} +
+                           argumenti.mid(2));
     if (!proces.waitForFinished(60000) || proces.exitStatus() != QProcess::NormalExit) {
         ADD_FAILURE() << "the program did not finish: " << proces.errorString().toStdString();
         return {};

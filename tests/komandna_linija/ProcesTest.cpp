@@ -110,7 +110,7 @@ const Slucaj slucajevi[] = {
      {"--jezik=sr-Cyrl", "-z", "PK", "5", "/", "3"},
      2,
      "Непознат запис \"PK\"; дозвољени су zn и pk.\n" + UpotrebaCyrl},
-    {"EnglishBadOperand", {"-j", "en", "5a", "x", "3"}, 1, "A is not a valid 32-bit integer.\n"},
+    {"EnglishBadOperand", {"-j", "en", "5a", "x", "3"}, 1, "A is not a valid integer.\n"},
     {"CyrillicArithmeticError",
      {"-j", "sr-Cyrl", "-z", "pk", "5", "/", "0"},
      1,

@@ -111,10 +111,10 @@ TEST_F(Provera, NedostajuIViskRedova) {
     izvestaj.redovi.push_back(izvestaj.redovi.back());
     const Ishod duga = Proveri(Fajl("duga.csv", izvoz::Csv(izvestaj)));
     EXPECT_EQ(duga.status, 1);
-    EXPECT_EQ(duga.izlaz, "Višak redova: 12.\nTačno: 13 od 13 redova.\n");
+    EXPECT_EQ(duga.izlaz, "Višak reda 12.\nTačno: 13 od 13 redova.\n");
     izvestaj.redovi.back()[0] = "13";
     EXPECT_EQ(Proveri(Fajl("duga.csv", izvoz::Csv(izvestaj))).izlaz,
-              "Višak redova: 13.\nTačno: 13 od 13 redova.\n");
+              "Višak reda 13.\nTačno: 13 od 13 redova.\n");
 }
 
 // As a spreadsheet saves it: no header, numbers without their leading
@@ -217,18 +217,25 @@ TEST_F(Provera, FajlKojiNijeTabela) {
               "Fajl \"" + prazan.toStdString() + "\" nije tabela: nema nijednog reda.\n");
     EXPECT_EQ(Proveri(Fajl("kontrolni", "0,1\x07\n")).status, 2);
 
-    // The program's other formats hold no table it reads, nor does a
-    // workbook that cannot be opened.
+    // The program's other formats hold no table it reads; a workbook that
+    // is no whole zip archive is damaged.
     const std::string tekst = Pokreni(Zadatak).izlaz;
     const std::string html = Pokreni(QStringList{"-f", "html"} + Zadatak).izlaz;
     const std::string md = Pokreni(QStringList{"-f", "md"} + Zadatak).izlaz;
-    for (const QString& fajl : {Fajl("tabela.txt", tekst), Fajl("tabela.html", html),
-                                Fajl("tabela.md", md), Fajl("tabela.xlsx", "Br.,M\n0,1\n"),
-                                Fajl("pokvaren", std::string("PK\x03\x04\x14\0\0\0", 8))}) {
+    for (const QString& fajl :
+         {Fajl("tabela.txt", tekst), Fajl("tabela.html", html), Fajl("tabela.md", md)}) {
         const Ishod ishod = Proveri(fajl);
         EXPECT_EQ(ishod.status, 2);
         EXPECT_EQ(ishod.izlaz, "");
         EXPECT_EQ(ishod.greske, "Fajl \"" + fajl.toStdString() + "\" nema tabelu postupka.\n");
+    }
+    for (const QString& fajl : {Fajl("tabela.xlsx", "Br.,M\n0,1\n"),
+                                Fajl("pokvaren", std::string("PK\x03\x04\x14\0\0\0", 8))}) {
+        const Ishod ishod = Proveri(fajl);
+        EXPECT_EQ(ishod.status, 2);
+        EXPECT_EQ(ishod.izlaz, "");
+        EXPECT_EQ(ishod.greske,
+                  "Fajl \"" + fajl.toStdString() + "\" je oštećen: nije cela zip arhiva.\n");
     }
 }
 
@@ -366,7 +373,8 @@ TEST_F(Provera, CeoRazred) {
         return fajl.open(QIODevice::ReadOnly) ? fajl.readAll().toStdString() : std::string("?");
     };
 
-    // The folder: its table files in name order, not its subfolders.
+    // The folder: its table files graded in name order; every other entry
+    // (a text file, a subfolder) named with why it is not graded.
     const Ishod razred =
         Pokreni(QStringList{"--proveri", folder_.filePath("razred"), "--ocene", ocene} + Zadatak);
     EXPECT_EQ(razred.status, 2);
@@ -374,11 +382,27 @@ TEST_F(Provera, CeoRazred) {
     const std::string b = boris.toStdString();
     const std::string c = ceca.toStdString();
     const std::string d = dejan.toStdString();
+    const std::string beleske = folder_.filePath("razred/beleske.txt").toStdString();
+    const std::string stari = folder_.filePath("razred/stari").toStdString();
     EXPECT_EQ(razred.izlaz, a + ": Tačno: 13 od 13 redova.\n" + b + ": Tačno: 13 od 13 redova.\n" +
                                 c + ": Nedostaje red 3.\n" + c + ": Tačno: 12 od 13 redova.\n");
-    EXPECT_EQ(razred.greske, "Fajl \"" + d + "\" nema tabelu postupka.\n");
-    EXPECT_EQ(procitaj(ocene), "Fajl,Tacnih redova,Redova,Procenat\r\n" + a + ",13,13,100\r\n" + b +
-                                   ",13,13,100\r\n" + c + ",12,13,92\r\n" + d + ",,,\r\n");
+    const std::string nijeTabela =
+        "Fajl \"" + beleske + "\" nije ocenjen: nije tabela (.csv, .tsv, .xlsx, .ods).";
+    const std::string nemaTabelu = "Fajl \"" + d + "\" nema tabelu postupka.";
+    const std::string nijeObican = "Fajl \"" + stari + "\" nije ocenjen: nije običan fajl.";
+    EXPECT_EQ(razred.greske, nijeTabela + '\n' + nemaTabelu + '\n' + nijeObican + '\n');
+    const std::string zaglavlje =
+        "Fajl,Student,Indeks,Seme,Tacnih redova,Redova,Procenat,Napomena\r\n";
+    const auto napomena = [](std::string tekst) {
+        for (std::size_t i = tekst.find('"'); i != std::string::npos; i = tekst.find('"', i + 2)) {
+            tekst.insert(i, 1, '"');
+        }
+        return '"' + tekst + '"';
+    };
+    EXPECT_EQ(procitaj(ocene), zaglavlje + a + ",,,,13,13,100,\r\n" + beleske + ",,,,,,," +
+                                   napomena(nijeTabela) + "\r\n" + b + ",,,,13,13,100,\r\n" + c +
+                                   ",,,,12,13,92,\r\n" + d + ",,,,,,," + napomena(nemaTabelu) +
+                                   "\r\n" + stari + ",,,,,,," + napomena(nijeObican) + "\r\n");
 
     // Files named one by one (a shell's pattern), the first after --proveri.
     const Ishod dva = Pokreni(QStringList{"--proveri", ana, boris} + Zadatak);
@@ -391,7 +415,8 @@ TEST_F(Provera, CeoRazred) {
         Pokreni(QStringList{"-j", "en", "--proveri", ceca, "--ocene", ocene} + Zadatak);
     EXPECT_EQ(jedan.status, 1);
     EXPECT_EQ(jedan.izlaz, "Row 3 is missing.\nCorrect: 12 of 13 rows.\n");
-    EXPECT_EQ(procitaj(ocene), "File,Correct rows,Rows,Percent\r\n" + c + ",12,13,92\r\n");
+    EXPECT_EQ(procitaj(ocene), "File,Student,Student ID,Seed,Correct rows,Rows,Percent,Note\r\n" +
+                                   c + ",,,,12,13,92,\r\n");
 
     // Grades that cannot be written leave the old file whole, and say why in
     // the language chosen.
@@ -471,3 +496,58 @@ TEST(NeucitanModul, GradingAndWritingNameTheModuleAndWhy) {
         << pisanje.greske;
     EXPECT_FALSE(QFile::exists(folder.filePath(u"izlaz.xlsx"_s)));
 }
+
+namespace {
+
+// The text in a Windows code page, as a spreadsheet on a Serbian Windows
+// saves it: ASCII as it is, and the letters the tests use.
+std::string UKodnuStranu(const std::string& utf8, bool cirilica) {
+    const std::vector<std::pair<char16_t, unsigned char>> latinica{
+        {u'č', 0xE8}, {u'ć', 0xE6}, {u'š', 0x9A}, {u'ž', 0x9E}, {u'đ', 0xF0},
+        {u'Č', 0xC8}, {u'Ć', 0xC6}, {u'Š', 0x8A}, {u'Ž', 0x8E}, {u'Đ', 0xD0}};
+    const std::vector<std::pair<char16_t, unsigned char>> cirilicaVan{
+        {u'Ђ', 0x80}, {u'Ј', 0xA3}, {u'Љ', 0x8A}, {u'Њ', 0x8C}, {u'Ћ', 0x8E}, {u'Џ', 0x8F},
+        {u'ђ', 0x90}, {u'ј', 0xBC}, {u'љ', 0x9A}, {u'њ', 0x9C}, {u'ћ', 0x9E}, {u'џ', 0x9F}};
+    std::string bajtovi;
+    for (const QChar znak : QString::fromStdString(utf8)) {
+        const char16_t z = znak.unicode();
+        if (z < 0x80) {
+            bajtovi += static_cast<char>(z);
+            continue;
+        }
+        if (cirilica && z >= u'А' && z <= u'я') {
+            bajtovi += static_cast<char>(0xC0 + (z - u'А'));
+            continue;
+        }
+        bool nadjen = false;
+        for (const auto& [slovo, bajt] : cirilica ? cirilicaVan : latinica) {
+            if (slovo == z) {
+                bajtovi += static_cast<char>(bajt);
+                nadjen = true;
+            }
+        }
+        EXPECT_TRUE(nadjen) << "no byte for U+" << std::hex << static_cast<int>(z);
+    }
+    return bajtovi;
+}
+
+// A CSV that is not UTF-8 is read in the code page its words give, and the
+// grading says which in one line.
+TEST_F(Provera, TekstUKodnojStrani) {
+    const std::string latinica =
+        "Ime i prezime: Aćim Đurić\r\n" + Pokreni(QStringList{"-f", "csv"} + Zadatak).izlaz;
+    const std::string cirilica = "Име и презиме: Ђорђе Јовановић\r\n" +
+                                 Pokreni(QStringList{"-j", "sr-Cyrl", "-f", "csv"} + Zadatak).izlaz;
+    const std::vector<std::pair<std::string, std::string>> slucajevi{
+        {UKodnuStranu(latinica, false), "Windows-1250"},
+        {UKodnuStranu(cirilica, true), "Windows-1251"},
+    };
+    for (const auto& [bajtovi, strana] : slucajevi) {
+        const Ishod ishod = Proveri(Fajl("strana.csv", bajtovi));
+        EXPECT_EQ(ishod.status, 0) << ishod.greske;
+        EXPECT_EQ(ishod.izlaz, "Tekst nije u kodu UTF-8; pročitan je kao " + strana +
+                                   ".\nTačno: 13 od 13 redova.\n");
+    }
+}
+
+}  // namespace

@@ -12,11 +12,14 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <optional>
 #include <string>
+#include <string_view>
 #include <utility>
 #include <variant>
 #include <vector>
 
+#include "Arhiva.h"
 #include "izvoz/Xlsx.h"
 #include "proracun/Izracunaj.h"
 
@@ -24,27 +27,21 @@ namespace {
 
 using vezba::Redovi;
 
-// A zip archive of the given parts, as bytes.
-std::string Arhiva(const std::vector<std::pair<std::string, std::string>>& delovi) {
-    const QTemporaryDir folder;
-    const std::string ime = folder.filePath(QStringLiteral("a.zip")).toStdString();
-    int greska = 0;
-    zip_t* arhiva = zip_open(ime.c_str(), ZIP_CREATE | ZIP_TRUNCATE, &greska);
-    EXPECT_NE(arhiva, nullptr);
-    for (const auto& [putanja, sadrzaj] : delovi) {
-        zip_source_t* izvor = zip_source_buffer(arhiva, sadrzaj.data(), sadrzaj.size(), 0);
-        EXPECT_GE(zip_file_add(arhiva, putanja.c_str(), izvor, ZIP_FL_ENC_UTF_8), 0);
+using komandna_linija::ProcitanaSveska;
+
+// The rows of a workbook that can be read, nothing for one that cannot.
+std::optional<Redovi> Redovi_(std::string_view bajtovi, bool sviListovi = false) {
+    ProcitanaSveska sveska = komandna_linija::ProcitajRadnuSvesku(bajtovi, sviListovi);
+    if (sveska.greska != ProcitanaSveska::Greska::Nema) {
+        return std::nullopt;
     }
-    EXPECT_EQ(zip_close(arhiva), 0);
-    std::ifstream ulaz(ime, std::ios::binary);
-    return {std::istreambuf_iterator<char>(ulaz), std::istreambuf_iterator<char>()};
+    return std::move(sveska.redovi);
 }
 
 TEST(RadnaSveska, CitaXlsxKojiProgramPise) {
     const auto izvestaj = std::get<proracun::Izvestaj>(proracun::Izracunaj(
         {proracun::Zapis::PotpuniKomplement, 4, proracun::Operacija::Deljenje, 7, 2}));
-    const std::optional<Redovi> redovi =
-        komandna_linija::ProcitajRadnuSvesku(izvoz::Xlsx(izvestaj, izvoz::PrivremeniFolder()));
+    const std::optional<Redovi> redovi = Redovi_(izvoz::Xlsx(izvestaj, izvoz::PrivremeniFolder()));
     ASSERT_TRUE(redovi);
     // The panel, the header, then every row; the empty row 4 is left out.
     Redovi ocekivani;
@@ -75,10 +72,9 @@ TEST(RadnaSveska, XlsxDeljeniIObogaceniTekstoviIBrojevi) {
          R"(<c r="C4"><f>1E+31</f><v>1.0000000000000001E+31</v></c><c t="str"><v>Bez akcije</v></c>)"
          R"(</row></sheetData></worksheet>)"},
     });
-    EXPECT_EQ(komandna_linija::ProcitajRadnuSvesku(sveska),
-              (Redovi{{"Br.", "", "M"},
-                      {"", "", "0"},
-                      {"10", "0010 ", "1.0000000000000001E+31", "Bez akcije"}}));
+    EXPECT_EQ(Redovi_(sveska), (Redovi{{"Br.", "", "M"},
+                                       {"", "", "0"},
+                                       {"10", "0010 ", "1.0000000000000001E+31", "Bez akcije"}}));
 }
 
 TEST(RadnaSveska, OdsPonovljeneCelijeIBeleske) {
@@ -103,19 +99,83 @@ TEST(RadnaSveska, OdsPonovljeneCelijeIBeleske) {
          R"(</table:table-cell></table:table-row></table:table>)"
          R"(</office:spreadsheet></office:body></office:document-content>)"},
     });
-    EXPECT_EQ(komandna_linija::ProcitajRadnuSvesku(sveska),
-              (Redovi{{"A = 7"}, {"0", "001", "001", "", "A  =\nA+M"}}));
+    EXPECT_EQ(Redovi_(sveska), (Redovi{{"A = 7"}, {"0", "001", "001", "", "A  =\nA+M"}}));
 }
 
 TEST(RadnaSveska, NijeRadnaSveska) {
-    for (const std::string& bajtovi : {
-             std::string("Br.,M\n0,1\n"),
-             std::string("PK\x03\x04 not a zip at all"),
-             Arhiva({{"xl/workbook.xml", "<workbook/>"}}),
-             Arhiva({{"content.xml", "<office:document-content><unclosed>"}}),
-             Arhiva({{"slika.png", "\x89PNG"}}),
-         }) {
-        EXPECT_FALSE(komandna_linija::ProcitajRadnuSvesku(bajtovi));
+    using enum ProcitanaSveska::Greska;
+    const std::vector<std::pair<std::string, ProcitanaSveska::Greska>> slucajevi{
+        {"Br.,M\n0,1\n", Ostecena},
+        {"PK\x03\x04 not a zip at all", Ostecena},
+        {Arhiva({{"xl/workbook.xml", "<workbook/>"}}), NemaLista},
+        {Arhiva({{"content.xml", "<office:document-content><unclosed>"}}), Ostecena},
+        {Arhiva({{"slika.png", "\x89PNG"}}), NemaLista},
+    };
+    for (const auto& [bajtovi, greska] : slucajevi) {
+        EXPECT_EQ(komandna_linija::ProcitajRadnuSvesku(bajtovi).greska, greska) << bajtovi;
+    }
+    // Cut short, the archive has no directory at its end.
+    const std::string ceo = Arhiva({{"content.xml", "<office:document-content/>"}});
+    EXPECT_EQ(komandna_linija::ProcitajRadnuSvesku(ceo.substr(0, ceo.size() / 2)).greska, Ostecena);
+}
+
+// Small archives that would unpack to gigabytes, or read the same large part
+// again and again: each is refused once its count passes the bound, before
+// anything repeated is written out.
+TEST(RadnaSveska, SveskaPrekoGranica) {
+    const std::string ods = R"(<office:document-content xmlns:office="o" xmlns:table="t")"
+                            R"( xmlns:text="x"><office:body><office:spreadsheet><table:table>)";
+    const std::string kraj =
+        "</table:table></office:spreadsheet></office:body>"
+        "</office:document-content>";
+    const std::string dugTekst(4000, 'A');
+    std::string blanko = "<table:table-row><table:table-cell><text:p>";
+    for (int i = 0; i < 200000; ++i) {
+        blanko += R"(<text:s text:c="1024"/>)";
+    }
+    blanko += "</text:p></table:table-cell></table:table-row>";
+    std::string deljeni = "<sst><si><t>" + std::string(20000, 'B') + "</t></si></sst>";
+    std::string listDeljenih = "<worksheet><sheetData>";
+    for (int red = 1; red <= 2000; ++red) {
+        listDeljenih += "<row>";
+        for (int kolona = 0; kolona < 20; ++kolona) {
+            listDeljenih += R"(<c t="s"><v>0</v></c>)";
+        }
+        listDeljenih += "</row>";
+    }
+    listDeljenih += "</sheetData></worksheet>";
+    std::string knjiga = R"(<workbook xmlns:r="r"><sheets>)";
+    for (int i = 0; i < 300; ++i) {
+        knjiga += R"(<sheet r:id="rId1"/>)";
+    }
+    knjiga += "</sheets></workbook>";
+    const std::string veze = R"(<Relationships><Relationship Id="rId1" Target="veliki.xml"/>)"
+                             "</Relationships>";
+    const std::string veliki = "<worksheet><sheetData>" + std::string(std::size_t{4} << 20U, ' ') +
+                               "</sheetData></worksheet>";
+    const std::vector<std::pair<const char*, std::string>> slucajevi{
+        {"ods: a row of long cells repeated across the sheet",
+         Arhiva({{"content.xml",
+                  ods +
+                      R"(<table:table-row table:number-rows-repeated="100000">)"
+                      R"(<table:table-cell table:number-columns-repeated="1024"><text:p>)" +
+                      dugTekst + "</text:p></table:table-cell></table:table-row>" + kraj}})},
+        {"ods: a cell of repeated blanks", Arhiva({{"content.xml", ods + blanko + kraj}})},
+        {"xlsx: one shared string in every cell",
+         Arhiva({{"xl/workbook.xml", "<workbook/>"},
+                 {"xl/sharedStrings.xml", deljeni},
+                 {"xl/worksheets/sheet1.xml", listDeljenih}})},
+        {"xlsx: every sheet the same large part", Arhiva({{"xl/workbook.xml", knjiga},
+                                                          {"xl/_rels/workbook.xml.rels", veze},
+                                                          {"xl/veliki.xml", veliki}})},
+        {"a part larger than 64 MiB",
+         Arhiva({{"content.xml", ods + std::string(std::size_t{65} << 20U, ' ') + kraj}})},
+    };
+    for (const auto& [opis, bajtovi] : slucajevi) {
+        EXPECT_LT(bajtovi.size(), std::size_t{1} << 20U) << opis;
+        const ProcitanaSveska sveska = komandna_linija::ProcitajRadnuSvesku(bajtovi, true);
+        EXPECT_EQ(sveska.greska, ProcitanaSveska::Greska::Prevelika) << opis;
+        EXPECT_TRUE(sveska.redovi.empty()) << opis;
     }
 }
 

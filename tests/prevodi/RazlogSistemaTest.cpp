@@ -181,6 +181,9 @@ TEST(RazlogSistema, AFileThatFailsSaysWhyInTheLanguage) {
     const QString petlja = folder.filePath(QStringLiteral("petlja"));
     ASSERT_TRUE(QFile::link(petlja, petlja));
 
+    // sysfs takes no new file, from root either: it refuses one, or, where
+    // it is mounted read-only (a container's), the mount does.
+    const int sysfs = access("/sys", W_OK) != 0 && errno == EROFS ? EROFS : EACCES;
     std::vector<Neuspeh> neuspesi{
         {ENOENT, Sacuvaj(folder.filePath(QStringLiteral("nema/ocene.csv")))},
         {ENOENT, Otvori(folder.filePath(QStringLiteral("nema.csv")), "rb")},
@@ -191,8 +194,7 @@ TEST(RazlogSistema, AFileThatFailsSaysWhyInTheLanguage) {
         {ENAMETOOLONG, Sacuvaj(folder.filePath(QString(300, u'a')))},
         {ELOOP, Sacuvaj(petlja + QStringLiteral("/ocene.csv"))},
         {ELOOP, Otvori(petlja, "rb")},
-        // sysfs takes no new file, from root either.
-        {EACCES, Otvori(QStringLiteral("/sys/aritmetika.csv"), "wb")},
+        {sysfs, Otvori(QStringLiteral("/sys/aritmetika.csv"), "wb")},
     };
     {
         // A device that is always full.

@@ -173,7 +173,7 @@ TEST(TekstoviJezgra, ADivisionReadsInEachLanguage) {
 TEST(TekstoviJezgra, MessagesAndTheirCaptions) {
     Prevodilac prevodilac(Jezik::En);
     EXPECT_EQ(prevodi::Prevedi(proracun::Poruka::LosUnos("B")),
-              (proracun::Poruka{"B is not a valid 32-bit integer.", "Input error"}));
+              (proracun::Poruka{"B is not a valid integer.", "Input error"}));
     EXPECT_EQ(
         prevodi::Prevedi(proracun::Poruka::GreskaRacuna("GRESKA 8: Deljenje nulom nije moguce!!!")),
         (proracun::Poruka{"ERROR 8: Division by zero is not possible.", "Input error"}));

@@ -126,6 +126,8 @@ TEST(Ocena, RedoviPoBrojevima) {
     for (const char* broj : {"13", "14", "15", "20"}) {
         posleKraja.push_back({broj, "0010"});
     }
+    Redovi nulaDvaput = tacni;
+    nulaDvaput.insert(nulaDvaput.begin() + 1, tacni[0]);
     Redovi ispreturani = tacni;
     std::swap(ispreturani[2], ispreturani[11]);
     // Without numbers, by position.
@@ -143,8 +145,10 @@ TEST(Ocena, RedoviPoBrojevima) {
          bez({1, 2, 3, 4, 6, 7, 12}),
          {"Nedostaju redovi 1 do 4, 6, 7 i 12.", "Tačno: 6 od 13 redova."}},
         {"DvaIzostavljena", bez({3, 9}), {"Nedostaju redovi 3 i 9.", "Tačno: 11 od 13 redova."}},
-        {"DvaputNapisan", dvaput, {"Višak redova: 7.", "Tačno: 13 od 13 redova."}},
+        {"DvaputNapisan", dvaput, {"Višak reda 7.", "Tačno: 13 od 13 redova."}},
         {"PosleKraja", posleKraja, {"Višak redova: 13 do 15 i 20.", "Tačno: 13 od 13 redova."}},
+        // A row's number, not a count of none.
+        {"NulaDvaput", nulaDvaput, {"Višak reda 0.", "Tačno: 13 od 13 redova."}},
         {"Ispreturani", ispreturani, {"Tačno: 13 od 13 redova."}},
         {"BezBrojeva", bezBrojeva, {"Nedostaje red 12.", "Tačno: 12 od 13 redova."}},
     };

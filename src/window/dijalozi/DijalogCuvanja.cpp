@@ -13,6 +13,7 @@
 #include <QWidget>
 #include <memory>
 
+#include "window/dijalozi/ModelFajlova.h"
 #include "window/izgled/Raspored.h"
 
 namespace cuvanje {
@@ -71,8 +72,8 @@ private:
 
 }  // namespace
 
-QString IzaberiFajl(QWidget* prozor, int procenat, const QFont& fontPri100, const QString& predlog,
-                    const QStringList& filteri, QString& izabraniFilter) {
+QString IzaberiFajl(QWidget* prozor, prevodi::Jezik jezik, int procenat, const QFont& fontPri100,
+                    const QString& predlog, const QStringList& filteri, QString& izabraniFilter) {
     const QString naslov = QCoreApplication::translate("cuvanje", "Sačuvaj postupak");
     const QString spisak = filteri.join(QStringLiteral(";;"));
     std::unique_ptr<QFileDialog> dijalog;
@@ -91,6 +92,13 @@ QString IzaberiFajl(QWidget* prozor, int procenat, const QFont& fontPri100, cons
             velicina = velicina.boundedTo(ekran->availableGeometry().size() - okvir);
         }
         dijalog->resize(velicina);
+    }
+    // The list's sizes, types and dates in the window's language, its
+    // columns as wide as their widest text at 100 % (scaled with the rest).
+    auto* fajlovi = new ModelFajlova(jezik, dijalog.get());
+    dijalog->setProxyModel(fajlovi);
+    if (auto* lista = dijalog->findChild<QTreeView*>(QStringLiteral("treeView"))) {
+        fajlovi->ProsiriKolone(*lista);
     }
     dijalog->setAcceptMode(QFileDialog::AcceptSave);
     dijalog->setFileMode(QFileDialog::AnyFile);

@@ -1,13 +1,15 @@
 #include "window/dijalozi/SacuvajPostupak.h"
 
+#include <QBuffer>
+#include <QByteArray>
 #include <QCoreApplication>
+#include <QFile>
 #include <QFileInfo>
 #include <QFont>
 #include <QFontDatabase>
 #include <QPageLayout>
 #include <QPageSize>
 #include <QPdfWriter>
-#include <QSaveFile>
 #include <QTextDocument>
 #include <array>
 #include <cstddef>
@@ -17,9 +19,10 @@
 #include "izvoz/Html.h"
 #include "izvoz/Xlsx.h"
 #include "prevodi/RazlogModula.h"
-#include "prevodi/RazlogSistema.h"
+#include "prevodi/RazlogUpisa.h"
 #include "prevodi/TekstoviJezgra.h"
 #include "registers/Greska.h"
+#include "upis/CeoUpis.h"
 
 namespace cuvanje {
 
@@ -52,8 +55,11 @@ bool JePoznat(const QString& nastavak) {
 // the comments wrap as little as they can. QTextDocument::print gives the
 // pages its own 2 cm margins and numbers them at their foot when the
 // document has no page size of its own.
-void NapisiPdf(QSaveFile& fajl, const proracun::Izvestaj& izvestaj) {
-    QPdfWriter pisac(&fajl);
+QByteArray Pdf(const proracun::Izvestaj& izvestaj) {
+    QByteArray pdf;
+    QBuffer bafer(&pdf);
+    bafer.open(QIODevice::WriteOnly);
+    QPdfWriter pisac(&bafer);
     pisac.setTitle(QCoreApplication::translate("cuvanje", "Postupak izračunavanja"));
     pisac.setCreator(QStringLiteral("aritmetika"));
     pisac.setPageLayout(QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Landscape,
@@ -66,6 +72,7 @@ void NapisiPdf(QSaveFile& fajl, const proracun::Izvestaj& izvestaj) {
     html.replace(QStringLiteral("<table "), QStringLiteral("<table width=\"100%\" "));
     dokument.setHtml(html);
     dokument.print(&pisac);
+    return pdf;
 }
 
 }  // namespace
@@ -127,26 +134,21 @@ std::optional<QString> SacuvajPostupak(const QString& ime, const proracun::Zadat
             return QCoreApplication::translate("izvoz", "Xlsx nije napisan: %1").arg(*razlog);
         }
     }
-    QSaveFile fajl(ime);
-    if (!fajl.open(QIODevice::WriteOnly)) {
-        return prevodi::PrevediRazlog(fajl.errorString());
-    }
+    std::string sadrzaj;
     if (JePdf(nastavak)) {
-        NapisiPdf(fajl, izvestaj);
+        sadrzaj = Pdf(izvestaj).toStdString();
     } else {
-        std::string sadrzaj;
         try {
             sadrzaj = izvoz::Zapisi(
                 *izvoz::FormatPoNastavku(nastavak.toStdString()), zadatak, izvestaj,
                 [](const char* izvor) { return prevodi::Prevedi(izvor).toStdString(); });
         } catch (const Greska& greska) {
-            fajl.cancelWriting();
             return prevodi::Prevedi(greska.what());
         }
-        fajl.write(sadrzaj.data(), static_cast<qint64>(sadrzaj.size()));
     }
-    if (!fajl.commit()) {
-        return prevodi::PrevediRazlog(fajl.errorString());
+    const std::array fajl{upis::Fajl{QFile::encodeName(ime).toStdString(), sadrzaj}};
+    if (const std::optional<upis::Neuspeh> neuspeh = upis::UpisiCele(fajl)) {
+        return prevodi::RazlogUpisa(*neuspeh);
     }
     return std::nullopt;
 }

@@ -12,8 +12,9 @@
 // quiz among them), and
 // PDF (the HTML document laid out on A4 landscape pages, about 9 pt, with
 // page numbers).
-// Every format is written through QSaveFile, so a failed save leaves an
-// existing file as it was.
+// Every format is made whole in memory, then written whole or not at all
+// (upis::UpisiCele), so a failed save leaves an existing file as it was and
+// a path that is no regular file is never replaced.
 namespace cuvanje {
 
 // The save dialog's filters, one per format, CSV first.
@@ -33,7 +34,7 @@ namespace cuvanje {
 
 // Writes the task's procedure (translated) to the file ime, whose extension
 // names a format; a Moodle quiz holds the task as its one question.
-// Returns the reason Qt gives when it cannot, nothing when it could.
+// Returns the reason when it cannot, nothing when it could.
 [[nodiscard]] std::optional<QString> SacuvajPostupak(const QString& ime,
                                                      const proracun::Zadatak& zadatak,
                                                      const proracun::Izvestaj& izvestaj);

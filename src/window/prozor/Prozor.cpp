@@ -237,8 +237,8 @@ void Prozor::NapraviTabelu(QWidget* povrsina) {
 
 QString Prozor::IzaberiFajl(const QString& predlog, const QStringList& filteri,
                             QString& izabraniFilter) {
-    return cuvanje::IzaberiFajl(this, Uvecanje(), uvecanje->raspored().FontPri100(), predlog,
-                                filteri, izabraniFilter);
+    return cuvanje::IzaberiFajl(this, Jezik(), Uvecanje(), uvecanje->raspored().FontPri100(),
+                                predlog, filteri, izabraniFilter);
 }
 
 void Prozor::Sacuvaj_Clicked() {

@@ -1,6 +1,7 @@
 // Saving the whole procedure from the window, in each format, through the
 // replaced save dialog.
 
+#include <sys/stat.h>
 #include <QApplication>
 #include <QDir>
 #include <QFile>
@@ -13,14 +14,18 @@
 #include <QTemporaryDir>
 #include <QTimer>
 #include <QTreeView>
+
 #include <cmath>
 #include <variant>
 
 #include "izvoz/Format.h"
 #include "support/Izvestaji.h"
+#include "support/PunDisk.h"
 #include "window/ProbniProzor.h"
 
 namespace {
+
+using namespace Qt::Literals::StringLiterals;
 
 QByteArray Procitaj(const QString& ime) {
     QFile fajl(ime);
@@ -119,6 +124,44 @@ TEST_F(CuvanjeTest, AFailedSaveSaysWhyAndLeavesTheExistingFileWhole) {
         EXPECT_EQ(Procitaj(postojeci), QByteArray("stari sadrzaj\n"));
         EXPECT_EQ(QDir(folder.path()).entryList(QDir::Files), QStringList{"stari.csv"});
     }
+}
+
+// On a full disk every format says so and leaves the old file whole, with
+// no temporary file beside it; a FIFO in the file's place is never
+// replaced.
+TEST_F(CuvanjeTest, AFullDiskOrASpecialFileLeavesEverythingAsItWas) {
+    if (PunDisk::UDrugomProstoru()) {
+        return;
+    }
+    Izvrsi(QStringLiteral("5"), QStringLiteral("-3"));
+    const PunDisk disk;
+    ASSERT_TRUE(disk.Montiran());
+    const QStringList nastavci{"csv", "tsv", "txt", "md", "html", "tex", "xlsx", "xml", "pdf"};
+    for (const QString& nastavak : nastavci) {
+        Napisi(disk.Put(u"postupak."_s + nastavak), "stari sadrzaj\n");
+    }
+    disk.Napuni();
+    for (const QString& nastavak : nastavci) {
+        SCOPED_TRACE(nastavak.toStdString());
+        prozor.poruke.clear();
+        prozor.imeFajla = disk.Put(u"postupak."_s + nastavak);
+        Sacuvaj()->trigger();
+        ASSERT_EQ(prozor.poruke.size(), 1U);
+        EXPECT_EQ(prozor.poruke[0].tekst,
+                  QString::fromUtf8("Postupak nije sačuvan: na disku nema mesta"));
+        EXPECT_EQ(Procitaj(prozor.imeFajla), QByteArray("stari sadrzaj\n"));
+    }
+    EXPECT_EQ(disk.Fajlovi().size(), nastavci.size()) << disk.Fajlovi().join(u' ').toStdString();
+
+    const QByteArray cev = QFile::encodeName(folder.filePath(u"cev.csv"_s));
+    ASSERT_EQ(::mkfifo(cev.constData(), 0600), 0);
+    prozor.poruke.clear();
+    (void)Sacuvano(u"cev.csv"_s);
+    ASSERT_EQ(prozor.poruke.size(), 1U);
+    EXPECT_TRUE(prozor.poruke[0].tekst.endsWith(u"nije običan fajl i ne zamenjuje se"_s))
+        << prozor.poruke[0].tekst.toStdString();
+    struct stat opis {};
+    EXPECT_TRUE(::stat(cev.constData(), &opis) == 0 && S_ISFIFO(opis.st_mode));
 }
 
 TEST_F(CuvanjeTest, ASaveReplacesAnExistingFileAndACancelWritesNothing) {

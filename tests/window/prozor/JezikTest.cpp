@@ -137,7 +137,7 @@ TEST_F(JezikTest, MessagesHelpAndTheSavedProcedureFollowTheLanguage) {
     Jezik(Jezik::En);
     Izvrsi(QStringLiteral("x"), QStringLiteral("1"));
     ASSERT_EQ(prozor.poruke.size(), 1U);
-    EXPECT_EQ(prozor.poruke.back(), (Poruka{"A is not a valid 32-bit integer.", "Input error"}));
+    EXPECT_EQ(prozor.poruke.back(), (Poruka{"A is not a valid integer.", "Input error"}));
     Izaberi({"ZnAp"});
     EXPECT_EQ(prozor.poruke.back().naslov, QStringLiteral("Sign and magnitude"));
     EXPECT_TRUE(prozor.poruke.back().tekst.startsWith(QStringLiteral("Multiplication:\n")));

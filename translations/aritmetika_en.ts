@@ -2377,5 +2377,85 @@ of register P, otherwise 1.
         <source>Višak reda %1.</source>
         <translation>Extra row %1.</translation>
     </message>
+    <message>
+        <source>jer je P0 P-1 = 10.</source>
+        <translation>because P0 P-1 = 10.</translation>
+    </message>
+    <message>
+        <source>jer je P0 P-1 = 01.</source>
+        <translation>because P0 P-1 = 01.</translation>
+    </message>
+    <message>
+        <source>jer je P0 P-1 = 00 ili 11.</source>
+        <translation>because P0 P-1 = 00 or 11.</translation>
+    </message>
+    <message>
+        <source>jer se posle svakog para bitova A, P i P-1 aritmetički pomeraju udesno.</source>
+        <translation>because after each pair of bits A, P and P-1 shift right arithmetically.</translation>
+    </message>
+    <message>
+        <source>jer A pre pomeranja nije bio negativan.</source>
+        <translation>because A was not negative before the shift.</translation>
+    </message>
+    <message>
+        <source>jer je A pre pomeranja bio negativan.</source>
+        <translation>because A was negative before the shift.</translation>
+    </message>
+    <message>
+        <source>jer A nije negativan.</source>
+        <translation>because A is not negative.</translation>
+    </message>
+    <message>
+        <source>jer je A negativan.</source>
+        <translation>because A is negative.</translation>
+    </message>
+    <message>
+        <source>jer je A na kraju negativan.</source>
+        <translation>because A is negative at the end.</translation>
+    </message>
+    <message>
+        <source>P0 P-1 = 10, pa se oduzima: A = A-M.</source>
+        <translation>P0 P-1 = 10, so M is subtracted: A = A-M.</translation>
+    </message>
+    <message>
+        <source>P0 P-1 = 01, pa se sabira: A = A+M.</source>
+        <translation>P0 P-1 = 01, so M is added: A = A+M.</translation>
+    </message>
+    <message>
+        <source>P0 P-1 = 00 ili 11, pa A ostaje kakav je.</source>
+        <translation>P0 P-1 = 00 or 11, so A stays as it is.</translation>
+    </message>
+    <message>
+        <source>Aritmetičko pomeranje čuva najviši bit A.</source>
+        <translation>An arithmetic shift keeps the top bit of A.</translation>
+    </message>
+    <message>
+        <source>P-1 dobija stari bit P0.</source>
+        <translation>P-1 takes the old bit P0.</translation>
+    </message>
+    <message>
+        <source>A nije bio negativan, pa se oduzima: A = A-M.</source>
+        <translation>A was not negative, so M is subtracted: A = A-M.</translation>
+    </message>
+    <message>
+        <source>A je bio negativan, pa se sabira: A = A+M.</source>
+        <translation>A was negative, so M is added: A = A+M.</translation>
+    </message>
+    <message>
+        <source>A nije negativan, pa P0 &lt;- 1.</source>
+        <translation>A is not negative, so P0 &lt;- 1.</translation>
+    </message>
+    <message>
+        <source>A je negativan, pa P0 &lt;- 0.</source>
+        <translation>A is negative, so P0 &lt;- 0.</translation>
+    </message>
+    <message>
+        <source>Bez restauracije A se ne vraća: negativan A sledeći korak sabira sa M.</source>
+        <translation>Without restoring, A is not put back: the next step adds M to a negative A.</translation>
+    </message>
+    <message>
+        <source>Na kraju je A negativan, pa se ostatak koriguje.</source>
+        <translation>A is negative at the end, so the remainder is corrected.</translation>
+    </message>
 </context>
 </TS>

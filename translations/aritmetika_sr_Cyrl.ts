@@ -2381,5 +2381,85 @@ se upisuje 0, a u suprotnom 1.
         <source>Višak reda %1.</source>
         <translation>Вишак реда %1.</translation>
     </message>
+    <message>
+        <source>jer je P0 P-1 = 10.</source>
+        <translation>јер је P0 P-1 = 10.</translation>
+    </message>
+    <message>
+        <source>jer je P0 P-1 = 01.</source>
+        <translation>јер је P0 P-1 = 01.</translation>
+    </message>
+    <message>
+        <source>jer je P0 P-1 = 00 ili 11.</source>
+        <translation>јер је P0 P-1 = 00 или 11.</translation>
+    </message>
+    <message>
+        <source>jer se posle svakog para bitova A, P i P-1 aritmetički pomeraju udesno.</source>
+        <translation>јер се после сваког пара битова A, P и P-1 аритметички померају удесно.</translation>
+    </message>
+    <message>
+        <source>jer A pre pomeranja nije bio negativan.</source>
+        <translation>јер A пре померања није био негативан.</translation>
+    </message>
+    <message>
+        <source>jer je A pre pomeranja bio negativan.</source>
+        <translation>јер је A пре померања био негативан.</translation>
+    </message>
+    <message>
+        <source>jer A nije negativan.</source>
+        <translation>јер A није негативан.</translation>
+    </message>
+    <message>
+        <source>jer je A negativan.</source>
+        <translation>јер је A негативан.</translation>
+    </message>
+    <message>
+        <source>jer je A na kraju negativan.</source>
+        <translation>јер је A на крају негативан.</translation>
+    </message>
+    <message>
+        <source>P0 P-1 = 10, pa se oduzima: A = A-M.</source>
+        <translation>P0 P-1 = 10, па се одузима: A = A-M.</translation>
+    </message>
+    <message>
+        <source>P0 P-1 = 01, pa se sabira: A = A+M.</source>
+        <translation>P0 P-1 = 01, па се сабира: A = A+M.</translation>
+    </message>
+    <message>
+        <source>P0 P-1 = 00 ili 11, pa A ostaje kakav je.</source>
+        <translation>P0 P-1 = 00 или 11, па A остаје какав је.</translation>
+    </message>
+    <message>
+        <source>Aritmetičko pomeranje čuva najviši bit A.</source>
+        <translation>Аритметичко померање чува највиши бит A.</translation>
+    </message>
+    <message>
+        <source>P-1 dobija stari bit P0.</source>
+        <translation>P-1 добија стари бит P0.</translation>
+    </message>
+    <message>
+        <source>A nije bio negativan, pa se oduzima: A = A-M.</source>
+        <translation>A није био негативан, па се одузима: A = A-M.</translation>
+    </message>
+    <message>
+        <source>A je bio negativan, pa se sabira: A = A+M.</source>
+        <translation>A је био негативан, па се сабира: A = A+M.</translation>
+    </message>
+    <message>
+        <source>A nije negativan, pa P0 &lt;- 1.</source>
+        <translation>A није негативан, па P0 &lt;- 1.</translation>
+    </message>
+    <message>
+        <source>A je negativan, pa P0 &lt;- 0.</source>
+        <translation>A је негативан, па P0 &lt;- 0.</translation>
+    </message>
+    <message>
+        <source>Bez restauracije A se ne vraća: negativan A sledeći korak sabira sa M.</source>
+        <translation>Без рестаурације A се не враћа: негативан A следећи корак сабира са M.</translation>
+    </message>
+    <message>
+        <source>Na kraju je A negativan, pa se ostatak koriguje.</source>
+        <translation>На крају је A негативан, па се остатак коригује.</translation>
+    </message>
 </context>
 </TS>

@@ -10,7 +10,7 @@ namespace vezba {
 
 namespace {
 
-constexpr std::array<const char*, 37> Recenice{
+constexpr std::array<const char*, 46> Recenice{
     tekstovi::RedPogresni,
     tekstovi::RedPogresniIKomentar,
     tekstovi::RedKomentar,
@@ -48,9 +48,18 @@ constexpr std::array<const char*, 37> Recenice{
     tekstovi::RazlogZnak,
     tekstovi::RazlogUspehIzNegativnog,
     tekstovi::RazlogNeuspehIzNegativnog,
+    tekstovi::RazlogButOduzima,
+    tekstovi::RazlogButSabira,
+    tekstovi::RazlogButBezAkcije,
+    tekstovi::RazlogAritmetickoUdesno,
+    tekstovi::RazlogNenegativanOduzima,
+    tekstovi::RazlogNegativanSabira,
+    tekstovi::RazlogNenegativan,
+    tekstovi::RazlogNegativan,
+    tekstovi::RazlogKorekcija,
 };
 
-constexpr std::array<Omaska, 23> Omaske{
+constexpr std::array<Omaska, 34> Omaske{
     Omaska::NijeVracen,
     Omaska::OduzetoUmestoSabiranja,
     Omaska::SabranoUmestoOduzimanja,
@@ -72,6 +81,17 @@ constexpr std::array<Omaska, 23> Omaske{
     Omaska::KomplementBezJedinice,
     Omaska::PromenjenZnakovniBit,
     Omaska::NijeNegiran,
+    Omaska::ButOduzima,
+    Omaska::ButSabira,
+    Omaska::ButBezAkcije,
+    Omaska::NajvisiBitNijeSacuvan,
+    Omaska::PMinus1NijeStariP0,
+    Omaska::NenegativanOduzima,
+    Omaska::NegativanSabira,
+    Omaska::NenegativanP0Jedan,
+    Omaska::NegativanP0Nula,
+    Omaska::BezRestauracijeNeVraca,
+    Omaska::OstatakNijeKorigovan,
     Omaska::PrethodniRed,
     Omaska::SledeciRed,
 };

@@ -233,7 +233,7 @@ std::variant<val, vezba::Vezba> Vezba(const val& zadatak) {
     }
     const proracun::Zadatak podesavanja = PodesavanjaIli(ProcitajUnos(zadatak));
     return vezba::Vezba(podesavanja.zapis, podesavanja.operacija,
-                        std::move(std::get<proracun::Izvestaj>(ishod)));
+                        std::move(std::get<proracun::Izvestaj>(ishod)), podesavanja.algoritam);
 }
 
 val OpisVezbe(const val& zadatak) {

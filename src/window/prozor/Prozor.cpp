@@ -434,7 +434,7 @@ void Prozor::IzvrsiOperaciju_Clicked() {
     const bool vezbaSe = nacin == NacinIspisa::Vezba;
     PrikaziPanel(vezbaSe ? 2 : izvestaj.panel.size());
     if (vezbaSe) {
-        vezba->Zapocni(zadatak.zapis, zadatak.operacija, izvestaj);
+        vezba->Zapocni(zadatak.zapis, zadatak.operacija, izvestaj, zadatak.algoritam);
     } else {
         // The rows read their registers in the run's own representation,
         // whatever "Zapis" says later.

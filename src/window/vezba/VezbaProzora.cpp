@@ -188,14 +188,14 @@ void VezbaProzora::PrikaziKontrole(bool vidljive) {
 }
 
 void VezbaProzora::Zapocni(proracun::Zapis zapis, proracun::Operacija operacija,
-                           const proracun::Izvestaj& izvestaj) {
+                           const proracun::Izvestaj& izvestaj, proracun::Algoritam algoritam) {
     Zavrsi();
     tabela->PrikaziPostupak(izvestaj.redovi, izvestaj.oznake,
                             zapis == proracun::Zapis::PotpuniKomplement, false);
     if (izvestaj.redovi.size() < 2) {
         return;
     }
-    vezba = std::make_unique<vezba::Vezba>(zapis, operacija, izvestaj);
+    vezba = std::make_unique<vezba::Vezba>(zapis, operacija, izvestaj, algoritam);
     tabela->ZakljucajKopiranje(true);
     tacnihIzPrvog = pokusaja = saveta = pokazanih = 0;
     pogresniIzPrvog.clear();

@@ -201,7 +201,15 @@ const ZadaciVezbe = [
     { zapis: "pk", bita: "8", a: "-100", op: "/", b: "7" },
     { zapis: "pk", bita: "4", a: "-7", op: "mod", b: "2" },
     { zapis: "pk", bita: "32", a: "-2000000000", op: "/", b: "12345" },
+    { zapis: "pk", bita: "8", a: "-100", op: "x", b: "7", but: "da" },
+    { zapis: "zn", bita: "8", a: "-100", op: "mod", b: "7", bezRestauracije: "da" },
 ];
+
+// The command line's options for the task's algorithm.
+function OpcijeAlgoritma(zadatak) {
+    return [...(zadatak.but === "da" ? ["--but"] : []),
+        ...(zadatak.bezRestauracije === "da" ? ["--bez-restauracije"] : [])];
+}
 
 test("the exercise's slips and its count of right rows are the command line grader's", async () => {
     const { mkdtempSync, writeFileSync, rmSync } = await import("node:fs");
@@ -217,7 +225,8 @@ test("the exercise's slips and its count of right rows are the command line grad
                 const { zaglavlje, postupak, tekst } = ZaostaliRedovi((await Jezgro()).zapisi("tsv", zadatak, -1).tekst);
                 const fajl = path.join(fascikla, "tabela.tsv");
                 writeFileSync(fajl, tekst);
-                const ocena = KomandnaLinijaNa(jezik, zadatak, null, ["--proveri", fajl, "--objasni"]);
+                const ocena = KomandnaLinijaNa(jezik, zadatak, null,
+                    [...OpcijeAlgoritma(zadatak), "--proveri", fajl, "--objasni"]);
                 // Each wrong row's line, then its slip's, indented, where one is known.
                 assert.equal(ocena.status, 1, `${opis}: ${ocena.stderr}`);
                 const linije = ocena.stdout.replace(/\n$/, "").split("\n");
@@ -260,7 +269,8 @@ test("the exercise's comments and reasons in the language, and a comment in it i
             const vezba = jezgro.vezba(zadatak);
             const izvorna = modul.vezba(zadatak);
             // Each row's comment is the command line's in that language.
-            const tabela = KomandnaLinijaNa(jezik, zadatak).stdout.replace(/\n$/, "").split("\n").slice(1)
+            const tabela = KomandnaLinijaNa(jezik, zadatak, "tsv", OpcijeAlgoritma(zadatak)).stdout
+                .replace(/\n$/, "").split("\n").slice(1)
                 .map((red) => red.split("\t"));
             assert.deepEqual([...vezba.komentar], tabela.map((red) => red[red.length - 1]), opis);
             // The list offered holds each row's comment as the row shows it.

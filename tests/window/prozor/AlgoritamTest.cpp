@@ -1,7 +1,11 @@
 // The algorithms of "&Algoritam": Booth's multiplication in two's complement
 // and non-restoring division in sign and magnitude, each a check of its own.
 
+#include <QComboBox>
+#include <QTest>
+
 #include "window/ProbniProzor.h"
+#include "window/vezba/PoljeRegistra.h"
 
 namespace {
 
@@ -121,6 +125,32 @@ TEST_F(AlgoritamTest, NonRestoringIsDisabledInTwosComplementAndKeepsItsCheck) {
     Izvrsi(QStringLiteral("5"), QStringLiteral("-3"));
     EXPECT_EQ(Zaglavlja(), (QStringList{"Br.", "M", "C", "A", "P", "Komentar"}));
     EXPECT_EQ(Tabela()->topLevelItemCount(), 15);
+}
+
+// The exercise of Booth's procedure: its comments, its P-1 field and its
+// slips, named with their rule.
+TEST_F(AlgoritamTest, TheExerciseOfBoothsProcedure) {
+    Izaberi({"ButovoMnozenje", "PotKom", "_4Bita", "Vezba"});
+    Izvrsi(QStringLiteral("3"), QStringLiteral("-2"));
+    auto* komentar = Nadji<QComboBox>(QStringLiteral("UnosKomentar"));
+    QStringList komentari;
+    for (int i = 0; i < komentar->count(); ++i) {
+        komentari << komentar->itemText(i);
+    }
+    EXPECT_EQ(komentari,
+              (QStringList{"A = A-M", "A = A+M", "Bez akcije", "Aritmeticko pomeranje udesno"}));
+    // Row 1 leaves A (the pair 00); A - M in its place is the slip.
+    const auto polje = [this](const char* ime) {
+        return Nadji<PoljeRegistra>(QStringLiteral("Unos") + QString::fromLatin1(ime));
+    };
+    QTest::keyClicks(polje("A"), QStringLiteral("11101"));
+    QTest::keyClicks(polje("P"), QStringLiteral("1110"));
+    QTest::keyClicks(polje("P-1"), QStringLiteral("0"));
+    komentar->setCurrentIndex(komentar->findText(QStringLiteral("Bez akcije")));
+    Dugme(QStringLiteral("Proveri"))->click();
+    EXPECT_TRUE(Natpis(QStringLiteral("PorukaVezbe"))
+                    ->text()
+                    .contains(QStringLiteral("P0 P-1 = 00 ili 11, pa A ostaje kakav je.")));
 }
 
 }  // namespace

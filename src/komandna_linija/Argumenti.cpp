@@ -491,8 +491,12 @@ std::optional<QString> ProcitajAlgoritam(const QCommandLineParser& parser, prora
     return std::nullopt;
 }
 
+// The algorithms first: the operations drawn depend on them.
 std::optional<QString> ProcitajZadatke(const QCommandLineParser& parser, proracun::Zapis zapis,
-                                       proracun::Algoritam algoritam, OpcijeZadataka& zadaci) {
+                                       proracun::Algoritam& algoritam, OpcijeZadataka& zadaci) {
+    if (std::optional<QString> greska = ProcitajAlgoritam(parser, zapis, algoritam)) {
+        return greska;
+    }
     if (!parser.isSet(u"zadaci"_s)) {
         if (parser.isSet(u"seme"_s) || parser.isSet(u"operacije"_s)) {
             return Argumenti::tr("Opcije --seme i --operacije važe samo uz --zadaci.");
@@ -660,9 +664,6 @@ Argumenti::Argumenti(const QStringList& argumenti, bool imaEkran) {
     OpcijeZadataka zadaci;
     std::optional<QString> greska =
         ProcitajOpcijeOcenjivanja(parser, dodatni, prazan_, proveri_, ocene_, objasni_);
-    if (!greska) {
-        greska = ProcitajAlgoritam(parser, zapis_, algoritam_);
-    }
     if (!greska) {
         greska = ProcitajZadatke(parser, zapis_, algoritam_, zadaci);
     }

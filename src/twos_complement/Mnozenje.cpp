@@ -5,42 +5,53 @@
 // The registers live in machine words while the procedure runs, and their
 // bits are written into the trace a byte at a time: a 32-bit run writes 65
 // rows of about 130 characters, and writing them is most of its work.
+#include <algorithm>
 #include <array>
-#include <cstring>
+#include <cstddef>
+#include <string>
 #include <string_view>
 
 #include "twos_complement/PotpuniKomplement.h"
 
 namespace {
 
-// The eight characters of each byte's bits, the most significant first.
-constexpr std::array<std::array<char, 8>, 256> ZnakoviBajta = [] {
-    std::array<std::array<char, 8>, 256> tabela{};
-    for (std::size_t bajt = 0; bajt < tabela.size(); ++bajt) {
-        for (std::size_t i = 0; i < 8; ++i) {
-            tabela[bajt][i] = ((bajt >> (7 - i)) & 1U) != 0 ? '1' : '0';
+constexpr std::int32_t BitaUBajtu = 8;
+constexpr std::uint64_t MaskaBajta = 0xFFU;
+constexpr std::size_t Bajtova = 256;
+
+// The eight characters of each byte's bits, the most significant first,
+// byte after byte.
+constexpr std::array<char, Bajtova* BitaUBajtu> Tabela = [] {
+    std::array<char, Bajtova * BitaUBajtu> tabela{};
+    for (std::size_t bajt = 0; bajt < Bajtova; ++bajt) {
+        for (std::size_t i = 0; i < BitaUBajtu; ++i) {
+            tabela.at(bajt * BitaUBajtu + i) =
+                ((bajt >> (BitaUBajtu - 1 - i)) & 1U) != 0 ? '1' : '0';
         }
     }
     return tabela;
 }();
+constexpr std::string_view ZnakoviBajta(Tabela.data(), Tabela.size());
 
 // Writes the low `sirina` bits of v at mesto, the most significant first,
 // and returns the place after them.
-char* UpisiBitove(char* mesto, std::uint64_t v, std::int32_t sirina) {
+// NOLINTNEXTLINE(bugprone-easily-swappable-parameters): a value and its width.
+std::string::iterator UpisiBitove(std::string::iterator mesto, std::uint64_t v,
+                                  std::int32_t sirina) {
     std::int32_t ostalo = sirina;
-    for (; ostalo % 8 != 0; --ostalo) {
+    for (; ostalo % BitaUBajtu != 0; --ostalo) {
         *mesto++ = ((v >> (ostalo - 1)) & 1U) != 0 ? '1' : '0';
     }
-    for (; ostalo > 0; ostalo -= 8) {
-        std::memcpy(mesto, ZnakoviBajta[(v >> (ostalo - 8)) & 0xFFU].data(), 8);
-        mesto += 8;
+    for (; ostalo > 0; ostalo -= BitaUBajtu) {
+        const std::uint64_t bajt = (v >> (ostalo - BitaUBajtu)) & MaskaBajta;
+        mesto = std::copy_n(ZnakoviBajta.begin() + static_cast<std::ptrdiff_t>(bajt * BitaUBajtu),
+                            BitaUBajtu, mesto);
     }
     return mesto;
 }
 
-char* Upisi(char* mesto, std::string_view tekst) {
-    std::memcpy(mesto, tekst.data(), tekst.size());
-    return mesto + tekst.size();
+std::string::iterator Upisi(std::string::iterator mesto, std::string_view tekst) {
+    return std::copy(tekst.begin(), tekst.end(), mesto);
 }
 
 constexpr std::string_view Pocetno = " Pocetno stanje\n";
@@ -66,7 +77,7 @@ PotpuniKomplement PotpuniKomplement::operator*(const PotpuniKomplement& y) {
 
     // Every row has the same fields: M, A (n + 1 bits each), P (n bits),
     // P-1 and four blanks; only the comments differ.
-    const auto polja = static_cast<std::size_t>(3 * n + 2 + 4);
+    const std::size_t polja = (3 * static_cast<std::size_t>(n)) + 2 + 4;
     std::size_t duzina = polja + Pocetno.size();
     for (std::int32_t korak = 0; korak < n; ++korak) {
         const std::uint64_t par =
@@ -76,15 +87,13 @@ PotpuniKomplement PotpuniKomplement::operator*(const PotpuniKomplement& y) {
                    : par == 1 ? Sabiranje.size()
                               : BezAkcije.size());
     }
+    // Written in place: the text is made once at its length.
     postupak.resize(duzina);
-    char* mesto = postupak.data();
-
-    std::array<char, 40> tekstM{};
-    const auto duzinaM = static_cast<std::size_t>(
-        UpisiBitove(tekstM.data(), static_cast<std::uint64_t>(m) & maskaA, n + 1) - tekstM.data());
-    const std::string_view poljeM(tekstM.data(), duzinaM);
+    auto mesto = postupak.begin();
+    std::string tekstM(static_cast<std::size_t>(n) + 1, '0');
+    UpisiBitove(tekstM.begin(), static_cast<std::uint64_t>(m) & maskaA, n + 1);
     const auto red = [&](std::string_view komentar) {
-        mesto = Upisi(mesto, poljeM);
+        mesto = Upisi(mesto, tekstM);
         *mesto++ = ' ';
         mesto = UpisiBitove(mesto, static_cast<std::uint64_t>(a) & maskaA, n + 1);
         *mesto++ = ' ';

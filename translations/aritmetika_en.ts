@@ -926,47 +926,6 @@ Please verify the correct file name was given.</translation>
         <source>Po&amp;kaži red</source>
         <translation>Show &amp;row</translation>
     </message>
-    <message>
-        <source>Vežba je gotova: %1 koraka, tačnih iz prvog pokušaja %2, pokušaja %3, saveta %4, pokazanih redova %5.</source>
-        <translation>Exercise complete: %1 steps; correct on the first try: %2; checks: %3; hints: %4; rows shown: %5.</translation>
-    </message>
-    <message>
-        <source>Tačno.</source>
-        <translation>Right.</translation>
-    </message>
-    <message>
-        <source>Netačno.</source>
-        <translation>Wrong.</translation>
-    </message>
-    <message>
-        <source>Pogrešni su: %1.</source>
-        <translation>Wrong registers: %1.</translation>
-    </message>
-    <message>
-        <source>Komentar nije tačan.</source>
-        <translation>The comment is wrong.</translation>
-    </message>
-    <message>
-        <source>Ne menja se nijedan registar.</source>
-        <translation>This step changes no register.</translation>
-    </message>
-    <message>
-        <source>Menjaju se: %1.</source>
-        <translation>Registers that change: %1.</translation>
-    </message>
-    <message>
-        <source>%1 (bit %2)</source>
-        <translation>%1 (bit %2)</translation>
-    </message>
-    <message>
-        <source>%1 i %2</source>
-        <comment>the last two items of a list</comment>
-        <translation>%1 and %2</translation>
-    </message>
-    <message>
-        <source>%1 (bitovi %2)</source>
-        <translation>%1 (bits %2)</translation>
-    </message>
     <message numerus="yes">
         <source>Red %1, %2, %n bitova</source>
         <translation>
@@ -981,18 +940,6 @@ Please verify the correct file name was given.</translation>
     <message>
         <source>Red %1: %2.</source>
         <translation>Row %1: %2.</translation>
-    </message>
-    <message>
-        <source>Pogrešno iz prvog pokušaja: red %1.</source>
-        <translation>Wrong on the first try: row %1.</translation>
-    </message>
-    <message>
-        <source>Pogrešno iz prvog pokušaja: redovi %1.</source>
-        <translation>Wrong on the first try: rows %1.</translation>
-    </message>
-    <message>
-        <source>Ovaj korak: %1, %2</source>
-        <translation>This step: %1, %2</translation>
     </message>
 </context>
 <context>
@@ -1812,26 +1759,6 @@ Please verify the correct file name was given.</translation>
         <translation>Copying failed.</translation>
     </message>
     <message>
-        <source>Tačno.</source>
-        <translation>Right.</translation>
-    </message>
-    <message>
-        <source>Netačno.</source>
-        <translation>Wrong.</translation>
-    </message>
-    <message>
-        <source>Pogrešni su: %1.</source>
-        <translation>Wrong registers: %1.</translation>
-    </message>
-    <message>
-        <source>%1 (bit %2)</source>
-        <translation>%1 (bit %2)</translation>
-    </message>
-    <message>
-        <source>%1 (bitovi %2)</source>
-        <translation>%1 (bits %2)</translation>
-    </message>
-    <message>
         <source>Pogrešan je bit %1.</source>
         <translation>Bit %1 is wrong.</translation>
     </message>
@@ -1842,34 +1769,6 @@ Please verify the correct file name was given.</translation>
     <message>
         <source>%1 i %2</source>
         <translation>%1 and %2</translation>
-    </message>
-    <message>
-        <source>Komentar nije tačan.</source>
-        <translation>The comment is wrong.</translation>
-    </message>
-    <message>
-        <source>Ovaj korak: %1, %2</source>
-        <translation>This step: %1, %2</translation>
-    </message>
-    <message>
-        <source>Ne menja se nijedan registar.</source>
-        <translation>This step changes no register.</translation>
-    </message>
-    <message>
-        <source>Menjaju se: %1.</source>
-        <translation>Registers that change: %1.</translation>
-    </message>
-    <message>
-        <source>Vežba je gotova: %1 koraka, tačnih iz prvog pokušaja %2, pokušaja %3, saveta %4, pokazanih redova %5.</source>
-        <translation>Exercise complete: %1 steps; correct on the first try: %2; checks: %3; hints: %4; rows shown: %5.</translation>
-    </message>
-    <message>
-        <source>Pogrešno iz prvog pokušaja: red %1.</source>
-        <translation>Wrong on the first try: row %1.</translation>
-    </message>
-    <message>
-        <source>Pogrešno iz prvog pokušaja: redovi %1.</source>
-        <translation>Wrong on the first try: rows %1.</translation>
     </message>
     <message numerus="yes">
         <source>Red %1, %2, %n bitova</source>
@@ -2135,18 +2034,6 @@ of register P, otherwise 1.
 <context>
     <name>vezba</name>
     <message>
-        <source>Red %1: pogrešni %2</source>
-        <translation>Row %1: wrong %2</translation>
-    </message>
-    <message>
-        <source>Red %1: pogrešni %2, pogrešan komentar</source>
-        <translation>Row %1: wrong %2, wrong comment</translation>
-    </message>
-    <message>
-        <source>Red %1: pogrešan komentar</source>
-        <translation>Row %1: wrong comment</translation>
-    </message>
-    <message>
         <source>%1 (bitovi %2)</source>
         <translation>%1 (bits %2)</translation>
     </message>
@@ -2362,8 +2249,84 @@ of register P, otherwise 1.
         <translation>The register columns were probably opened as numbers; open them as text.</translation>
     </message>
     <message>
+        <source>Tačno.</source>
+        <translation>Right.</translation>
+    </message>
+    <message>
+        <source>Netačno.</source>
+        <translation>Wrong.</translation>
+    </message>
+    <message>
+        <source>Pogrešan je %1.</source>
+        <translation>Wrong register: %1.</translation>
+    </message>
+    <message>
+        <source>Pogrešni su: %1.</source>
+        <translation>Wrong registers: %1.</translation>
+    </message>
+    <message>
+        <source>%1 (bit %2)</source>
+        <translation>%1 (bit %2)</translation>
+    </message>
+    <message>
+        <source>%1 nije upisan.</source>
+        <translation>%1 is empty.</translation>
+    </message>
+    <message>
+        <source>Komentar nije tačan.</source>
+        <translation>The comment is wrong.</translation>
+    </message>
+    <message>
+        <source>Komentar nije upisan.</source>
+        <translation>The comment is empty.</translation>
+    </message>
+    <message>
         <source>Red %1: %2</source>
         <translation>Row %1: %2</translation>
+    </message>
+    <message>
+        <source>Ovaj korak: %1, %2</source>
+        <translation>This step: %1, %2</translation>
+    </message>
+    <message>
+        <source>Ne menja se nijedan registar.</source>
+        <translation>This step changes no register.</translation>
+    </message>
+    <message>
+        <source>Menja se: %1.</source>
+        <translation>Register that changes: %1.</translation>
+    </message>
+    <message>
+        <source>Menjaju se: %1.</source>
+        <translation>Registers that change: %1.</translation>
+    </message>
+    <message>
+        <source>Vežba je gotova: %1 koraka, tačnih iz prvog pokušaja %2, pokušaja %3, saveta %4, pokazanih redova %5.</source>
+        <translation>Exercise complete: %1 steps; correct on the first try: %2; checks: %3; hints: %4; rows shown: %5.</translation>
+    </message>
+    <message>
+        <source>Pogrešno iz prvog pokušaja: red %1.</source>
+        <translation>Wrong on the first try: row %1.</translation>
+    </message>
+    <message>
+        <source>Pogrešno iz prvog pokušaja: redovi %1.</source>
+        <translation>Wrong on the first try: rows %1.</translation>
+    </message>
+    <message>
+        <source>jer svaki korak deljenja počinje pomeranjem ulevo: A dobija najviši bit P, a P se pomera u redu koji postavlja P0.</source>
+        <translation>because each step of the division begins with a shift left: A takes P&apos;s top bit, and P shifts in the row that sets P0.</translation>
+    </message>
+    <message>
+        <source>A i M su različitog znaka, pa se sabira: A = A+M.</source>
+        <translation>A and M have different signs, so M is added: A = A+M.</translation>
+    </message>
+    <message>
+        <source>A i M su istog znaka, pa se oduzima: A = A-M.</source>
+        <translation>A and M have the same sign, so M is subtracted: A = A-M.</translation>
+    </message>
+    <message>
+        <source>%1 ima 1 bit, upisano je %2.</source>
+        <translation>%1 has 1 bit; %2 were entered.</translation>
     </message>
     <message>
         <source>Vodeće nule su vraćene: kolone su bile otvorene kao brojevi.</source>

@@ -926,47 +926,6 @@ Please verify the correct file name was given.</source>
         <source>Po&amp;kaži red</source>
         <translation>По&amp;кажи ред</translation>
     </message>
-    <message>
-        <source>Vežba je gotova: %1 koraka, tačnih iz prvog pokušaja %2, pokušaja %3, saveta %4, pokazanih redova %5.</source>
-        <translation>Вежба је готова: %1 корака, тачних из првог покушаја %2, покушаја %3, савета %4, показаних редова %5.</translation>
-    </message>
-    <message>
-        <source>Tačno.</source>
-        <translation>Тачно.</translation>
-    </message>
-    <message>
-        <source>Netačno.</source>
-        <translation>Нетачно.</translation>
-    </message>
-    <message>
-        <source>Pogrešni su: %1.</source>
-        <translation>Погрешни су: %1.</translation>
-    </message>
-    <message>
-        <source>Komentar nije tačan.</source>
-        <translation>Коментар није тачан.</translation>
-    </message>
-    <message>
-        <source>Ne menja se nijedan registar.</source>
-        <translation>Не мења се ниједан регистар.</translation>
-    </message>
-    <message>
-        <source>Menjaju se: %1.</source>
-        <translation>Мењају се: %1.</translation>
-    </message>
-    <message>
-        <source>%1 (bit %2)</source>
-        <translation>%1 (бит %2)</translation>
-    </message>
-    <message>
-        <source>%1 i %2</source>
-        <comment>the last two items of a list</comment>
-        <translation>%1 и %2</translation>
-    </message>
-    <message>
-        <source>%1 (bitovi %2)</source>
-        <translation>%1 (битови %2)</translation>
-    </message>
     <message numerus="yes">
         <source>Red %1, %2, %n bitova</source>
         <translation>
@@ -982,18 +941,6 @@ Please verify the correct file name was given.</source>
     <message>
         <source>Red %1: %2.</source>
         <translation>Ред %1: %2.</translation>
-    </message>
-    <message>
-        <source>Pogrešno iz prvog pokušaja: red %1.</source>
-        <translation>Погрешно из првог покушаја: ред %1.</translation>
-    </message>
-    <message>
-        <source>Pogrešno iz prvog pokušaja: redovi %1.</source>
-        <translation>Погрешно из првог покушаја: редови %1.</translation>
-    </message>
-    <message>
-        <source>Ovaj korak: %1, %2</source>
-        <translation>Овај корак: %1, %2</translation>
     </message>
 </context>
 <context>
@@ -1814,26 +1761,6 @@ Please verify the correct file name was given.</source>
         <translation>Копирање није успело.</translation>
     </message>
     <message>
-        <source>Tačno.</source>
-        <translation>Тачно.</translation>
-    </message>
-    <message>
-        <source>Netačno.</source>
-        <translation>Нетачно.</translation>
-    </message>
-    <message>
-        <source>Pogrešni su: %1.</source>
-        <translation>Погрешни су: %1.</translation>
-    </message>
-    <message>
-        <source>%1 (bit %2)</source>
-        <translation>%1 (бит %2)</translation>
-    </message>
-    <message>
-        <source>%1 (bitovi %2)</source>
-        <translation>%1 (битови %2)</translation>
-    </message>
-    <message>
         <source>Pogrešan je bit %1.</source>
         <translation>Погрешан је бит %1.</translation>
     </message>
@@ -1844,34 +1771,6 @@ Please verify the correct file name was given.</source>
     <message>
         <source>%1 i %2</source>
         <translation>%1 и %2</translation>
-    </message>
-    <message>
-        <source>Komentar nije tačan.</source>
-        <translation>Коментар није тачан.</translation>
-    </message>
-    <message>
-        <source>Ovaj korak: %1, %2</source>
-        <translation>Овај корак: %1, %2</translation>
-    </message>
-    <message>
-        <source>Ne menja se nijedan registar.</source>
-        <translation>Не мења се ниједан регистар.</translation>
-    </message>
-    <message>
-        <source>Menjaju se: %1.</source>
-        <translation>Мењају се: %1.</translation>
-    </message>
-    <message>
-        <source>Vežba je gotova: %1 koraka, tačnih iz prvog pokušaja %2, pokušaja %3, saveta %4, pokazanih redova %5.</source>
-        <translation>Вежба је готова: %1 корака, тачних из првог покушаја %2, покушаја %3, савета %4, показаних редова %5.</translation>
-    </message>
-    <message>
-        <source>Pogrešno iz prvog pokušaja: red %1.</source>
-        <translation>Погрешно из првог покушаја: ред %1.</translation>
-    </message>
-    <message>
-        <source>Pogrešno iz prvog pokušaja: redovi %1.</source>
-        <translation>Погрешно из првог покушаја: редови %1.</translation>
     </message>
     <message numerus="yes">
         <source>Red %1, %2, %n bitova</source>
@@ -2138,18 +2037,6 @@ se upisuje 0, a u suprotnom 1.
 <context>
     <name>vezba</name>
     <message>
-        <source>Red %1: pogrešni %2</source>
-        <translation>Ред %1: погрешни %2</translation>
-    </message>
-    <message>
-        <source>Red %1: pogrešni %2, pogrešan komentar</source>
-        <translation>Ред %1: погрешни %2, погрешан коментар</translation>
-    </message>
-    <message>
-        <source>Red %1: pogrešan komentar</source>
-        <translation>Ред %1: погрешан коментар</translation>
-    </message>
-    <message>
         <source>%1 (bitovi %2)</source>
         <translation>%1 (битови %2)</translation>
     </message>
@@ -2366,8 +2253,84 @@ se upisuje 0, a u suprotnom 1.
         <translation>Колоне регистара су вероватно отворене као бројеви; отворите их као текст.</translation>
     </message>
     <message>
+        <source>Tačno.</source>
+        <translation>Тачно.</translation>
+    </message>
+    <message>
+        <source>Netačno.</source>
+        <translation>Нетачно.</translation>
+    </message>
+    <message>
+        <source>Pogrešan je %1.</source>
+        <translation>Погрешан је %1.</translation>
+    </message>
+    <message>
+        <source>Pogrešni su: %1.</source>
+        <translation>Погрешни су: %1.</translation>
+    </message>
+    <message>
+        <source>%1 (bit %2)</source>
+        <translation>%1 (бит %2)</translation>
+    </message>
+    <message>
+        <source>%1 nije upisan.</source>
+        <translation>%1 није уписан.</translation>
+    </message>
+    <message>
+        <source>Komentar nije tačan.</source>
+        <translation>Коментар није тачан.</translation>
+    </message>
+    <message>
+        <source>Komentar nije upisan.</source>
+        <translation>Коментар није уписан.</translation>
+    </message>
+    <message>
         <source>Red %1: %2</source>
         <translation>Ред %1: %2</translation>
+    </message>
+    <message>
+        <source>Ovaj korak: %1, %2</source>
+        <translation>Овај корак: %1, %2</translation>
+    </message>
+    <message>
+        <source>Ne menja se nijedan registar.</source>
+        <translation>Не мења се ниједан регистар.</translation>
+    </message>
+    <message>
+        <source>Menja se: %1.</source>
+        <translation>Мења се: %1.</translation>
+    </message>
+    <message>
+        <source>Menjaju se: %1.</source>
+        <translation>Мењају се: %1.</translation>
+    </message>
+    <message>
+        <source>Vežba je gotova: %1 koraka, tačnih iz prvog pokušaja %2, pokušaja %3, saveta %4, pokazanih redova %5.</source>
+        <translation>Вежба је готова: %1 корака, тачних из првог покушаја %2, покушаја %3, савета %4, показаних редова %5.</translation>
+    </message>
+    <message>
+        <source>Pogrešno iz prvog pokušaja: red %1.</source>
+        <translation>Погрешно из првог покушаја: ред %1.</translation>
+    </message>
+    <message>
+        <source>Pogrešno iz prvog pokušaja: redovi %1.</source>
+        <translation>Погрешно из првог покушаја: редови %1.</translation>
+    </message>
+    <message>
+        <source>jer svaki korak deljenja počinje pomeranjem ulevo: A dobija najviši bit P, a P se pomera u redu koji postavlja P0.</source>
+        <translation>јер сваки корак дељења почиње померањем улево: A добија највиши бит P, а P се помера у реду који поставља P0.</translation>
+    </message>
+    <message>
+        <source>A i M su različitog znaka, pa se sabira: A = A+M.</source>
+        <translation>A и M су различитог знака, па се сабира: A = A+M.</translation>
+    </message>
+    <message>
+        <source>A i M su istog znaka, pa se oduzima: A = A-M.</source>
+        <translation>A и M су истог знака, па се одузима: A = A-M.</translation>
+    </message>
+    <message>
+        <source>%1 ima 1 bit, upisano je %2.</source>
+        <translation>%1 има 1 бит, уписано је %2.</translation>
     </message>
     <message>
         <source>Vodeće nule su vraćene: kolone su bile otvorene kao brojevi.</source>

@@ -380,8 +380,9 @@ vezba::Ocena OceniRedove(const vezba::Vezba& vezba, const vezba::Redovi& redovi,
     return vezba::Oceni(vezba, redovi, KomentariNaDrugimJezicima(vezba), bezBroja);
 }
 
-std::vector<std::string> LinijeOcene(const vezba::Ocena& ocena, const vezba::Vezba& vezba) {
-    return ocena.Linije(vezba, PrevediVezbu, PrevediVezbuBroja);
+std::vector<std::string> LinijeOcene(const vezba::Ocena& ocena, const vezba::Vezba& vezba,
+                                     bool objasni) {
+    return ocena.Linije(vezba, PrevediVezbu, PrevediVezbuBroja, objasni);
 }
 
 Odgovor ProveriTabelu(const Argumenti& argumenti) {
@@ -410,9 +411,10 @@ Odgovor ProveriTabelu(const Argumenti& argumenti) {
     bool imaTabela = false;
     for (std::size_t i = 0; i < tabele.size(); ++i) {
         QString greskaSvih;
-        poZadacima.push_back(stavke[i].razlog.isEmpty()
-                                 ? OceniZadatkeFajla(stavke[i].ime, &greskaSvih)
-                                 : std::nullopt);
+        poZadacima.push_back(
+            stavke[i].razlog.isEmpty()
+                ? OceniZadatkeFajla(stavke[i].ime, argumenti.objasni(), &greskaSvih)
+                : std::nullopt);
         // A workbook whose every sheet cannot be read is not graded by its
         // first alone.
         if (tabele[i].greska.isEmpty() && tabele[i].radnaSveska && !greskaSvih.isEmpty()) {

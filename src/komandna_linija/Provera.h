@@ -42,6 +42,6 @@ struct Odgovor {
 [[nodiscard]] vezba::Ocena OceniRedove(const vezba::Vezba& vezba, const vezba::Redovi& redovi,
                                        bool bezBroja = false);
 [[nodiscard]] std::vector<std::string> LinijeOcene(const vezba::Ocena& ocena,
-                                                   const vezba::Vezba& vezba);
+                                                   const vezba::Vezba& vezba, bool objasni = false);
 
 }  // namespace komandna_linija

@@ -22,7 +22,7 @@ std::string SaZadatkom(std::int32_t broj, const std::string& linija) {
         .toStdString();
 }
 
-void Oceni(const zadaci::DeoFajla& deo, OcenaZadataka& zbir) {
+void Oceni(const zadaci::DeoFajla& deo, bool objasni, OcenaZadataka& zbir) {
     const std::int32_t broj = deo.naslov.broj;
     proracun::Ishod ishod = proracun::Izracunaj(deo.naslov.zadatak);
     if (const auto* poruka = std::get_if<proracun::Poruka>(&ishod)) {
@@ -39,7 +39,7 @@ void Oceni(const zadaci::DeoFajla& deo, OcenaZadataka& zbir) {
         tabela.redovi.clear();
     }
     const vezba::Ocena ocena = OceniRedove(vezba, tabela.redovi, tabela.bezBroja);
-    for (const std::string& linija : LinijeOcene(ocena, vezba)) {
+    for (const std::string& linija : LinijeOcene(ocena, vezba, objasni)) {
         zbir.linije.push_back(SaZadatkom(broj, linija));
     }
     zbir.zadaci.push_back({broj, ocena.tacnih, ocena.redova});
@@ -51,7 +51,7 @@ void Oceni(const zadaci::DeoFajla& deo, OcenaZadataka& zbir) {
 
 }  // namespace
 
-std::optional<OcenaZadataka> OceniZadatkeFajla(const QString& ime, QString* greska) {
+std::optional<OcenaZadataka> OceniZadatkeFajla(const QString& ime, bool objasni, QString* greska) {
     const FajlTabele fajl = ProcitajFajlTabele(ime, true);
     if (!fajl.greska.isEmpty()) {
         if (greska != nullptr) {
@@ -65,7 +65,7 @@ std::optional<OcenaZadataka> OceniZadatkeFajla(const QString& ime, QString* gres
     }
     OcenaZadataka zbir;
     for (const zadaci::DeoFajla& deo : delovi) {
-        Oceni(deo, zbir);
+        Oceni(deo, objasni, zbir);
     }
     // The total's line alone: no row of it is wrong, none missing, so no
     // register is named and any procedure words it.

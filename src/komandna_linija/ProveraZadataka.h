@@ -38,6 +38,7 @@ struct OcenaZadataka {
 // greska, where given, gets the message of a file whose sheets cannot all
 // be read (damaged, or past the bounds), though its first could.
 [[nodiscard]] std::optional<OcenaZadataka> OceniZadatkeFajla(const QString& ime,
+                                                             bool objasni = false,
                                                              QString* greska = nullptr);
 
 // For a file graded without A OP B that names no task.

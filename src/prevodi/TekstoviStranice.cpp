@@ -90,23 +90,9 @@ constexpr std::array Stranice{
     QT_TRANSLATE_NOOP("stranica", "Kopirano."),
     QT_TRANSLATE_NOOP("stranica", "Kopiranje nije uspelo."),
     // The exercise's messages and the names of its fields.
-    QT_TRANSLATE_NOOP("stranica", "Tačno."),
-    QT_TRANSLATE_NOOP("stranica", "Netačno."),
-    QT_TRANSLATE_NOOP("stranica", "Pogrešni su: %1."),
-    QT_TRANSLATE_NOOP("stranica", "%1 (bit %2)"),
-    QT_TRANSLATE_NOOP("stranica", "%1 (bitovi %2)"),
     QT_TRANSLATE_NOOP("stranica", "Pogrešan je bit %1."),
     QT_TRANSLATE_NOOP("stranica", "Pogrešni su bitovi %1."),
     QT_TRANSLATE_NOOP("stranica", "%1 i %2"),
-    QT_TRANSLATE_NOOP("stranica", "Komentar nije tačan."),
-    QT_TRANSLATE_NOOP("stranica", "Ovaj korak: %1, %2"),
-    QT_TRANSLATE_NOOP("stranica", "Ne menja se nijedan registar."),
-    QT_TRANSLATE_NOOP("stranica", "Menjaju se: %1."),
-    QT_TRANSLATE_NOOP("stranica",
-                      "Vežba je gotova: %1 koraka, tačnih iz prvog pokušaja %2, pokušaja %3, "
-                      "saveta %4, pokazanih redova %5."),
-    QT_TRANSLATE_NOOP("stranica", "Pogrešno iz prvog pokušaja: red %1."),
-    QT_TRANSLATE_NOOP("stranica", "Pogrešno iz prvog pokušaja: redovi %1."),
     QT_TRANSLATE_N_NOOP("stranica", "Red %1, %2, %n bitova"),
     QT_TRANSLATE_NOOP("stranica", "Red %1, komentar"),
 };

@@ -7,11 +7,26 @@ namespace prevodi {
 
 namespace {
 
-constexpr std::array<const char*, 80> Vezbe{
-    QT_TRANSLATE_NOOP("vezba", "Red %1: pogrešni %2"),
-    QT_TRANSLATE_NOOP("vezba", "Red %1: pogrešni %2, pogrešan komentar"),
-    QT_TRANSLATE_NOOP("vezba", "Red %1: pogrešan komentar"),
+constexpr std::array<const char*, 96> Vezbe{
+    QT_TRANSLATE_NOOP("vezba", "Tačno."),
+    QT_TRANSLATE_NOOP("vezba", "Netačno."),
+    QT_TRANSLATE_NOOP("vezba", "Pogrešan je %1."),
+    QT_TRANSLATE_NOOP("vezba", "Pogrešni su: %1."),
+    QT_TRANSLATE_NOOP("vezba", "%1 (bit %2)"),
     QT_TRANSLATE_NOOP("vezba", "%1 (bitovi %2)"),
+    QT_TRANSLATE_NOOP("vezba", "%1 nije upisan."),
+    QT_TRANSLATE_NOOP("vezba", "Komentar nije tačan."),
+    QT_TRANSLATE_NOOP("vezba", "Komentar nije upisan."),
+    QT_TRANSLATE_NOOP("vezba", "Red %1: %2"),
+    QT_TRANSLATE_NOOP("vezba", "Ovaj korak: %1, %2"),
+    QT_TRANSLATE_NOOP("vezba", "Ne menja se nijedan registar."),
+    QT_TRANSLATE_NOOP("vezba", "Menja se: %1."),
+    QT_TRANSLATE_NOOP("vezba", "Menjaju se: %1."),
+    QT_TRANSLATE_NOOP("vezba",
+                      "Vežba je gotova: %1 koraka, tačnih iz prvog pokušaja %2, pokušaja %3, "
+                      "saveta %4, pokazanih redova %5."),
+    QT_TRANSLATE_NOOP("vezba", "Pogrešno iz prvog pokušaja: red %1."),
+    QT_TRANSLATE_NOOP("vezba", "Pogrešno iz prvog pokušaja: redovi %1."),
     QT_TRANSLATE_NOOP("vezba", "Red %1: %2 nije niz bitova (\"%3\")."),
     QT_TRANSLATE_NOOP("vezba", "Nedostaje red %1."),
     QT_TRANSLATE_NOOP("vezba", "Nedostaju redovi %1."),
@@ -22,12 +37,12 @@ constexpr std::array<const char*, 80> Vezbe{
     QT_TRANSLATE_N_NOOP("vezba", "Tačno: %1 od %n redova."),
     QT_TRANSLATE_NOOP("vezba",
                       "Kolone registara su verovatno otvorene kao brojevi; otvorite ih kao tekst."),
-    QT_TRANSLATE_NOOP("vezba", "Red %1: %2"),
     QT_TRANSLATE_NOOP("vezba", "Vodeće nule su vraćene: kolone su bile otvorene kao brojevi."),
     QT_TRANSLATE_NOOP("vezba", "Tabela nema kolonu Br.; redovi su upareni po redosledu."),
     QT_TRANSLATE_NOOP("vezba", "tekst nije u kodu UTF-8 (red %1)"),
     QT_TRANSLATE_NOOP("vezba", "kontrolni znak %1 u redu %2"),
     QT_TRANSLATE_NOOP("vezba", "nema nijednog reda"),
+    QT_TRANSLATE_NOOP("vezba", "%1 ima 1 bit, upisano je %2."),
     QT_TRANSLATE_NOOP("vezba", "%1 ima %2 bit, upisano je %3."),
     QT_TRANSLATE_NOOP("vezba", "%1 ima %2 bita, upisano je %3."),
     QT_TRANSLATE_NOOP("vezba", "%1 ima %2 bitova, upisano je %3."),
@@ -35,6 +50,9 @@ constexpr std::array<const char*, 80> Vezbe{
     QT_TRANSLATE_NOOP("vezba", "jer je P0 = 0."),
     QT_TRANSLATE_NOOP("vezba", "jer se posle svakog bita množioca C, A i P pomeraju udesno."),
     QT_TRANSLATE_NOOP("vezba", "jer svaki korak deljenja počinje pomeranjem A i P ulevo."),
+    QT_TRANSLATE_NOOP("vezba",
+                      "jer svaki korak deljenja počinje pomeranjem ulevo: A dobija najviši bit P, "
+                      "a P se pomera u redu koji postavlja P0."),
     QT_TRANSLATE_NOOP("vezba", "jer A nije manji od M."),
     QT_TRANSLATE_NOOP("vezba", "jer je A manji od M."),
     QT_TRANSLATE_NOOP("vezba", "jer A i M imaju isti znak."),
@@ -86,6 +104,8 @@ constexpr std::array<const char*, 80> Vezbe{
                       "deljenika, pa se A vraća i P0 <- 0."),
     QT_TRANSLATE_NOOP("vezba",
                       "Korak nije uspeo: A je pre operacije bio 0, pa se A vraća i P0 <- 0."),
+    QT_TRANSLATE_NOOP("vezba", "A i M su različitog znaka, pa se sabira: A = A+M."),
+    QT_TRANSLATE_NOOP("vezba", "A i M su istog znaka, pa se oduzima: A = A-M."),
     QT_TRANSLATE_NOOP("vezba", "-P je komplement plus 1: posle komplementa dodaje se 1."),
     QT_TRANSLATE_NOOP("vezba",
                       "U potpunom komplementu -P se ne dobija promenom znakovnog bita, nego "

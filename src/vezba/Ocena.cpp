@@ -6,6 +6,7 @@
 
 #include "vezba/Komentari.h"
 #include "vezba/Razmaci.h"
+#include "vezba/Reci.h"
 #include "vezba/Znakovi.h"
 
 namespace vezba {
@@ -77,45 +78,43 @@ Ocena::PogresanRed OceniRed(const Vezba& vezba, std::size_t red,
                             const std::vector<std::string>& celije, bool vratiNule, bool& broj,
                             const std::vector<std::string>& prevodi) {
     const std::size_t polja = vezba.BrojRegistara();
-    Ocena::PogresanRed ocena{red, {}, {}, {}, false};
-    std::vector<std::string> registri(polja);
+    Ocena::PogresanRed ocena{red, {}, {}, false, Omaska::Nema, {}};
+    UnosReda unos;
+    unos.registri.resize(polja);
     for (std::size_t r = 0; r < polja; ++r) {
         const std::string_view celija =
             r + 1 < celije.size() ? BezRazmakaNaKrajevima(celije[r + 1]) : std::string_view();
         const std::string bitovi = BezRazmaka(celija);
-        if (!bitovi.empty() && !SamoBitovi(bitovi) && vezba.PrikazujeBitove(red, r)) {
+        if (!bitovi.empty() && !SamoBitovi(bitovi) && bitovi != "*") {
             // No bits to mark: the cell is reported as it is, and not twice.
             ocena.nisuBitovi.push_back({r, std::string(celija)});
             broj = broj || KaoBrojTabelarnog(bitovi);
-            registri[r] = vezba.Celija(red, r);
-        } else if (!vratiNule && Kratak(bitovi, vezba.Sirina(r)) && vezba.PrikazujeBitove(red, r)) {
-            ocena.kratki.push_back({r, bitovi.size()});
-            registri[r] = vezba.Celija(red, r);
+            unos.registri[r] = vezba.Vrednost(red, r);
         } else {
-            registri[r] = KaoRegistar(bitovi, vezba.Sirina(r));
+            // Short bits are the check's to say, unless their zeros go back.
+            unos.registri[r] = vratiNule ? KaoRegistar(bitovi, vezba.Sirina(r)) : bitovi;
         }
-    }
-    const std::vector<std::string> maske = vezba.PogresniBitovi(red, registri);
-    for (std::size_t r = 0; r < polja; ++r) {
-        Ocena::PogresanRegistar registar{r, {}};
-        for (std::size_t i = 0; i < maske[r].size(); ++i) {
-            if (maske[r][i] == '1') {
-                registar.bitovi.push_back(maske[r].size() - 1 - i);
-            }
-        }
-        if (!registar.bitovi.empty()) {
-            ocena.registri.push_back(std::move(registar));
-        }
-    }
-    if (red > 0 && !ocena.registri.empty() && ocena.nisuBitovi.empty() && ocena.kratki.empty()) {
-        ocena.omaska = vezba.Proveri(red, {registri, vezba.Komentar(red)}).omaska;
     }
     const std::string_view komentar =
         polja + 1 < celije.size() ? BezRazmakaNaKrajevima(celije[polja + 1]) : std::string_view();
-    ocena.pogresanKomentar =
-        !komentar.empty() && !IstiKomentar(komentar, vezba.Komentar(red)) &&
-        std::none_of(prevodi.begin(), prevodi.end(),
-                     [&](const std::string& prevod) { return IstiKomentar(komentar, prevod); });
+    const bool isti = IstiKomentar(komentar, vezba.Komentar(red)) ||
+                      std::any_of(prevodi.begin(), prevodi.end(), [&](const std::string& prevod) {
+                          return IstiKomentar(komentar, prevod);
+                      });
+    unos.komentar = isti ? vezba.Komentar(red) : std::string(komentar);
+    ocena.provera = vezba.Proveri(red, unos);
+    for (const std::size_t r : ocena.provera.PogresniRegistri()) {
+        Ocena::PogresanRegistar registar{r, {}};
+        const std::string& maska = ocena.provera.pogresniBitovi[r];
+        for (std::size_t i = 0; i < maska.size(); ++i) {
+            if (maska[i] == '1') {
+                registar.bitovi.push_back(maska.size() - 1 - i);
+            }
+        }
+        ocena.registri.push_back(std::move(registar));
+    }
+    ocena.pogresanKomentar = !ocena.provera.komentarTacan;
+    ocena.omaska = ocena.nisuBitovi.empty() ? ocena.provera.omaska : Omaska::Nema;
     return ocena;
 }
 
@@ -220,22 +219,6 @@ std::string Spisak(const std::vector<std::size_t>& brojevi, const Prevodilac& pr
     return Popuni(prevedi(tekstovi::IPoslednji), {spisak, delovi.back()});
 }
 
-// "A (bitovi 2, 0), P (bitovi 3)": the row's wrong registers.
-std::string PogresniRegistri(const Ocena::PogresanRed& red, const Vezba& vezba,
-                             const Prevodilac& prevedi) {
-    std::string registri;
-    for (const Ocena::PogresanRegistar& registar : red.registri) {
-        std::string bitovi;
-        for (const std::size_t bit : registar.bitovi) {
-            bitovi += (bitovi.empty() ? "" : ", ") + std::to_string(bit);
-        }
-        registri += registri.empty() ? "" : ", ";
-        registri +=
-            Popuni(prevedi(tekstovi::Bitovi), {vezba.ImeRegistra(registar.registar), bitovi});
-    }
-    return registri;
-}
-
 }  // namespace
 
 std::vector<std::string> Ocena::Linije(const Vezba& vezba, const Prevodilac& prevedi,
@@ -246,28 +229,17 @@ std::vector<std::string> Ocena::Linije(const Vezba& vezba, const Prevodilac& pre
         linije.emplace_back(prevedi(BezKoloneBroja));
     }
     for (const PogresanRed& red : pogresni) {
-        const std::string registri = PogresniRegistri(red, vezba, prevedi);
         const std::string broj = std::to_string(red.red);
-        if (!registri.empty()) {
-            linije.push_back(
-                Popuni(prevedi(red.pogresanKomentar ? RedPogresniIKomentar : RedPogresni),
-                       {broj, registri}));
+        if (!red.provera.Tacan()) {
+            linije.push_back(LinijaOcene(vezba, red.red, red.provera, prevedi));
             if (objasni && red.omaska != Omaska::Nema) {
                 linije.push_back("  " + prevedi(PorukaOmaske(red.omaska).data()));
             }
-        } else if (red.pogresanKomentar) {
-            linije.push_back(Popuni(prevedi(RedKomentar), {broj}));
         }
         for (const NisuBitovi& celija : red.nisuBitovi) {
             linije.push_back(
                 Popuni(prevedi(NijeNizBitova),
                        {broj, vezba.ImeRegistra(celija.registar), Skraceno(celija.celija)}));
-        }
-        for (const KratakRegistar& kratak : red.kratki) {
-            linije.push_back(
-                Popuni(prevedi(RedKratak),
-                       {broj, PorukaKratkog(prevedi, vezba.ImeRegistra(kratak.registar),
-                                            vezba.Sirina(kratak.registar), kratak.bitova)}));
         }
     }
     if (nedostaju.size() == 1) {
@@ -336,8 +308,7 @@ Ocena Oceni(const Vezba& vezba, const std::vector<std::vector<std::string>>& red
         Ocena::PogresanRed pogresan =
             OceniRed(vezba, red, *uparen[red], ocena.vraceneNule, ocena.brojUmestoBitova,
                      red < prevedeniKomentari.size() ? prevedeniKomentari[red] : Nijedan);
-        if (pogresan.registri.empty() && pogresan.nisuBitovi.empty() && pogresan.kratki.empty() &&
-            !pogresan.pogresanKomentar) {
+        if (pogresan.provera.Tacan() && pogresan.nisuBitovi.empty()) {
             ++ocena.tacnih;
         } else {
             ocena.pogresni.push_back(std::move(pogresan));

@@ -23,17 +23,18 @@ namespace vezba {
 // so that one bad cell costs no other row. A table without a "Br." column
 // (bezBroja) has only such rows.
 //
-// A register cell is right when it equals the register, blanks anywhere in
-// it let pass ("0000 0111"). A non-empty cell of only "0" and "1" shorter
-// than the register is wrong ("A ima 7 bitova, upisano je 4."), except
-// where a spreadsheet dropped the leading zeros: when row 0's cells, which
-// the blank gives whole, are short too, every short cell gets its zeros
-// back and one line says so. An empty or missing cell is wrong, and a cell
-// of anything else is no string of bits at all. A cell the procedure shows
-// as "*" is not graded. A comment is right when IstiKomentar says so
-// against the row's comment or one of its translations
-// (prevedeniKomentari, a list per row, where given); an empty one is not
-// graded.
+// Each row is checked as the exercise checks it (Vezba::Proveri), row 0
+// too. A register cell is right when it equals the register, blanks
+// anywhere in it let pass ("0000 0111"). A cell of only "0" and "1"
+// shorter or longer than its register is wrong ("A ima 7 bitova, upisano
+// je 4."), except where a spreadsheet dropped the leading zeros: when row
+// 0's cells, which the blank gives whole, are short too, every short cell
+// gets its zeros back and one line says so. An empty or missing cell is
+// wrong, and a cell of anything else is no string of bits at all. A cell the procedure shows as "*"
+// is right empty, as "*" or with the value the exercise accepts there. A comment is right when
+// IstiKomentar says so against the row's comment or one of its
+// translations (prevedeniKomentari, a list per row, where given); an
+// empty one is wrong.
 struct Ocena {
     struct PogresanRegistar {
         std::size_t registar = 0;
@@ -46,21 +47,17 @@ struct Ocena {
         std::size_t registar = 0;
         std::string celija;
     };
-    // A cell of bits shorter than its register, where no zeros go back.
-    struct KratakRegistar {
-        std::size_t registar = 0;
-        std::size_t bitova = 0;
-    };
     struct PogresanRed {
         std::size_t red = 0;
         // In column order; no two of them hold the same register.
         std::vector<PogresanRegistar> registri;
         std::vector<NisuBitovi> nisuBitovi;
-        std::vector<KratakRegistar> kratki;
         bool pogresanKomentar = false;
         // The slip the registers match, as the exercise names it; none in
         // row 0 and where a cell is no bits or too short.
         Omaska omaska = Omaska::Nema;
+        // The check, a cell that is no bits taken as right.
+        ProveraReda provera;
     };
 
     // By row number.
@@ -88,19 +85,16 @@ struct Ocena {
     }
 
     // First, for a table without its numbers, "Tabela nema kolonu Br.;
-    // redovi su upareni po redosledu."; one line per wrong row: "Red k:
-    // pogrešni A (bitovi 2, 0), P (bitovi 3)" with ", pogrešan komentar"
-    // after it when the comment is wrong too, or "Red k: pogrešan
-    // komentar"; then "Red k: A nije niz bitova ("x")." for each such cell
-    // (cut at 40 characters) and "Red k: A ima 7 bitova, upisano je 4." for
-    // each short one; then "Nedostaje red i." or
+    // redovi su upareni po redosledu."; one line per wrong row: "Red k: "
+    // and the exercise's words for the row without the slip (LinijaOcene);
+    // then "Red k: A nije niz bitova ("x")." for each such cell (cut at 40
+    // characters); then "Nedostaje red i." or
     // "Nedostaju redovi i, j i k." and "Višak reda i." or "Višak redova: i
     // i j." (three or more in a row as "i do k"); then "Tačno: k od N redova.", its noun in the
     // form N asks for; last, "Vodeće nule su vraćene: kolone su bile otvorene kao brojevi." where
     // they were, and after a number in place of bits, "Kolone registara su verovatno otvorene kao
     // brojevi; otvorite ih kao tekst.". The register names come from the vezba graded. With
-    // objasni, the slip's message follows a row's line of wrong registers where one matched,
-    // indented by two blanks.
+    // objasni, the slip's message follows a row's line where one matched, indented by two blanks.
     [[nodiscard]] std::vector<std::string> Linije(
         const Vezba& vezba, const Prevodilac& prevedi = BezPrevoda,
         const PrevodilacBroja& prevediBroj = BezPrevodaBroja, bool objasni = false) const;

@@ -52,7 +52,9 @@ void Povratak(const Okolina& o, std::vector<Kandidat>& kandidati) {
         // Sign and magnitude shows the failed difference nowhere: it is what
         // the register would have held.
         const std::string razlika = bitovi::Razlika(pre[o.a], tacan[o.m]);
-        Kandidat uspeh = SaRegistrom(Omaska::NeuspehKaoUspeh, tacan, o.a, razlika);
+        // The difference kept with P0 <- 1, or P0 <- 1 alone.
+        Kandidat uspeh = Tacno(Omaska::NeuspehKaoUspeh, tacan);
+        uspeh.dozvoljeno[o.a] = Ili(razlika, tacan[o.a]);
         uspeh.dozvoljeno[o.p] = {bitovi::Ulevo(pre[o.p], '1')};
         kandidati.push_back(std::move(uspeh));
         kandidati.push_back(SaRegistrom(Omaska::NijeVracen, tacan, o.a, razlika));
@@ -67,7 +69,8 @@ void Povratak(const Okolina& o, std::vector<Kandidat>& kandidati) {
                           : ishod == IshodKoraka::NulaIzNegativnogSaJedinicama
                               ? Omaska::KorakNijeUspeoIzNegativnog
                               : Omaska::KorakNijeUspeo;
-    Kandidat uspeh = SaRegistrom(omaska, tacan, o.a, pre[o.a]);
+    Kandidat uspeh = Tacno(omaska, tacan);
+    uspeh.dozvoljeno[o.a] = Ili(pre[o.a], tacan[o.a]);
     uspeh.dozvoljeno[o.p] = {bitovi::SaNajnizim(pre[o.p], '1')};
     kandidati.push_back(std::move(uspeh));
     kandidati.push_back(SaRegistrom(Omaska::NijeVracen, tacan, o.a, pre[o.a]));
@@ -77,13 +80,13 @@ void UspehPK(const Okolina& o, std::vector<Kandidat>& kandidati) {
     if (o.dvaRanije == nullptr) {
         return;
     }
-    // A restored as it was before the operation, P0 left 0.
+    // A restored as it was before the operation, P0 left 0 or set.
     const std::string& pom = (*o.dvaRanije)[o.a];
     const Omaska omaska = Ishod(pom, (*o.prethodni)[o.a], true) == IshodKoraka::NulaIzNegativnog
                               ? Omaska::KorakJeUspeoIzNegativnog
                               : Omaska::KorakJeUspeo;
     Kandidat vracen = SaRegistrom(omaska, *o.tacan, o.a, pom);
-    vracen.dozvoljeno[o.p] = {(*o.prethodni)[o.p]};
+    vracen.dozvoljeno[o.p] = Ili((*o.prethodni)[o.p], (*o.tacan)[o.p]);
     kandidati.push_back(std::move(vracen));
 }
 
@@ -93,13 +96,19 @@ void Oduzimanje(const Okolina& o, std::vector<Kandidat>& kandidati) {
     if (o.zapis == proracun::Zapis::ZnakIAp) {
         // The success row's P is "*": the student may still write it.
         const std::string bezJedinice = bitovi::Ulevo(pre[o.p], '0');
+        // A restored, P0 left 0 or set.
         Kandidat neuspeh = SaRegistrom(Omaska::UspehKaoNeuspeh, tacan, o.a, pre[o.a]);
-        neuspeh.dozvoljeno[o.p] = {bezJedinice};
+        neuspeh.dozvoljeno[o.p] = Ili(bezJedinice, tacan[o.p]);
         kandidati.push_back(std::move(neuspeh));
         kandidati.push_back(SaRegistrom(Omaska::P0NijePostavljen, tacan, o.p, bezJedinice));
     }
-    kandidati.push_back(SaRegistrom(Omaska::SabranoUmestoOduzimanja, tacan, o.a,
-                                    bitovi::Zbir(pre[o.a], tacan[o.m])));
+    // Two's complement subtracts for the same signs, and where A or M is 0
+    // whatever the signs: only the first has the rule said.
+    const bool pravilo = o.zapis == proracun::Zapis::PotpuniKomplement && !bitovi::Nula(pre[o.a]) &&
+                         !bitovi::Nula(tacan[o.m]);
+    kandidati.push_back(
+        SaRegistrom(pravilo ? Omaska::IstiZnakOduzima : Omaska::SabranoUmestoOduzimanja, tacan, o.a,
+                    bitovi::Zbir(pre[o.a], tacan[o.m])));
 }
 
 void Sabiranje(const Okolina& o, std::vector<Kandidat>& kandidati) {
@@ -107,11 +116,16 @@ void Sabiranje(const Okolina& o, std::vector<Kandidat>& kandidati) {
     const Red& tacan = *o.tacan;
     if (o.imaC) {
         kandidati.push_back(Tacno(Omaska::NijeSabrano, pre));
-        kandidati.push_back(
-            SaRegistrom(Omaska::PrenosUC, tacan, o.c, bitovi::Komplement(tacan[o.c])));
+        // Only a carry there is can be lost: a 1 in C where the sum has
+        // none is no carry of it.
+        if (tacan[o.c] == "1") {
+            kandidati.push_back(SaRegistrom(Omaska::PrenosUC, tacan, o.c, "0"));
+        }
     }
-    Kandidat kandidat = SaRegistrom(Omaska::OduzetoUmestoSabiranja, tacan, o.a,
-                                    bitovi::Razlika(pre[o.a], tacan[o.m]));
+    // Two's complement adds because the signs differ.
+    Kandidat kandidat =
+        SaRegistrom(o.imaC ? Omaska::OduzetoUmestoSabiranja : Omaska::RazlicitZnakSabira, tacan,
+                    o.a, bitovi::Razlika(pre[o.a], tacan[o.m]));
     if (o.imaC) {
         // A subtraction may leave its borrow in C, or nothing.
         kandidat.dozvoljeno[o.c] = {"0", "1"};
@@ -156,9 +170,8 @@ void PomeranjeUdesno(const Okolina& o, std::vector<Kandidat>& kandidati) {
     kandidati.push_back(std::move(prviIzgubljen));
     kandidati.push_back(std::move(drugiIzgubljen));
     kandidati.push_back(std::move(obaIzgubljena));
-    if (pre[o.c] == "1") {
-        kandidati.push_back(SaRegistrom(Omaska::CNijeObrisan, tacan, o.c, "1"));
-    }
+    // C left 1, or set to 1 by the shift.
+    kandidati.push_back(SaRegistrom(Omaska::CNijeObrisan, tacan, o.c, "1"));
 }
 
 // The other way: C, A and P one place up as one register.
@@ -246,13 +259,13 @@ void AritmetickoUdesno(const Okolina& o, std::vector<Kandidat>& kandidati) {
         kandidati.push_back(
             SaRegistrom(Omaska::BitNijePrenet, tacan, o.p, bitovi::SaNajvisim(tacan[o.p], '0')));
     }
-    // A and P one place up as one register, P-1 as it may be.
+    // A and P one place up as one register, P-1 shifted or left.
     const std::vector<std::size_t> sirine{pre[o.a].size(), pre[o.p].size()};
     const Red levo = Podeli(bitovi::Ulevo(pre[o.a] + pre[o.p]), sirine);
     Kandidat smer = Tacno(Omaska::PogresanSmer, tacan);
     smer.dozvoljeno[o.a] = {levo[0]};
     smer.dozvoljeno[o.p] = {levo[1]};
-    smer.dozvoljeno[o.p1] = {};
+    smer.dozvoljeno[o.p1] = Ili(tacan[o.p1], pre[o.p1]);
     kandidati.push_back(std::move(smer));
 }
 

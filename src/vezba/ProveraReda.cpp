@@ -45,6 +45,10 @@ std::string_view PorukaOmaske(Omaska omaska) {
             return "Korak nije uspeo: A posle operacije ima drugi znak, pa se A vraća i P0 <- 0.";
         case Omaska::KorakNijeUspeoOdNule:
             return "Korak nije uspeo: A je pre operacije bio 0, pa se A vraća i P0 <- 0.";
+        case Omaska::RazlicitZnakSabira:
+            return "A i M su različitog znaka, pa se sabira: A = A+M.";
+        case Omaska::IstiZnakOduzima:
+            return "A i M su istog znaka, pa se oduzima: A = A-M.";
         case Omaska::KomplementBezJedinice:
             return "-P je komplement plus 1: posle komplementa dodaje se 1.";
         case Omaska::PromenjenZnakovniBit:
@@ -82,14 +86,25 @@ std::string_view PorukaOmaske(Omaska omaska) {
     return {};
 }
 
-std::vector<std::size_t> ProveraReda::PogresniRegistri() const {
-    std::vector<std::size_t> pogresni;
-    for (std::size_t r = 0; r < pogresniBitovi.size(); ++r) {
-        if (pogresniBitovi[r].find('1') != std::string::npos) {
-            pogresni.push_back(r);
+std::vector<std::size_t> ProveraReda::Registri(StanjeRegistra stanje) const {
+    std::vector<std::size_t> registri;
+    for (std::size_t r = 0; r < stanja.size(); ++r) {
+        if (stanja[r] == stanje) {
+            registri.push_back(r);
         }
     }
-    return pogresni;
+    return registri;
 }
+
+std::optional<std::size_t> ProveraReda::PrviPogresan() const {
+    for (std::size_t r = 0; r < stanja.size(); ++r) {
+        if (stanja[r] != StanjeRegistra::Tacan) {
+            return r;
+        }
+    }
+    return std::nullopt;
+}
+
+bool ProveraReda::RegistriTacni() const { return !PrviPogresan().has_value(); }
 
 }  // namespace vezba

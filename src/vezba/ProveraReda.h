@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstddef>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -37,8 +38,8 @@ enum class Omaska {
     NijeSabrano,
     PrenosUC,
     CNijeObrisan,
-    // Sign-and-magnitude division: a failed subtraction kept with P0 <- 1,
-    // a successful one taken back with P0 <- 0, P0 left 0 after a success.
+    // Sign-and-magnitude division: a failed subtraction kept, or P0 set to
+    // 1 in it; a successful one taken back, P0 left 0 after a success.
     NeuspehKaoUspeh,
     UspehKaoNeuspeh,
     P0NijePostavljen,
@@ -52,6 +53,10 @@ enum class Omaska {
     KorakNijeUspeo,
     KorakNijeUspeoIzNegativnog,
     KorakNijeUspeoOdNule,
+    // Two's complement division: M subtracted where A and M have different
+    // signs, and added where they have the same (the rule said with it).
+    RazlicitZnakSabira,
+    IstiZnakOduzima,
     // Two's complement sign row: P as its complement, P with its sign bit
     // changed, P not negated.
     KomplementBezJedinice,
@@ -83,29 +88,53 @@ enum class Omaska {
 // The slip's message for the student (UTF-8); empty for Omaska::Nema.
 [[nodiscard]] std::string_view PorukaOmaske(Omaska omaska);
 
+// What a register's text is against the register.
+enum class StanjeRegistra {
+    Tacan,
+    // As long as the register, with the wrong bits its mask marks.
+    PogresniBitovi,
+    // Left empty where the row shows bits.
+    Prazan,
+    // Shorter or longer than the register (its length in ProveraReda::duzine).
+    Kratak,
+    Dug,
+};
+
 // The check of one row. The registers are in column order, as in UnosReda.
 //
 // A text of bits shorter than its register is not compared: the row is
-// then not checked at all, kratki names every such register, and no mask
-// marks anything.
+// then not checked at all (the exercise spends no try on it), kratki names
+// every such register, and no mask marks anything.
 struct ProveraReda {
     // Empty where the row shows "*" and the text is empty or "*";
     // otherwise as long as the register, the most significant bit first,
     // "1" at each wrong bit and "0" elsewhere. A text longer than the
-    // register is wrong at every bit.
+    // register, or an empty one, is wrong at every bit.
     std::vector<std::string> pogresniBitovi;
+    // Each register's state and the length of its text.
+    std::vector<StanjeRegistra> stanja;
+    std::vector<std::size_t> duzine;
     // The registers whose text is shorter than the register, not empty.
     std::vector<std::size_t> kratki;
     bool komentarTacan = false;
-    // The first slip the registers match; only when some register is wrong.
+    bool komentarUpisan = false;
+    // The first slip the registers match; only when every wrong register
+    // has a text of its length.
     Omaska omaska = Omaska::Nema;
     // PorukaOmaske(omaska).
     std::string poruka;
 
-    // The registers with a wrong bit, in column order.
-    [[nodiscard]] std::vector<std::size_t> PogresniRegistri() const;
+    // The registers in the state, in column order.
+    [[nodiscard]] std::vector<std::size_t> Registri(StanjeRegistra stanje) const;
+    // The registers with a wrong bit, of their own length, in column order.
+    [[nodiscard]] std::vector<std::size_t> PogresniRegistri() const {
+        return Registri(StanjeRegistra::PogresniBitovi);
+    }
+    // The first register that is not right, in column order; none when
+    // only the comment is wrong.
+    [[nodiscard]] std::optional<std::size_t> PrviPogresan() const;
     [[nodiscard]] bool Potpun() const { return kratki.empty(); }
-    [[nodiscard]] bool RegistriTacni() const { return Potpun() && PogresniRegistri().empty(); }
+    [[nodiscard]] bool RegistriTacni() const;
     [[nodiscard]] bool Tacan() const { return komentarTacan && RegistriTacni(); }
 };
 

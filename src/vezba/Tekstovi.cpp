@@ -10,11 +10,24 @@ namespace vezba {
 
 namespace {
 
-constexpr std::array<const char*, 46> Recenice{
-    tekstovi::RedPogresni,
-    tekstovi::RedPogresniIKomentar,
-    tekstovi::RedKomentar,
+constexpr std::array<const char*, 60> Recenice{
+    tekstovi::TacnoReda,
+    tekstovi::Netacno,
+    tekstovi::PogresanJe,
+    tekstovi::PogresniSu,
+    tekstovi::Bit,
     tekstovi::Bitovi,
+    tekstovi::NijeUpisan,
+    tekstovi::KomentarNijeTacan,
+    tekstovi::KomentarNijeUpisan,
+    tekstovi::Red,
+    tekstovi::OvajKorak,
+    tekstovi::NeMenjaSe,
+    tekstovi::MenjaSe,
+    tekstovi::MenjajuSe,
+    tekstovi::Gotova,
+    tekstovi::PogresanRed,
+    tekstovi::PogresniRedovi,
     tekstovi::NijeNizBitova,
     tekstovi::Nedostaje,
     tekstovi::Nedostaju,
@@ -24,12 +37,12 @@ constexpr std::array<const char*, 46> Recenice{
     tekstovi::Raspon,
     tekstovi::Tacno,
     tekstovi::KaoBrojevi,
-    tekstovi::RedKratak,
     tekstovi::VraceneNule,
     tekstovi::BezKoloneBroja,
     tekstovi::NijeUtf8,
     tekstovi::KontrolniZnak,
     tekstovi::BezRedova,
+    tekstovi::KratakJedanBit,
     tekstovi::KratakBit,
     tekstovi::KratakBita,
     tekstovi::KratakBitova,
@@ -37,6 +50,7 @@ constexpr std::array<const char*, 46> Recenice{
     tekstovi::RazlogBezAkcije,
     tekstovi::RazlogUdesno,
     tekstovi::RazlogUlevo,
+    tekstovi::RazlogUlevoZnakIAp,
     tekstovi::RazlogUspesno,
     tekstovi::RazlogNeuspesno,
     tekstovi::RazlogIstiZnak,
@@ -59,7 +73,7 @@ constexpr std::array<const char*, 46> Recenice{
     tekstovi::RazlogKorekcija,
 };
 
-constexpr std::array<Omaska, 34> Omaske{
+constexpr std::array<Omaska, 36> Omaske{
     Omaska::NijeVracen,
     Omaska::OduzetoUmestoSabiranja,
     Omaska::SabranoUmestoOduzimanja,
@@ -78,6 +92,8 @@ constexpr std::array<Omaska, 34> Omaske{
     Omaska::KorakNijeUspeo,
     Omaska::KorakNijeUspeoIzNegativnog,
     Omaska::KorakNijeUspeoOdNule,
+    Omaska::RazlicitZnakSabira,
+    Omaska::IstiZnakOduzima,
     Omaska::KomplementBezJedinice,
     Omaska::PromenjenZnakovniBit,
     Omaska::NijeNegiran,
@@ -139,6 +155,9 @@ std::string PorukaKratkog(const Prevodilac& prevedi, std::string_view ime, std::
                           std::size_t kratak) {
     // Serbian: 1, 21, 31 bit; 2 to 4, 22 to 24 bita; the rest bitova.
     constexpr std::size_t Deset = 10;
+    if (sirina == 1) {
+        return Popuni(prevedi(tekstovi::KratakJedanBit), {ime, std::to_string(kratak)});
+    }
     const std::size_t jedinice = sirina % Deset;
     const bool naste = (sirina / Deset) % Deset == 1;
     const char* sablon = !naste && jedinice == 1                    ? tekstovi::KratakBit

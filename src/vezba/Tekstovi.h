@@ -34,10 +34,31 @@ using PrevodilacBroja = std::function<std::string(const char* izvor, std::size_t
 [[nodiscard]] std::span<const char* const> Tekstovi();
 
 namespace tekstovi {
-inline constexpr const char* RedPogresni = "Red %1: pogrešni %2";
-inline constexpr const char* RedPogresniIKomentar = "Red %1: pogrešni %2, pogrešan komentar";
-inline constexpr const char* RedKomentar = "Red %1: pogrešan komentar";
+// The words of a row's check, the same in the exercise, the grading and
+// the quiz: the verdict, the wrong registers with their wrong bits (one
+// register, or several), an empty register, the comment.
+inline constexpr const char* TacnoReda = "Tačno.";
+inline constexpr const char* Netacno = "Netačno.";
+inline constexpr const char* PogresanJe = "Pogrešan je %1.";
+inline constexpr const char* PogresniSu = "Pogrešni su: %1.";
+inline constexpr const char* Bit = "%1 (bit %2)";
 inline constexpr const char* Bitovi = "%1 (bitovi %2)";
+inline constexpr const char* NijeUpisan = "%1 nije upisan.";
+inline constexpr const char* KomentarNijeTacan = "Komentar nije tačan.";
+inline constexpr const char* KomentarNijeUpisan = "Komentar nije upisan.";
+// A grading line: the row's number and the check's words.
+inline constexpr const char* Red = "Red %1: %2";
+// The hints: the step with its reason, the registers it changes.
+inline constexpr const char* OvajKorak = "Ovaj korak: %1, %2";
+inline constexpr const char* NeMenjaSe = "Ne menja se nijedan registar.";
+inline constexpr const char* MenjaSe = "Menja se: %1.";
+inline constexpr const char* MenjajuSe = "Menjaju se: %1.";
+// The summary, and the rows whose first check was wrong.
+inline constexpr const char* Gotova =
+    "Vežba je gotova: %1 koraka, tačnih iz prvog pokušaja %2, pokušaja %3, saveta %4, "
+    "pokazanih redova %5.";
+inline constexpr const char* PogresanRed = "Pogrešno iz prvog pokušaja: red %1.";
+inline constexpr const char* PogresniRedovi = "Pogrešno iz prvog pokušaja: redovi %1.";
 inline constexpr const char* NijeNizBitova = "Red %1: %2 nije niz bitova (\"%3\").";
 inline constexpr const char* Nedostaje = "Nedostaje red %1.";
 inline constexpr const char* Nedostaju = "Nedostaju redovi %1.";
@@ -51,7 +72,6 @@ inline constexpr const char* Raspon = "%1 do %2";
 inline constexpr const char* Tacno = "Tačno: %1 od %n redova.";
 inline constexpr const char* KaoBrojevi =
     "Kolone registara su verovatno otvorene kao brojevi; otvorite ih kao tekst.";
-inline constexpr const char* RedKratak = "Red %1: %2";
 inline constexpr const char* VraceneNule =
     "Vodeće nule su vraćene: kolone su bile otvorene kao brojevi.";
 inline constexpr const char* BezKoloneBroja =
@@ -60,6 +80,8 @@ inline constexpr const char* NijeUtf8 = "tekst nije u kodu UTF-8 (red %1)";
 inline constexpr const char* KontrolniZnak = "kontrolni znak %1 u redu %2";
 inline constexpr const char* BezRedova = "nema nijednog reda";
 // A field shorter than its register, by the number's grammatical form.
+// A one-bit register apart, so that a language that says "21 bits" may.
+inline constexpr const char* KratakJedanBit = "%1 ima 1 bit, upisano je %2.";
 inline constexpr const char* KratakBit = "%1 ima %2 bit, upisano je %3.";
 inline constexpr const char* KratakBita = "%1 ima %2 bita, upisano je %3.";
 inline constexpr const char* KratakBitova = "%1 ima %2 bitova, upisano je %3.";
@@ -70,6 +92,10 @@ inline constexpr const char* RazlogUdesno =
     "jer se posle svakog bita množioca C, A i P pomeraju udesno.";
 inline constexpr const char* RazlogUlevo =
     "jer svaki korak deljenja počinje pomeranjem A i P ulevo.";
+// Sign and magnitude shows P's shift in the row that sets P0.
+inline constexpr const char* RazlogUlevoZnakIAp =
+    "jer svaki korak deljenja počinje pomeranjem ulevo: A dobija najviši bit P, a P se pomera u "
+    "redu koji postavlja P0.";
 inline constexpr const char* RazlogUspesno = "jer A nije manji od M.";
 inline constexpr const char* RazlogNeuspesno = "jer je A manji od M.";
 inline constexpr const char* RazlogIstiZnak = "jer A i M imaju isti znak.";
@@ -97,7 +123,8 @@ inline constexpr const char* RazlogNegativan = "jer je A negativan.";
 inline constexpr const char* RazlogKorekcija = "jer je A na kraju negativan.";
 }  // namespace tekstovi
 
-// The message for a field of kratak bits where the register has sirina:
+// The message for a field of kratak bits (fewer or more) where the
+// register has sirina:
 // "A ima 7 bitova, upisano je 3.", the form of "bit" chosen for sirina;
 // the source text, through prevedi.
 [[nodiscard]] std::string PorukaKratkog(const Prevodilac& prevedi, std::string_view ime,

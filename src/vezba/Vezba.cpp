@@ -144,7 +144,7 @@ std::string_view Vezba::Razlog(std::size_t red) const {
         case VrstaReda::PomeranjeUdesno:
             return RazlogUdesno;
         case VrstaReda::PomeranjeUlevo:
-            return RazlogUlevo;
+            return zapis_ == proracun::Zapis::ZnakIAp ? RazlogUlevoZnakIAp : RazlogUlevo;
         case VrstaReda::Oduzimanje:
             if (zapis_ == proracun::Zapis::ZnakIAp) {
                 return RazlogUspesno;
@@ -236,16 +236,31 @@ ProveraReda Vezba::Proveri(std::size_t red, const UnosReda& unos) const {
         prikazuje[r] = PrikazujeBitove(red, r);
     }
     ProveraReda provera;
+    provera.komentarUpisan = !unos.komentar.empty();
     provera.komentarTacan = unos.komentar == Komentar(red);
     for (std::size_t r = 0; r < polja; ++r) {
         const std::string_view tekst =
             r < unos.registri.size() ? std::string_view(unos.registri[r]) : std::string_view();
         const bool zvezdica = !prikazuje[r] && (tekst.empty() || tekst == Zvezdica);
-        if (!tekst.empty() && !zvezdica && tekst.size() < Sirina(r)) {
-            provera.kratki.push_back(r);
+        StanjeRegistra stanje = StanjeRegistra::Tacan;
+        if (zvezdica) {
+            // A "*" cell left as it is is right; written, it is read as bits.
+            provera.pogresniBitovi.emplace_back();
+        } else {
+            provera.pogresniBitovi.push_back(Maska(tekst, Vrednost(red, r)));
+            if (tekst.empty()) {
+                stanje = StanjeRegistra::Prazan;
+            } else if (tekst.size() < Sirina(r)) {
+                stanje = StanjeRegistra::Kratak;
+                provera.kratki.push_back(r);
+            } else if (tekst.size() > Sirina(r)) {
+                stanje = StanjeRegistra::Dug;
+            } else if (provera.pogresniBitovi.back().find('1') != std::string::npos) {
+                stanje = StanjeRegistra::PogresniBitovi;
+            }
         }
-        // A "*" cell left as it is is right; written, it is read as bits.
-        provera.pogresniBitovi.push_back(zvezdica ? std::string() : Maska(tekst, Vrednost(red, r)));
+        provera.stanja.push_back(stanje);
+        provera.duzine.push_back(tekst.size());
     }
     if (!provera.kratki.empty()) {
         for (std::string& maska : provera.pogresniBitovi) {
@@ -253,7 +268,11 @@ ProveraReda Vezba::Proveri(std::size_t red, const UnosReda& unos) const {
         }
         return provera;
     }
-    if (provera.RegistriTacni()) {
+    // A slip is named only for texts of their registers' lengths: it says
+    // nothing of a register left empty or written too long.
+    const std::vector<std::size_t> pogresni = provera.PogresniRegistri();
+    if (red == 0 || pogresni.empty() || !provera.Registri(StanjeRegistra::Prazan).empty() ||
+        !provera.Registri(StanjeRegistra::Dug).empty()) {
         return provera;
     }
 
@@ -262,7 +281,6 @@ ProveraReda Vezba::Proveri(std::size_t red, const UnosReda& unos) const {
     // A slip is named only where it gives each wrong register's text: a
     // slip that leaves a register open, or whose row is the right one there,
     // says nothing about a mistake in it.
-    const std::vector<std::size_t> pogresni = provera.PogresniRegistri();
     for (const Kandidat& kandidat : Kandidati(okolina)) {
         const bool objasnjava = std::all_of(pogresni.begin(), pogresni.end(), [&](std::size_t r) {
             return !kandidat.dozvoljeno[r].empty();

@@ -78,7 +78,9 @@ public:
     // register the row shows as "*".
     [[nodiscard]] std::vector<std::vector<OmaskaUCeliji>> OmaskeCelija(std::size_t red) const;
 
-    // Checks the student's entry for row red (1 to BrojRedova() - 1).
+    // Checks the student's entry for row red (0 to BrojRedova() - 1; row 0,
+    // which the exercise gives, only as the grading of a table asks it,
+    // and without a slip).
     [[nodiscard]] ProveraReda Proveri(std::size_t red, const UnosReda& unos) const;
     // Only the masks of ProveraReda, for any row (0 included); registri as
     // in UnosReda.

@@ -21,12 +21,28 @@
 //                            change), prikazuje, menjaju, komentar, razlog
 //                            (why the row's step is the one it is)}, or
 //                            {poruka, polje}
-//   proveri(zadatak, red, {registri, komentar})
+//   proveri(zadatak, red, {registri, komentar}, prevedi)
 //                            the checker's verdict on a student's row:
 //                            {pogresniBitovi, pogresni, komentarTacan,
-//                            poruka, tacan, kratki (a message for each text
-//                            shorter than its register, which stops the
-//                            check)}
+//                            poruka (the slip's), tacan, kratki (a message
+//                            for each text shorter than its register,
+//                            which stops the check), reci (the exercise's
+//                            words for the row)}, the texts through
+//                            prevedi (izvor => text) where it is given
+//   sesija(zadatak)          a new exercise's session (vezba::Sesija): its
+//                            number, or {poruka, polje}; the module keeps
+//                            it until zavrsiSesiju(broj)
+//   opisSesije(broj)         {imena, sirine, trazi, m, komentari, red,
+//                            redova}
+//   pritisni(broj, dugme, {registri, komentar})
+//                            dugme "proveri", "savet" or "pokazi":
+//                            {redZavrsen, pokazan, fokus: a register, the
+//                            registers' count for the comment, or -1}
+//   sledecePolje(broj, r)    where Enter in register r's field goes; -1 for
+//                            the comment
+//   oznake(broj)             the last check's masks of wrong bits
+//   porukaSesije(broj, prevedi)
+//                            {tekst, vrsta: "", "dobro" or "lose"}
 //   informacije(zapis, bita, but)
 //                            the information panel's lines (but "da" with
 //                            Booth's algorithm checked, else "")
@@ -42,14 +58,18 @@
 #include <emscripten/val.h>
 
 #include <cstddef>
+#include <map>
 #include <optional>
 #include <string>
+#include <utility>
 #include <variant>
 #include <vector>
 
 #include "izvoz/Format.h"
 #include "izvoz/Html.h"
 #include "proracun/Informacije.h"
+#include "vezba/Reci.h"
+#include "vezba/Sesija.h"
 #include "vezba/Tekstovi.h"
 #include "vezba/Vezba.h"
 #include "web/Merenje.h"
@@ -284,15 +304,16 @@ val OpisVezbe(const val& zadatak) {
     return opis;
 }
 
-val Proveri(const val& zadatak, int red, const val& unos) {
-    auto napravljena = Vezba(zadatak);
-    if (auto* poruka = std::get_if<val>(&napravljena)) {
-        return *poruka;
+// The page's catalogue as a Prevodilac: prevedi(izvor) gives the text in
+// the language in force; without it, the source itself.
+vezba::Prevodilac Prevodilac(const val& prevedi) {
+    if (prevedi.isUndefined() || prevedi.isNull()) {
+        return vezba::BezPrevoda;
     }
-    const auto& vezba = std::get<vezba::Vezba>(napravljena);
-    if (red < 1 || static_cast<std::size_t>(red) >= vezba.BrojRedova()) {
-        Odbij("nema reda " + std::to_string(red));
-    }
+    return [prevedi](const char* izvor) { return prevedi(std::string(izvor)).as<std::string>(); };
+}
+
+vezba::UnosReda ProcitajRed(const val& unos) {
     vezba::UnosReda upisan;
     const val registri = unos["registri"];
     const auto broj = registri.isUndefined() ? 0U : registri["length"].as<unsigned>();
@@ -303,11 +324,25 @@ val Proveri(const val& zadatak, int red, const val& unos) {
     if (unos["komentar"].isString()) {
         upisan.komentar = unos["komentar"].as<std::string>();
     }
+    return upisan;
+}
+
+val Proveri(const val& zadatak, int red, const val& unos, const val& prevod) {
+    auto napravljena = Vezba(zadatak);
+    if (auto* poruka = std::get_if<val>(&napravljena)) {
+        return *poruka;
+    }
+    const auto& vezba = std::get<vezba::Vezba>(napravljena);
+    if (red < 1 || static_cast<std::size_t>(red) >= vezba.BrojRedova()) {
+        Odbij("nema reda " + std::to_string(red));
+    }
+    const vezba::Prevodilac prevedi = Prevodilac(prevod);
+    const vezba::UnosReda upisan = ProcitajRed(unos);
     const vezba::ProveraReda provera = vezba.Proveri(static_cast<std::size_t>(red), upisan);
     val kratki = val::array();
     for (const std::size_t r : provera.kratki) {
-        kratki.call<void>("push", vezba::PorukaKratkog(vezba::BezPrevoda, vezba.ImeRegistra(r),
-                                                       vezba.Sirina(r), upisan.registri[r].size()));
+        kratki.call<void>("push", vezba::PorukaKratkog(prevedi, vezba.ImeRegistra(r),
+                                                       vezba.Sirina(r), provera.duzine[r]));
     }
     val pogresni = val::array();
     for (const std::size_t r : provera.PogresniRegistri()) {
@@ -317,9 +352,99 @@ val Proveri(const val& zadatak, int red, const val& unos) {
     objekat.set("pogresniBitovi", Niz(provera.pogresniBitovi));
     objekat.set("pogresni", pogresni);
     objekat.set("komentarTacan", provera.komentarTacan);
-    objekat.set("poruka", provera.poruka);
+    objekat.set("poruka", vezba::Objasnjenje(provera, prevedi));
     objekat.set("tacan", provera.Tacan());
     objekat.set("kratki", kratki);
+    objekat.set("reci", vezba::Presuda(vezba, provera, prevedi));
+    return objekat;
+}
+
+// The exercises' sessions the page holds, by number; a number the page
+// ended is never given again.
+std::map<int, vezba::Sesija>& Sesije() {
+    static std::map<int, vezba::Sesija> sesije;
+    return sesije;
+}
+
+vezba::Sesija& SesijaBroj(int broj) {
+    const auto nadjena = Sesije().find(broj);
+    if (nadjena == Sesije().end()) {
+        Odbij("nema vežbe " + std::to_string(broj));
+    }
+    return nadjena->second;
+}
+
+val NapraviSesiju(const val& zadatak) {
+    auto ishod = Pokreni(zadatak);
+    if (auto* poruka = std::get_if<val>(&ishod)) {
+        return *poruka;
+    }
+    static int sledeci = 0;
+    const proracun::Zadatak podesavanja = PodesavanjaIli(ProcitajUnos(zadatak));
+    Sesije().emplace(++sledeci, vezba::Sesija(podesavanja.zapis, podesavanja.operacija,
+                                              std::move(std::get<proracun::Izvestaj>(ishod)),
+                                              podesavanja.algoritam));
+    return val(sledeci);
+}
+
+void ZavrsiSesiju(int broj) { Sesije().erase(broj); }
+
+val OpisSesije(int broj) {
+    const vezba::Sesija& sesija = SesijaBroj(broj);
+    const vezba::Vezba& v = sesija.vezba();
+    val imena = val::array();
+    val sirine = val::array();
+    val trazi = val::array();
+    std::string m;
+    for (std::size_t r = 0; r < v.BrojRegistara(); ++r) {
+        imena.call<void>("push", v.ImeRegistra(r));
+        sirine.call<void>("push", v.Sirina(r));
+        trazi.call<void>("push", v.Trazi(r));
+        if (!v.Trazi(r)) {
+            m = v.Vrednost(0, r);
+        }
+    }
+    val opis = val::object();
+    opis.set("imena", imena);
+    opis.set("sirine", sirine);
+    opis.set("trazi", trazi);
+    opis.set("m", m);
+    opis.set("komentari", Niz(v.komentari()));
+    opis.set("red", sesija.Red());
+    opis.set("redova", v.BrojRedova());
+    return opis;
+}
+
+// A press: what the session did, for the page to follow.
+val Pritisni(int broj, const std::string& dugme, const val& unos) {
+    vezba::Sesija& sesija = SesijaBroj(broj);
+    const vezba::Sesija::Odziv odziv = dugme == "proveri" ? sesija.Proveri(ProcitajRed(unos))
+                                       : dugme == "savet" ? sesija.Savet()
+                                                          : sesija.Pokazi();
+    val objekat = val::object();
+    objekat.set("redZavrsen", odziv.redZavrsen);
+    objekat.set("pokazan", odziv.pokazan);
+    objekat.set("fokus", odziv.fokus ? static_cast<int>(*odziv.fokus) : -1);
+    return objekat;
+}
+
+int SledecePolje(int broj, int registar) {
+    const auto sledece = SesijaBroj(broj).SledecePolje(static_cast<std::size_t>(registar));
+    return sledece ? static_cast<int>(*sledece) : -1;
+}
+
+val Oznake(int broj) { return Niz(SesijaBroj(broj).Oznake()); }
+
+// The message and its kind: "" (a hint, the summary, none), "dobro" or
+// "lose".
+val PorukaSesije(int broj, const val& prevedi) {
+    const vezba::Sesija& sesija = SesijaBroj(broj);
+    const vezba::Sesija::Vrsta vrsta = sesija.VrstaPoruke();
+    val objekat = val::object();
+    objekat.set("tekst", sesija.Poruka(Prevodilac(prevedi)));
+    objekat.set("vrsta", std::string(vrsta == vezba::Sesija::Vrsta::Greska  ? "lose"
+                                     : vrsta == vezba::Sesija::Vrsta::Tacno ? "dobro"
+                                                                            : ""));
     return objekat;
 }
 
@@ -354,6 +479,13 @@ EMSCRIPTEN_BINDINGS(aritmetika) {
     emscripten::function("zapisiPrevedeno", &Zapisi);
     emscripten::function("vezba", &OpisVezbe);
     emscripten::function("proveri", &Proveri);
+    emscripten::function("sesija", &NapraviSesiju);
+    emscripten::function("zavrsiSesiju", &ZavrsiSesiju);
+    emscripten::function("opisSesije", &OpisSesije);
+    emscripten::function("pritisni", &Pritisni);
+    emscripten::function("sledecePolje", &SledecePolje);
+    emscripten::function("oznake", &Oznake);
+    emscripten::function("porukaSesije", &PorukaSesije);
     emscripten::function("informacije", &Informacije);
     emscripten::function("poruke", &Poruke);
     emscripten::function("izmeri", &Izmeri);

@@ -130,8 +130,7 @@ void Oceni(const vezba::Vezba& vezba, const vezba::Tabela& tabela) {
                          (ocena.brojUmestoBitova ? 1 : 0) + (ocena.bezBroja ? 1 : 0) +
                          (ocena.vraceneNule ? 1 : 0);
     for (const auto& red : ocena.pogresni) {
-        linija += red.nisuBitovi.size() + red.kratki.size() +
-                  (red.registri.empty() && !red.pogresanKomentar ? 0 : 1);
+        linija += red.nisuBitovi.size() + (red.provera.Tacan() ? 0 : 1);
     }
     if (ocena.Linije(vezba).size() != linija) {
         Pogresno("the grading gave a line too many or too few");

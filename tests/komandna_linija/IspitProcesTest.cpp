@@ -245,7 +245,7 @@ TEST(Ispit, GradingAMultiTaskCsvReadsEachTaskFromItsTitle) {
     EXPECT_EQ(ocena.status, 1);
     const std::vector<std::string> pogresne = Linije(ocena.izlaz);
     ASSERT_EQ(pogresne.size(), 5U) << ocena.izlaz;
-    EXPECT_TRUE(pogresne[1].starts_with("Zadatak 2: Red 1: pogrešni M (bitovi ")) << pogresne[1];
+    EXPECT_TRUE(pogresne[1].starts_with("Zadatak 2: Red 1: Pogrešan je M (bit ")) << pogresne[1];
     EXPECT_TRUE(pogresne.back().starts_with("Tačno: " + std::to_string(redova - 1) + " od " +
                                             std::to_string(redova) + " red"))
         << pogresne.back();

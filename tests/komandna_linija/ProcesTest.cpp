@@ -375,6 +375,29 @@ TEST(Proces, AFailedWriteSaysWhyAndLeavesTheExistingFileWhole) {
     }
 }
 
+// Standard output on a full device: the run fails and says why in the
+// language chosen.
+TEST(Proces, AFullStandardOutputSaysWhyInTheLanguage) {
+    const struct {
+        const char* jezik;
+        std::string poruka;
+    } slucajevi[] = {
+        {"sr-Latn", "Ispis nije uspeo: na disku nema mesta\n"},
+        {"sr-Cyrl", "Испис није успео: на диску нема места\n"},
+        {"en", "Writing the output failed: No space left on device\n"},
+    };
+    for (const auto& slucaj : slucajevi) {
+        SCOPED_TRACE(slucaj.jezik);
+        QProcess proces;
+        proces.setStandardOutputFile(QStringLiteral("/dev/full"));
+        proces.start(QStringLiteral(ARITMETIKA),
+                     {"-j", QString::fromLatin1(slucaj.jezik), "5", "x", "3"});
+        ASSERT_TRUE(proces.waitForFinished(60000));
+        EXPECT_EQ(proces.exitCode(), 1);
+        EXPECT_EQ(proces.readAllStandardError().toStdString(), slucaj.poruka);
+    }
+}
+
 // A write into a folder that does not exist says why in the language chosen.
 TEST(Proces, AFailedWriteSaysTheCommonReasonInTheLanguage) {
     const QTemporaryDir folder;

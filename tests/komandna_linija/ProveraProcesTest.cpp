@@ -93,9 +93,9 @@ TEST_F(Provera, PogresniBitoviRegistriIKomentari) {
     EXPECT_EQ(ishod.status, 1);
     EXPECT_EQ(ishod.greske, "");
     EXPECT_EQ(ishod.izlaz,
-              "Red 4: pogrešni P (bitovi 0)\n"
-              "Red 7: pogrešni A (bitovi 2), P (bitovi 3), pogrešan komentar\n"
-              "Red 9: pogrešan komentar\n"
+              "Red 4: Pogrešan je P (bit 0).\n"
+              "Red 7: Pogrešni su: A (bit 2) i P (bit 3). Komentar nije tačan.\n"
+              "Red 9: Komentar nije tačan.\n"
               "Tačno: 10 od 13 redova.\n");
 }
 
@@ -145,7 +145,7 @@ TEST_F(Provera, FajlBezNastavka) {
     izvestaj.redovi[12][2] = "0011";
     const Ishod ishod = Proveri(Fajl("zadatak", izvoz::Tsv(izvestaj)));
     EXPECT_EQ(ishod.status, 1);
-    EXPECT_EQ(ishod.izlaz, "Red 12: pogrešni A (bitovi 1)\nTačno: 12 od 13 redova.\n");
+    EXPECT_EQ(ishod.izlaz, "Red 12: Pogrešan je A (bit 1).\nTačno: 12 od 13 redova.\n");
 }
 
 TEST_F(Provera, PrazanListic) {
@@ -153,9 +153,8 @@ TEST_F(Provera, PrazanListic) {
     ASSERT_EQ(listic.status, 0);
     const Ishod ishod = Proveri(Fajl("listic.csv", listic.izlaz));
     EXPECT_EQ(ishod.status, 1);
-    EXPECT_EQ(
-        ishod.izlaz.substr(0, ishod.izlaz.find('\n') + 1),
-        "Red 1: pogrešni M (bitovi 3, 2, 1, 0), A (bitovi 3, 2, 1, 0), P (bitovi 3, 2, 1, 0)\n");
+    EXPECT_EQ(ishod.izlaz.substr(0, ishod.izlaz.find('\n') + 1),
+              "Red 1: M nije upisan. A nije upisan. P nije upisan. Komentar nije upisan.\n");
     EXPECT_TRUE(ishod.izlaz.ends_with("\nTačno: 1 od 13 redova.\n")) << ishod.izlaz;
 }
 
@@ -169,7 +168,8 @@ TEST_F(Provera, NaEngleskom) {
     const Ishod ishod =
         Pokreni(QStringList{"-j", "en", "--proveri", Fajl("en.csv", csv)} + Zadatak);
     EXPECT_EQ(ishod.status, 1);
-    EXPECT_EQ(ishod.izlaz, "Row 9: wrong A (bits 0), P (bits 0)\nCorrect: 12 of 13 rows.\n");
+    EXPECT_EQ(ishod.izlaz,
+              "Row 9: Wrong registers: A (bit 0) and P (bit 0).\nCorrect: 12 of 13 rows.\n");
     EXPECT_EQ(Pokreni(QStringList{"-j", "en", "--proveri", folder_.filePath("nema")} + Zadatak)
                   .greske.rfind("The file \"", 0),
               0U);
@@ -300,24 +300,33 @@ TEST_F(Provera, ObjasniOmaske) {
     csv.replace(csv.find("0010,0001,0011"), 14, "0010,0000,0011");
     const QString fajl = Fajl("omaske.csv", csv);
     const std::string ocena =
-        "Red 9: pogrešni A (bitovi 1), P (bitovi 0)\n"
-        "Red 12: pogrešni A (bitovi 0)\n"
+        "Red 9: Pogrešni su: A (bit 1) i P (bit 0).\n"
+        "Red 12: Pogrešan je A (bit 0).\n"
         "Tačno: 11 od 13 redova.\n";
     EXPECT_EQ(Proveri(fajl).izlaz, ocena);
     const Ishod objasnjeno = Pokreni(QStringList{"--proveri", fajl, "--objasni"} + Zadatak);
     EXPECT_EQ(objasnjeno.status, 1);
     EXPECT_EQ(objasnjeno.izlaz,
-              "Red 9: pogrešni A (bitovi 1), P (bitovi 0)\n"
+              "Red 9: Pogrešni su: A (bit 1) i P (bit 0).\n"
               "  Korak je uspeo: A posle operacije ima znak kao pre nje ili je 0, pa P0 <- 1 i A "
               "se ne vraća.\n"
-              "Red 12: pogrešni A (bitovi 0)\n"
+              "Red 12: Pogrešan je A (bit 0).\n"
               "Tačno: 11 od 13 redova.\n");
     const Ishod engleski =
         Pokreni(QStringList{"-j", "en", "--objasni", "--proveri", fajl} + Zadatak);
     EXPECT_EQ(engleski.izlaz.substr(0, engleski.izlaz.find("Row 12")),
-              "Row 9: wrong A (bits 1), P (bits 0)\n"
+              "Row 9: Wrong registers: A (bit 1) and P (bit 0).\n"
               "  The step succeeded: A after the operation has the sign it had before or is 0, so "
               "P0 <- 1 and A is not restored.\n");
+    // A sheet graded by its task line explains alike.
+    const QString zadatak = Fajl("zadatak.csv", "Zadatak 1 (pk 4 7 / 2)\r\n" + csv);
+    EXPECT_EQ(Pokreni({"--proveri", zadatak, "--objasni"}).izlaz,
+              "Zadatak 1: Red 9: Pogrešni su: A (bit 1) i P (bit 0).\n"
+              "Zadatak 1:   Korak je uspeo: A posle operacije ima znak kao pre nje ili je 0, pa "
+              "P0 <- 1 i A se ne vraća.\n"
+              "Zadatak 1: Red 12: Pogrešan je A (bit 0).\n"
+              "Zadatak 1: Tačno: 11 od 13 redova.\n"
+              "Tačno: 11 od 13 redova.\n");
 }
 
 TEST_F(Provera, LosOperandIGreskeUpotrebe) {

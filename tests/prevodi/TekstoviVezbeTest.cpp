@@ -28,7 +28,10 @@ TEST(TekstoviVezbe, EachIsTranslatedAndKeepsItsPlaceholders) {
         for (const char* izvor : prevodi::TekstoviVezbe()) {
             SCOPED_TRACE(izvor);
             const QString prevod = QCoreApplication::translate("vezba", izvor);
-            EXPECT_NE(prevod, QString::fromUtf8(izvor));
+            // English writes one bit as Serbian does.
+            if (jezik == prevodi::Jezik::SrCyrl || std::string(izvor) != "%1 (bit %2)") {
+                EXPECT_NE(prevod, QString::fromUtf8(izvor));
+            }
             EXPECT_EQ(prevodi::Prevedi(izvor), prevod);
             for (const char* mesto : {"%1", "%2"}) {
                 EXPECT_EQ(prevod.contains(QString::fromLatin1(mesto)),

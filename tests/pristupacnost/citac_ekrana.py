@@ -266,7 +266,7 @@ def citaj(citac):
         polje.queryEditableText().setTextContents(tekst)
     pocetak = len(citac.obavestenja)
     citac.pritisni("push button", "Proveri")
-    ocekivano = "Pogrešni su: A (bitovi 2 i 0)."
+    ocekivano = "Pogrešan je A (bitovi 2 i 0)."
 
     def objavljeno():
         return [o for o in citac.obavestenja[pocetak:] if ocekivano in o[2]]

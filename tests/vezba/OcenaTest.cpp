@@ -46,9 +46,9 @@ TEST(Ocena, PogresniBitoviIKomentar) {
     redovi[10][4] = "P0<-1";
     EXPECT_EQ(Linije(redovi),
               (std::vector<std::string>{
-                  "Red 4: pogrešni A (bitovi 0)",
-                  "Red 7: pogrešni M (bitovi 3), P (bitovi 3, 2, 1, 0), pogrešan komentar",
-                  "Red 10: pogrešan komentar",
+                  "Red 4: Pogrešan je A (bit 0).",
+                  "Red 7: Pogrešni su: M (bit 3) i P (bitovi 3, 2, 1 i 0). Komentar nije tačan.",
+                  "Red 10: Komentar nije tačan.",
                   "Tačno: 10 od 13 redova.",
               }));
 }
@@ -57,10 +57,11 @@ TEST(Ocena, StaSePrasta) {
     Redovi redovi = Deljenje().izvestaj().redovi;
     redovi[1] = {"", "0010", " 00 00 ", "1110 ", "  pomeranje ULEVO "};
     redovi[3][4] = "P0<-0. restauracija sadrzaja a";
-    // The "*" cells are not graded, whatever they hold; an empty comment
-    // is not graded either.
-    redovi[2] = {"x", "", "1110", "0101", ""};
-    redovi[5].resize(3);
+    // A "*" cell is right empty, as "*" or with the value the step leaves
+    // in it.
+    redovi[2] = {"x", "", "1110", "*", "Oduzimanje A = A-M"};
+    redovi[5][3] = "";
+    redovi[8][3] = "1000";
     EXPECT_EQ(Linije(redovi), (std::vector<std::string>{"Tačno: 13 od 13 redova."}));
 }
 
@@ -70,13 +71,19 @@ TEST(Ocena, StaJePogresno) {
     redovi[3][2] = "00000";    // too long
     redovi[4][2] = "1";        // too short: row 0 has its zeros
     redovi[6][2] = "0 0 0 1";  // bits grouped: right
-    redovi[8].resize(2);       // A missing
+    redovi[8].resize(2);       // A and the comment missing
+    redovi[9][2] = "10";       // too short
+    redovi[10][4] = "";        // no comment
+    redovi[11][3] = "0000";    // a wrong value in a "*" cell
     EXPECT_EQ(Linije(redovi), (std::vector<std::string>{
-                                  "Red 1: pogrešni A (bitovi 3, 2, 1, 0)",
-                                  "Red 3: pogrešni A (bitovi 3, 2, 1, 0)",
+                                  "Red 1: A nije upisan.",
+                                  "Red 3: A ima 4 bita, upisano je 5.",
                                   "Red 4: A ima 4 bita, upisano je 1.",
-                                  "Red 8: pogrešni A (bitovi 3, 2, 1, 0)",
-                                  "Tačno: 9 od 13 redova.",
+                                  "Red 8: A nije upisan. Komentar nije upisan.",
+                                  "Red 9: A ima 4 bita, upisano je 2.",
+                                  "Red 10: Komentar nije upisan.",
+                                  "Red 11: Pogrešan je P (bit 1).",
+                                  "Tačno: 6 od 13 redova.",
                               }));
 }
 
@@ -90,7 +97,7 @@ TEST(Ocena, CelijaKojaNijeNizBitova) {
     redovi[9][2] = std::string(45, '2');
     EXPECT_EQ(Linije(redovi), (std::vector<std::string>{
                                   "Red 6: A nije niz bitova (\"0x01\").",
-                                  "Red 7: pogrešni P (bitovi 3)",
+                                  "Red 7: Pogrešan je P (bit 3).",
                                   "Red 7: M nije niz bitova (\"abc\").",
                                   "Red 9: A nije niz bitova (\"" + std::string(40, '2') + "…\").",
                                   "Tačno: 10 od 13 redova.",
@@ -184,8 +191,8 @@ TEST(Ocena, ZnakIApMnozenjeSaC) {
     redovi[5][2] = "0";  // C: the carry lost
     redovi[6][5] = "Pomeranje ulevo";
     EXPECT_EQ(vezba::Oceni(vezba, redovi).Linije(vezba),
-              (std::vector<std::string>{"Red 5: pogrešni C (bitovi 0)", "Red 6: pogrešan komentar",
-                                        "Tačno: 5 od 7 redova."}));
+              (std::vector<std::string>{"Red 5: Pogrešan je C (bit 0).",
+                                        "Red 6: Komentar nije tačan.", "Tačno: 5 od 7 redova."}));
 }
 
 TEST(Ocena, PrazanListicImaSamoRedNula) {
@@ -195,9 +202,8 @@ TEST(Ocena, PrazanListicImaSamoRedNula) {
     const std::vector<std::string> linije = ocena.Linije(Deljenje());
     EXPECT_EQ(linije.size(), 13U);
     EXPECT_EQ(linije.front(),
-              "Red 1: pogrešni M (bitovi 3, 2, 1, 0), A (bitovi 3, 2, 1, 0), "
-              "P (bitovi 3, 2, 1, 0)");
-    EXPECT_EQ(linije[1], "Red 2: pogrešni A (bitovi 3, 2, 1, 0)");
+              "Red 1: M nije upisan. A nije upisan. P nije upisan. Komentar nije upisan.");
+    EXPECT_EQ(linije[1], "Red 2: A nije upisan. Komentar nije upisan.");
     EXPECT_EQ(linije.back(), "Tačno: 1 od 13 redova.");
 }
 
@@ -213,14 +219,17 @@ TEST(Ocena, PrevodISablonima) {
     prevodi[1] = {"Померање улево", "Shift left"};
     const vezba::Prevodilac engleski = [](const char* izvor) -> std::string {
         const std::string tekst = izvor;
-        if (tekst == "Red %1: pogrešni %2") {
-            return "Row %1: wrong %2";
+        if (tekst == "Red %1: %2") {
+            return "Row %1: %2";
         }
-        if (tekst == "Red %1: pogrešan komentar") {
-            return "Row %1: wrong comment";
+        if (tekst == "Pogrešan je %1.") {
+            return "Wrong register: %1.";
         }
-        if (tekst == "%1 (bitovi %2)") {
-            return "%1 (bits %2)";
+        if (tekst == "Komentar nije tačan.") {
+            return "The comment is wrong.";
+        }
+        if (tekst == "%1 (bit %2)") {
+            return "%1 (bit %2)";
         }
         if (tekst == "Nedostaju redovi %1.") {
             return "Rows %1 are missing.";
@@ -236,8 +245,9 @@ TEST(Ocena, PrevodISablonima) {
                    : "?";
     };
     EXPECT_EQ(vezba::Oceni(Deljenje(), redovi, prevodi).Linije(Deljenje(), engleski, brojem),
-              (std::vector<std::string>{"Row 2: wrong A (bits 0)", "Row 3: wrong comment",
-                                        "Rows 5 to 12 are missing.", "13 rows, 3 right."}));
+              (std::vector<std::string>{"Row 2: Wrong register: A (bit 0).",
+                                        "Row 3: The comment is wrong.", "Rows 5 to 12 are missing.",
+                                        "13 rows, 3 right."}));
 }
 
 TEST(Tekstovi, PopuniIRedPoRed) {

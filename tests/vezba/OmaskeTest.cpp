@@ -3,7 +3,8 @@
 // values, at every row where it can happen, and checked. A row built from
 // a slip must be wrong, and the slip it is given must be one whose
 // definition also builds that very row (its message then holds whatever
-// the student meant); a right row is given none. The share of each slip
+// the student meant), and a row that one slip's definition alone builds is
+// given that slip; a right row is given none. The share of each slip
 // named as itself, as another that holds, or not at all, is printed.
 //
 // 4 bits run in the suite; 8 bits (some seconds) only when asked:
@@ -111,11 +112,16 @@ private:
             case VrstaReda::Sabiranje:
                 if (imaC_) {
                     Dodaj(Omaska::NijeSabrano, {{c_, Pre(c_)}, {a_, a}, {p_, p}});
-                    Dodaj(Omaska::PrenosUC, {{c_, 1 - Tac(c_)}});
+                    // The carry lost; a 1 where the sum has none is no carry.
+                    if (Tac(c_) == 1) {
+                        Dodaj(Omaska::PrenosUC, {{c_, 0}});
+                    }
                     Dodaj(Omaska::OduzetoUmestoSabiranja, {{a_, (a - m) & maska_}, {c_, 0}});
                     Dodaj(Omaska::OduzetoUmestoSabiranja, {{a_, (a - m) & maska_}, {c_, 1}});
                 } else {
-                    Dodaj(Omaska::OduzetoUmestoSabiranja, {{a_, (a - m) & maska_}});
+                    // Two's complement adds where the signs differ.
+                    EXPECT_NE(a & vrh_, m & vrh_);
+                    Dodaj(Omaska::RazlicitZnakSabira, {{a_, (a - m) & maska_}});
                 }
                 break;
             case VrstaReda::BezAkcije:
@@ -130,9 +136,8 @@ private:
                     Dodaj(Omaska::BitNijePrenet, {{a_, bezC}, {p_, bezA}, {c_, c}});
                 }
                 Dodaj(Omaska::BitNijePrenet, {{p_, bezA}});
-                if (Pre(c_) == 1) {
-                    Dodaj(Omaska::CNijeObrisan, {{c_, 1}});
-                }
+                // C left 1, or set to 1 after a C of 0.
+                Dodaj(Omaska::CNijeObrisan, {{c_, 1}});
                 // C, A and P one place up as one register.
                 const std::uint64_t sve = ((Pre(c_) << (2 * w_)) | (a << w_) | p) << 1U;
                 Dodaj(
@@ -158,23 +163,36 @@ private:
                 if (zapis_ == Zapis::ZnakIAp) {
                     EXPECT_GE(a, m);
                     Dodaj(Omaska::UspehKaoNeuspeh, {{a_, a}, {p_, (p << 1U) & maska_}});
+                    // A restored alone, P with its P0 <- 1.
+                    Dodaj(Omaska::UspehKaoNeuspeh, {{a_, a}});
                     Dodaj(Omaska::P0NijePostavljen, {{p_, (p << 1U) & maska_}});
+                    Dodaj(Omaska::SabranoUmestoOduzimanja, {{a_, (a + m) & maska_}});
+                } else if (a == 0 || m == 0) {
+                    // Subtracted for a 0, whatever the signs: no rule of signs.
+                    Dodaj(Omaska::SabranoUmestoOduzimanja, {{a_, (a + m) & maska_}});
+                } else {
+                    EXPECT_EQ(a & vrh_, m & vrh_);
+                    Dodaj(Omaska::IstiZnakOduzima, {{a_, (a + m) & maska_}});
                 }
-                Dodaj(Omaska::SabranoUmestoOduzimanja, {{a_, (a + m) & maska_}});
                 break;
             case VrstaReda::Vracanje:
                 if (zapis_ == Zapis::ZnakIAp) {
                     EXPECT_LT(a, m);
                     Dodaj(Omaska::NeuspehKaoUspeh,
                           {{a_, (a - m) & maska_}, {p_, ((p << 1U) | 1U) & maska_}});
+                    // P0 set to 1 alone.
+                    Dodaj(Omaska::NeuspehKaoUspeh, {{p_, ((p << 1U) | 1U) & maska_}});
                     Dodaj(Omaska::NijeVracen, {{a_, (a - m) & maska_}});
                 } else {
                     Dodaj(NeuspehPK(), {{a_, a}, {p_, p | 1U}});
+                    Dodaj(NeuspehPK(), {{p_, p | 1U}});
                     Dodaj(Omaska::NijeVracen, {{a_, a}});
                 }
                 break;
             case VrstaReda::Uspeh:
                 Dodaj(UspehPK(), {{a_, Broj(v_.Vrednost(red_ - 2, a_))}, {p_, p}});
+                // A restored alone, P0 <- 1 done.
+                Dodaj(UspehPK(), {{a_, Broj(v_.Vrednost(red_ - 2, a_))}});
                 break;
             case VrstaReda::Znak:
                 Dodaj(Omaska::KomplementBezJedinice, {{p_, ~p & maska_}});
@@ -350,7 +368,7 @@ struct Udeo {
     std::size_t drugom = 0;
 };
 
-constexpr std::array<const char*, 33> ImenaOmaski{
+constexpr std::array<const char*, 35> ImenaOmaski{
     "Nema",
     "NijeVracen",
     "OduzetoUmestoSabiranja",
@@ -370,6 +388,8 @@ constexpr std::array<const char*, 33> ImenaOmaski{
     "KorakNijeUspeo",
     "KorakNijeUspeoIzNegativnog",
     "KorakNijeUspeoOdNule",
+    "RazlicitZnakSabira",
+    "IstiZnakOduzima",
     "KomplementBezJedinice",
     "PromenjenZnakovniBit",
     "NijeNegiran",
@@ -452,6 +472,18 @@ std::map<Omaska, Udeo> Proveri(const postupci::Algoritam& algoritam, std::int32_
                             ADD_FAILURE() << a << " op " << b << " row " << red << " (" << komentar
                                           << "): " << Ime(d.omaska) << " is named "
                                           << Ime(provera.omaska) << (isti ? "" : ", * empty");
+                        }
+                        // A row that one slip alone builds is named by it.
+                        const bool sama = std::all_of(
+                            definicije.Sve().begin(), definicije.Sve().end(),
+                            [&](const Definicija& druga) {
+                                return druga.omaska == d.omaska || druga.registri == tacan ||
+                                       !Slaze(druga.registri, *unos);
+                            });
+                        if (isti && sama && provera.omaska != d.omaska) {
+                            ADD_FAILURE() << a << " op " << b << " row " << red << " (" << komentar
+                                          << "): only " << Ime(d.omaska) << " builds it, named "
+                                          << Ime(provera.omaska);
                         }
                         if (isti) {
                             Udeo& udeo = udeli[d.omaska];

@@ -171,14 +171,7 @@ const Slucaj Slucajevi[] = {
      2,
      {"*", "0010", "*"},
      Omaska::SabranoUmestoOduzimanja},
-    {"PkOduzetoURedu_A_plus_M",
-     PK,
-     D,
-     -7,
-     2,
-     2,
-     {"*", "1101", "*"},
-     Omaska::OduzetoUmestoSabiranja},
+    {"PkOduzetoURedu_A_plus_M", PK, D, -7, 2, 2, {"*", "1101", "*"}, Omaska::RazlicitZnakSabira},
     // 3. The shift the other way.
     {"ZnMnozenjeUlevoUmestoUdesno",
      ZN,
@@ -210,7 +203,15 @@ const Slucaj Slucajevi[] = {
     // 6. The previous row again.
     {"ZnMnozenjePrethodniRed", ZN, X, 5, 3, 2, {"101", "0", "101", "011"}, Omaska::PrethodniRed},
     {"ZnDeljenjePrethodniUspesno", ZN, D, 7, 2, 4, {"*", "011", "*"}, Omaska::UspehKaoNeuspeh},
-    {"ZnDeljenjePrethodniNeuspesno", ZN, R, 7, 2, 2, {"010", "001", "111"}, Omaska::PrethodniRed},
+    // P as it was is here also P0 set to 1 in the failed step.
+    {"ZnDeljenjePrethodniNeuspesno",
+     ZN,
+     R,
+     7,
+     2,
+     2,
+     {"010", "001", "111"},
+     Omaska::NeuspehKaoUspeh},
     {"PkPrethodniP0", PK, D, 7, 2, 9, {"0010", "0001", "1000"}, Omaska::PrethodniRed},
     {"PkPrethodniPromenaZnaka", PK, D, -7, 2, 13, {"0010", "1111", "0011"}, Omaska::NijeNegiran},
     // 7. The next row: a step skipped.
@@ -314,7 +315,8 @@ const Slucaj Slucajevi[] = {
      13,
      {"0010", "1111", "1011"},
      Omaska::PromenjenZnakovniBit},
-    // With M 0 a subtraction gives the sum: a wrong C alone is the carry.
+    // With M 0 a subtraction gives the sum, and may leave a borrow in C;
+    // a sum with no carry leaves none in C.
     {"ZnMnozenjeNulomPogresanSamoC",
      ZN,
      X,
@@ -322,7 +324,7 @@ const Slucaj Slucajevi[] = {
      3,
      1,
      {"000", "1", "000", "011"},
-     Omaska::PrenosUC,
+     Omaska::OduzetoUmestoSabiranja,
      {"000", "1", "000", "000"}},
 };
 

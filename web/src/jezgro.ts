@@ -68,7 +68,52 @@ interface ProveraReda {
     poruka: string;
     tacan: boolean;
     kratki: string[];
+    // The exercise's words for the row ("Netačno. Pogrešan je A (bit 0).").
+    reci: string;
 }
+
+// A text of the core (the exercise's templates, the comments, the
+// reasons) in the language in force, given its Serbian Latin source.
+type PrevodilacJezgra = (izvor: string) => string;
+
+// What the row being filled holds: the registers' names and widths, which
+// the student fills in (all but M), M's bits (M never changes), the
+// comments to choose from, the row and the procedure's rows.
+interface OpisSesije {
+    imena: string[];
+    sirine: number[];
+    trazi: boolean[];
+    m: string;
+    komentari: string[];
+    red: number;
+    redova: number;
+}
+
+// What a press did: the row became an ordinary one, it was shown, and the
+// field to mend first (a register, imena.length for the comment, or -1).
+interface OdzivSesije {
+    redZavrsen: boolean;
+    pokazan: boolean;
+    fokus: number;
+}
+
+// The exercise's session, which holds every rule of it; the page shows it
+// and deletes it when done.
+interface SesijaVezbe {
+    opis(): OpisSesije;
+    proveri(unos: { registri: string[]; komentar: string }): OdzivSesije;
+    savet(): OdzivSesije;
+    pokazi(): OdzivSesije;
+    // Where Enter in register r's field goes; -1 for the comment.
+    sledecePolje(registar: number): number;
+    // For each register "1" at each wrong bit of the last check.
+    oznake(): string[];
+    vrsta(): "" | "dobro" | "lose";
+    poruka(prevedi: PrevodilacJezgra): string;
+    delete(): void;
+}
+
+type DugmeSesije = "proveri" | "savet" | "pokazi";
 
 interface Jezgro {
     izracunaj(zadatak: Zadatak): Izvestaj | Neuspeh;
@@ -77,15 +122,43 @@ interface Jezgro {
     zapisi(format: string, zadatak: Zadatak, redova: number): { tekst: string } | Neuspeh;
     vezba(zadatak: Zadatak): OpisVezbe | Neuspeh;
     proveri(zadatak: Zadatak, red: number, unos: { registri: string[]; komentar: string }): ProveraReda | Neuspeh;
+    sesija(zadatak: Zadatak): SesijaVezbe | Neuspeh;
     informacije(zapis: string, bita: string, but?: string): string[];
     poruke(): { mnozenjeUPotpunomKomplementu: Poruka; poslednjiKorak: Poruka };
 }
 
 // The module itself, texts in Serbian Latin; zapisiPrevedeno writes the
 // texts of prevod, the run's report with its texts translated.
-interface JezgroModula extends Jezgro {
+interface JezgroModula extends Omit<Jezgro, "proveri" | "sesija"> {
     zapisiPrevedeno(format: string, zadatak: Zadatak, redova: number, prevod: Izvestaj):
         { tekst: string } | Neuspeh;
+    proveri(zadatak: Zadatak, red: number, unos: { registri: string[]; komentar: string },
+        prevedi: PrevodilacJezgra | undefined): ProveraReda | Neuspeh;
+    // The module keeps each session by its number.
+    sesija(zadatak: Zadatak): number | Neuspeh;
+    zavrsiSesiju(broj: number): void;
+    opisSesije(broj: number): OpisSesije;
+    pritisni(broj: number, dugme: DugmeSesije, unos: { registri: string[]; komentar: string }): OdzivSesije;
+    sledecePolje(broj: number, registar: number): number;
+    oznake(broj: number): string[];
+    porukaSesije(broj: number, prevedi: PrevodilacJezgra | undefined): { tekst: string; vrsta: "" | "dobro" | "lose" };
+}
+
+// The module's session by its number as an object.
+function SesijaModula(modul: JezgroModula, broj: number): SesijaVezbe {
+    const bezUnosa = { registri: [], komentar: "" };
+    const prevodilac = (prevedi: PrevodilacJezgra) => (TrenutniJezik() === "sr-Latn" ? undefined : prevedi);
+    return {
+        opis: () => modul.opisSesije(broj),
+        proveri: (unos) => modul.pritisni(broj, "proveri", unos),
+        savet: () => modul.pritisni(broj, "savet", bezUnosa),
+        pokazi: () => modul.pritisni(broj, "pokazi", bezUnosa),
+        sledecePolje: (registar) => modul.sledecePolje(broj, registar),
+        oznake: () => modul.oznake(broj),
+        vrsta: () => modul.porukaSesije(broj, undefined).vrsta,
+        poruka: (prevedi) => modul.porukaSesije(broj, prevodilac(prevedi)).tekst,
+        delete: () => modul.zavrsiSesiju(broj),
+    };
 }
 
 declare function NapraviJezgro(): Promise<JezgroModula>;
@@ -124,11 +197,16 @@ function PrevodeceJezgro(modul: JezgroModula): Jezgro {
                 const opis = modul.vezba(zadatak);
                 komentar = JeNeuspeh(opis) ? komentar : KomentarJezgra(komentar, opis.komentari);
             }
-            const provera = modul.proveri(zadatak, red, { registri: unos.registri, komentar });
-            if (latinica()) {
-                return provera;
+            const provera = modul.proveri(zadatak, red, { registri: unos.registri, komentar },
+                latinica() ? undefined : PrevediJezgro);
+            return latinica() || !JeNeuspeh(provera) ? provera : PrevediNeuspeh(provera);
+        },
+        sesija(zadatak) {
+            const sesija = modul.sesija(zadatak);
+            if (typeof sesija === "number") {
+                return SesijaModula(modul, sesija);
             }
-            return JeNeuspeh(provera) ? PrevediNeuspeh(provera) : PrevediProveru(provera);
+            return latinica() ? sesija : PrevediNeuspeh(sesija);
         },
         informacije(zapis, bita, but = "") {
             const redovi = modul.informacije(zapis, bita, but);

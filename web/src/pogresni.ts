@@ -18,15 +18,3 @@ function PogresniBitoviURecima(maska: string): string {
     return bitovi.length === 1 ? Popuni(Tekstovi.pogresanBit, bitovi[0])
         : Popuni(Tekstovi.pogresniBitovi, Nabroj(bitovi));
 }
-
-// "Pogrešni su: A (bitovi 2 i 0), P (bit 3)."; a register whose bits were
-// not asked for is named alone.
-function PogresniURecima(pogresni: string[], imena: string[], maske: string[]): string {
-    return Popuni(Tekstovi.pogresniSu, pogresni.map((ime) => {
-        const bitovi = PogresniBitovi(maske[imena.indexOf(ime)] ?? "");
-        if (bitovi.length === 0) {
-            return ime;
-        }
-        return Popuni(bitovi.length === 1 ? Tekstovi.registarIBit : Tekstovi.registarIBitovi, ime, Nabroj(bitovi));
-    }).join(Tekstovi.zarez));
-}

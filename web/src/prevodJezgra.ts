@@ -89,21 +89,6 @@ function PrevediIzvestaj<T extends Izvestaj>(izvestaj: T): T {
     };
 }
 
-// A message of a field shorter than its register ("A ima 7 bitova,
-// upisano je 3."): the template the core chose by the width, translated.
-const KratkiSabloni = ["%1 ima %2 bit, upisano je %3.", "%1 ima %2 bita, upisano je %3.",
-    "%1 ima %2 bitova, upisano je %3."];
-
-function PrevediKratki(poruka: string): string {
-    for (const sablon of KratkiSabloni) {
-        const vrednosti = Rastavi(sablon, poruka);
-        if (vrednosti !== null) {
-            return PopuniSablon(Prevedi("vezba", sablon), vrednosti);
-        }
-    }
-    return poruka;
-}
-
 function PrevediOpisVezbe(opis: OpisVezbe): OpisVezbe {
     return {
         ...opis,
@@ -111,10 +96,6 @@ function PrevediOpisVezbe(opis: OpisVezbe): OpisVezbe {
         komentar: opis.komentar.map(PrevediJezgro),
         razlog: opis.razlog.map(PrevediJezgro),
     };
-}
-
-function PrevediProveru(provera: ProveraReda): ProveraReda {
-    return { ...provera, poruka: PrevediJezgro(provera.poruka), kratki: provera.kratki.map(PrevediKratki) };
 }
 
 // What is left of a comment when case, blanks and a final full stop are

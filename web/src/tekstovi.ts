@@ -36,23 +36,8 @@ const Tekstovi = {
     get korakOd() { return Tekst("Korak %1 od %2"); },
     get pusti() { return Tekst("P&usti"); },
     get zaustavi() { return Tekst("&Zaustavi"); },
-    // The exercise's verdicts and hints.
-    get tacno() { return Tekst("Tačno."); },
-    get netacno() { return Tekst("Netačno."); },
-    get komentarNijeTacan() { return Tekst("Komentar nije tačan."); },
-    get ovajKorak() { return Tekst("Ovaj korak: %1, %2"); },
-    get neMenjaSe() { return Tekst("Ne menja se nijedan registar."); },
-    get menjajuSe() { return Tekst("Menjaju se: %1."); },
-    get gotova() {
-        // One literal, as every text here, so that the tests find it.
-        return Tekst("Vežba je gotova: %1 koraka, tačnih iz prvog pokušaja %2, pokušaja %3, saveta %4, pokazanih redova %5.");
-    },
-    get pogresanRed() { return Tekst("Pogrešno iz prvog pokušaja: red %1."); },
-    get pogresniRedovi() { return Tekst("Pogrešno iz prvog pokušaja: redovi %1."); },
-    // The wrong registers with their wrong bits, numbered from 0 at the right.
-    get pogresniSu() { return Tekst("Pogrešni su: %1."); },
-    get registarIBit() { return Tekst("%1 (bit %2)"); },
-    get registarIBitovi() { return Tekst("%1 (bitovi %2)"); },
+    // A field's wrong bits for a screen reader, numbered from 0 at the
+    // right (the exercise's own words are the core's).
     get pogresanBit() { return Tekst("Pogrešan je bit %1."); },
     get pogresniBitovi() { return Tekst("Pogrešni su bitovi %1."); },
     // The last two items of a list, and the ones before.

@@ -2,31 +2,21 @@
 // fill in, M's bits as text (M never changes), a field in each other
 // register's column whatever the row shows, and a choice of comment, with
 // "Korak k od N" beside the buttons. A field takes only 0 and 1, up to its
-// register's width, or a lone "*"; Enter moves on to the next field not
-// full and checks from the last. "Proveri" has the core's checker mark the
-// wrong bits and name the slip (a field too short is named and spends no
-// try), "Savet" hints in rising levels, the first with the step's reason,
-// the third hint or "Pokaži red" fills the row in. A row right after a hint
-// or shown is not right at the first try; the summary names the rows whose
-// first check was wrong. The rows to come stay unseen, and nothing is
-// copied or saved until the last row is done.
+// register's width, or a lone "*". Every rule is the core's session
+// (Jezgro.sesija): the page passes on what was typed and pressed and shows
+// what the session says, its message in the language in force. Enter in a
+// register's field moves to the next field (the comment after the last
+// register); Enter in the comment checks; the buttons take Enter and Space
+// as buttons do; after a wrong check the focus goes to the first wrong
+// field. The rows to come stay unseen, and nothing is copied or saved until
+// the last row is done.
 
 class Vezba {
-    private zadatak: Zadatak | null = null;
-    private opis: OpisVezbe | null = null;
-    private red = 0;
+    private sesija: SesijaVezbe | null = null;
+    private opis: OpisSesije | null = null;
     private polja: (HTMLInputElement | null)[] = [];
     private komentar: HTMLSelectElement | null = null;
     private unos: HTMLTableRowElement | null = null;
-    private provereno = false;
-    private nivoSaveta = 0;
-    private tacnihIzPrvog = 0;
-    private pokusaja = 0;
-    private saveta = 0;
-    private pokazanih = 0;
-    private pogresniIzPrvog: number[] = [];
-    // What the message says, made again in the language in force.
-    private tekstPoruke: (() => string) | null = null;
     private readonly proveri = PoId<HTMLButtonElement>("Proveri");
     private readonly savet = PoId<HTMLButtonElement>("Savet");
     private readonly pokazi = PoId<HTMLButtonElement>("PokaziRed");
@@ -37,25 +27,27 @@ class Vezba {
     constructor(private readonly jezgro: Jezgro, private readonly tabela: TabelaPostupka,
         private readonly gotova: () => void) {
         this.proveri.addEventListener("click", () => this.Proveri());
-        this.savet.addEventListener("click", () => this.Savet());
-        this.pokazi.addEventListener("click", () => this.Pokazi());
+        this.savet.addEventListener("click", () => this.Pritisni((sesija) => sesija.savet()));
+        this.pokazi.addEventListener("click", () => this.Pritisni((sesija) => sesija.pokazi()));
     }
 
-    get Otvorena(): boolean { return this.opis !== null; }
+    // Rows are still to be filled in.
+    get Otvorena(): boolean { return this.opis !== null && this.opis.red < this.opis.redova; }
 
     // Row 0 shown, the first row to fill in below it.
     Pocni(zadatak: Zadatak, izvestaj: Izvestaj): void {
         this.Zavrsi();
         this.tabela.Prikazi(izvestaj, false);
-        const opis = this.jezgro.vezba(zadatak);
-        if (JeNeuspeh(opis) || izvestaj.redovi.length < 2) {
+        const sesija = this.jezgro.sesija(zadatak);
+        if (JeNeuspeh(sesija)) {
             return;
         }
-        this.zadatak = zadatak;
-        this.opis = opis;
-        this.tacnihIzPrvog = this.pokusaja = this.saveta = this.pokazanih = 0;
-        this.pogresniIzPrvog = [];
-        this.red = 1;
+        if (izvestaj.redovi.length < 2) {
+            sesija.delete();
+            return;
+        }
+        this.sesija = sesija;
+        this.opis = sesija.opis();
         this.NapraviUnos();
         this.OmoguciDugmad();
     }
@@ -65,59 +57,49 @@ class Vezba {
     // the message. The table's rows are the table's to write again.
     Prevedi(): void {
         if (this.Otvorena) {
-            const opis = this.jezgro.vezba(this.zadatak!);
-            if (!JeNeuspeh(opis)) {
-                this.opis = opis;
-            }
             this.brojac.textContent = this.TekstBrojaca();
             this.PrevediUnos();
         }
-        if (this.tekstPoruke !== null) {
-            this.poruka.textContent = this.tekstPoruke();
-        }
+        this.PrikaziPoruku();
     }
 
     private TekstBrojaca(): string {
-        return Popuni(Tekstovi.korakOd, this.red, this.opis!.prikazuje.length - 1);
+        return Popuni(Tekstovi.korakOd, this.opis!.red, this.opis!.redova - 1);
     }
 
     private PrevediUnos(): void {
         const izvestaj = this.tabela.Izvestaj!;
-        const brojReda = izvestaj.redovi[this.red][0];
+        const opis = this.opis!;
+        const brojReda = izvestaj.redovi[opis.red][0];
         this.polja.forEach((polje, registar) => {
             if (polje === null) {
                 return;
             }
-            polje.setAttribute("aria-label", ImePolja(brojReda, this.opis!.imena[registar],
-                this.opis!.sirine[registar]));
-            const opis = polje.parentElement!.querySelector<HTMLElement>(".opis-provere");
-            if (opis !== null) {
-                opis.textContent = PogresniBitoviURecima(opis.dataset.maska ?? "");
+            polje.setAttribute("aria-label", ImePolja(brojReda, opis.imena[registar], opis.sirine[registar]));
+            const opisProvere = polje.parentElement!.querySelector<HTMLElement>(".opis-provere");
+            if (opisProvere !== null) {
+                opisProvere.textContent = PogresniBitoviURecima(opisProvere.dataset.maska ?? "");
             }
         });
         const komentar = this.komentar!;
-        const izabran = komentar.selectedIndex;
         komentar.setAttribute("aria-label", Popuni(Tekstovi.komentarReda, brojReda));
-        komentar.replaceChildren(new Option("", "", true, izabran <= 0),
-            ...this.opis!.komentari.map((tekst, i) => new Option(tekst, tekst, false, i + 1 === izabran)));
-        komentar.selectedIndex = izabran;
+        opis.komentari.forEach((tekst, i) => {
+            komentar.options[i + 1].text = PrevediJezgro(tekst);
+        });
         komentar.parentElement!.dataset.ime = izvestaj.zaglavlja[izvestaj.zaglavlja.length - 1];
-    }
-
-    // The comment chosen in the list as it is now, by its place in the list.
-    private Komentar(mesto: number): string {
-        return mesto <= 0 ? "" : this.opis?.komentari[mesto - 1] ?? "";
     }
 
     // Closes the exercise without a word; the rows not filled in stay unseen.
     Zavrsi(): void {
-        this.Poruka(null, "");
-        if (!this.Otvorena) {
+        const otvorena = this.Otvorena;
+        this.sesija?.delete();
+        this.sesija = null;
+        this.opis = null;
+        this.PrikaziPoruku();
+        if (!otvorena) {
             return;
         }
         this.UkloniUnos();
-        this.opis = null;
-        this.zadatak = null;
         this.brojac.textContent = "";
         this.tabela.Ispusti();
         this.OmoguciDugmad();
@@ -132,13 +114,12 @@ class Vezba {
     private NapraviUnos(): void {
         const opis = this.opis!;
         const izvestaj = this.tabela.Izvestaj!;
-        this.provereno = false;
-        this.nivoSaveta = 0;
+        const brojReda = izvestaj.redovi[opis.red][0];
         this.brojac.textContent = this.TekstBrojaca();
         const red = document.createElement("tr");
         red.className = "unos";
         const broj = document.createElement("td");
-        broj.textContent = izvestaj.redovi[this.red][0];
+        broj.textContent = brojReda;
         red.append(broj);
         this.polja = opis.imena.map((ime, registar) => {
             const celija = document.createElement("td");
@@ -146,7 +127,7 @@ class Vezba {
             // The column's name, shown beside the field where the row stacks.
             celija.dataset.ime = ime;
             red.append(celija);
-            if (ime === "M") {
+            if (!opis.trazi[registar]) {
                 celija.textContent = opis.m;
                 return null;
             }
@@ -160,7 +141,7 @@ class Vezba {
             polje.inputMode = "numeric";
             polje.autocomplete = "off";
             polje.spellcheck = false;
-            polje.setAttribute("aria-label", ImePolja(izvestaj.redovi[this.red][0], ime, opis.sirine[registar]));
+            polje.setAttribute("aria-label", ImePolja(brojReda, ime, sirina));
             polje.addEventListener("input", () => {
                 const cist = Bitovi(polje.value, sirina);
                 if (cist !== polje.value) {
@@ -171,7 +152,7 @@ class Vezba {
             polje.addEventListener("keydown", (dogadjaj) => {
                 if (dogadjaj.key === "Enter") {
                     dogadjaj.preventDefault();
-                    this.Dalje(polje);
+                    this.Dalje(registar);
                 }
             });
             celija.append(polje);
@@ -182,10 +163,11 @@ class Vezba {
         const komentar = document.createElement("select");
         komentar.id = "UnosKomentar";
         komentar.className = "komentar";
-        komentar.setAttribute("aria-label", Popuni(Tekstovi.komentarReda, izvestaj.redovi[this.red][0]));
+        komentar.setAttribute("aria-label", Popuni(Tekstovi.komentarReda, brojReda));
         komentar.append(new Option("", "", true, true));
+        // Shown in the language in force, passed on as the core writes them.
         for (const tekst of opis.komentari) {
-            komentar.append(new Option(tekst, tekst));
+            komentar.append(new Option(PrevediJezgro(tekst), tekst));
         }
         komentar.addEventListener("keydown", (dogadjaj) => {
             if (dogadjaj.key === "Enter") {
@@ -209,126 +191,57 @@ class Vezba {
         this.polja = [];
     }
 
-    // The row being filled becomes an ordinary row; the next one opens, or
-    // after the last one the summary stands.
-    private ZavrsiRed(): void {
-        this.UkloniUnos();
-        this.tabela.Sledeci();
-        const opis = this.opis!;
-        if (this.red + 1 < opis.prikazuje.length) {
-            ++this.red;
-            this.NapraviUnos();
-            return;
-        }
-        const brojevi = [opis.prikazuje.length - 1, this.tacnihIzPrvog, this.pokusaja, this.saveta,
-            this.pokazanih];
-        const pogresni = this.pogresniIzPrvog.map(String);
-        this.Poruka(() => {
-            const sazetak = Popuni(Tekstovi.gotova, ...brojevi);
-            if (pogresni.length === 0) {
-                return sazetak;
-            }
-            return `${sazetak} ${Popuni(pogresni.length === 1 ? Tekstovi.pogresanRed : Tekstovi.pogresniRedovi,
-                Nabroj(pogresni))}`;
-        }, "");
-        this.opis = null;
-        this.zadatak = null;
-        this.OmoguciDugmad();
-        this.gotova();
-    }
-
     private Proveri(): void {
+        // M is given: the session knows its value.
+        const registri = this.polja.map((polje) => polje?.value ?? "");
+        const komentar = this.komentar?.value ?? "";
+        this.Pritisni((sesija) => sesija.proveri({ registri, komentar }));
+    }
+
+    // A press passed on to the session, and what it says shown: the row
+    // done (the next one opens, or after the last the summary stands), or
+    // the marks and the field to mend.
+    private Pritisni(pritisak: (sesija: SesijaVezbe) => OdzivSesije): void {
         if (!this.Otvorena) {
             return;
         }
-        const opis = this.opis!;
-        const zadatak = this.zadatak!;
-        const red = this.red;
-        // M is given: it stands in the row as its value.
-        const registri = this.polja.map((polje, registar) => polje?.value ??
-            (opis.imena[registar] === "M" ? opis.m : ""));
-        const mesto = this.komentar?.selectedIndex ?? 0;
-        // The same check again gives its words in the language in force.
-        const proveri = () => this.jezgro.proveri(zadatak, red, { registri, komentar: this.Komentar(mesto) });
-        const provera = proveri();
-        if (JeNeuspeh(provera)) {
-            this.Poruka(() => TekstProvere(proveri(), this.opis?.imena ?? []), "lose");
-            return;
-        }
-        if (provera.kratki.length > 0) {
-            this.polja.forEach((polje) => polje !== null && this.OznaciPogresne(polje.parentElement!, polje, ""));
-            this.Poruka(() => TekstProvere(proveri(), this.opis?.imena ?? []), "lose");
-            return;
-        }
-        ++this.pokusaja;
-        // A row right after a hint, or at a later try, is not right at the first.
-        const prvi = !this.provereno && this.nivoSaveta === 0;
-        if (!this.provereno && !provera.tacan) {
-            this.pogresniIzPrvog.push(this.red);
-        }
-        this.provereno = true;
-        if (provera.tacan) {
-            this.tacnihIzPrvog += prvi ? 1 : 0;
-            this.ZavrsiRed();
+        const sesija = this.sesija!;
+        const odziv = pritisak(sesija);
+        if (odziv.redZavrsen) {
+            this.UkloniUnos();
+            this.tabela.Sledeci();
+            this.opis = sesija.opis();
             if (this.Otvorena) {
-                this.Poruka(() => Tekstovi.tacno, "dobro");
+                this.NapraviUnos();
+            } else {
+                this.brojac.textContent = "";
+                this.OmoguciDugmad();
+                this.gotova();
             }
-            return;
-        }
-        this.polja.forEach((polje, registar) => {
-            if (polje !== null) {
-                this.OznaciPogresne(polje.parentElement!, polje, provera.pogresniBitovi[registar]);
+        } else {
+            const oznake = sesija.oznake();
+            this.polja.forEach((polje, registar) => {
+                if (polje !== null) {
+                    this.OznaciPogresne(polje.parentElement!, polje, oznake[registar] ?? "");
+                }
+            });
+            if (odziv.fokus >= 0) {
+                (this.polja[odziv.fokus] ?? this.komentar)?.focus();
             }
-        });
-        const imena = opis.imena;
-        this.Poruka(() => TekstProvere(proveri(), imena), "lose");
+        }
+        this.PrikaziPoruku();
     }
 
-    // Enter in a field: on to the next field of the row not full, or the check.
-    private Dalje(polje: HTMLInputElement): void {
-        const mesto = this.polja.indexOf(polje);
-        const sledece = this.polja.slice(mesto + 1).find((p) => p !== null && !Pun(p));
-        if (sledece) {
-            sledece.focus();
-            return;
-        }
-        this.Proveri();
+    // Enter in a field: on to the next field, or the comment.
+    private Dalje(registar: number): void {
+        const sledece = this.sesija?.sledecePolje(registar) ?? -1;
+        (this.polja[sledece] ?? this.komentar)?.focus();
     }
 
-    private Savet(): void {
-        if (!this.Otvorena) {
-            return;
-        }
-        ++this.saveta;
-        ++this.nivoSaveta;
-        const red = this.red;
-        if (this.nivoSaveta === 1) {
-            const opis = this.opis!;
-            this.Poruka(() => Popuni(Tekstovi.ovajKorak, (this.opis ?? opis).komentar[red].trim(),
-                (this.opis ?? opis).razlog[red]), "");
-            return;
-        }
-        if (this.nivoSaveta === 2) {
-            const menjaju = this.opis!.menjaju[red];
-            this.Poruka(() => (menjaju.length === 0 ? Tekstovi.neMenjaSe
-                : Popuni(Tekstovi.menjajuSe, menjaju.join(Tekstovi.zarez))), "");
-            return;
-        }
-        this.Pokazi();
-    }
-
-    private Pokazi(): void {
-        if (!this.Otvorena) {
-            return;
-        }
-        ++this.pokazanih;
-        this.Poruka(null, "");
-        this.ZavrsiRed();
-    }
-
-    private Poruka(tekst: (() => string) | null, vrsta: "" | "dobro" | "lose"): void {
-        this.tekstPoruke = tekst;
-        this.poruka.textContent = tekst === null ? "" : tekst();
+    // The session's message in the language in force.
+    private PrikaziPoruku(): void {
+        const vrsta = this.sesija?.vrsta() ?? "";
+        this.poruka.textContent = this.sesija?.poruka(PrevediJezgro) ?? "";
         this.poruka.className = vrsta === "" ? "napomena" : `napomena ${vrsta}`;
     }
 
@@ -366,35 +279,7 @@ class Vezba {
     }
 }
 
-// The checker's verdict on a wrong row in words: "Netačno.", the wrong
-// registers with their bits, the comment, the slip; or the message that
-// stopped the check.
-function TekstProvere(provera: ProveraReda | Neuspeh, imena: string[]): string {
-    if (JeNeuspeh(provera)) {
-        return provera.poruka.tekst;
-    }
-    if (provera.kratki.length > 0) {
-        return provera.kratki.join(" ");
-    }
-    const delovi = [Tekstovi.netacno];
-    if (provera.pogresni.length > 0) {
-        delovi.push(PogresniURecima(provera.pogresni, imena, provera.pogresniBitovi));
-    }
-    if (!provera.komentarTacan) {
-        delovi.push(Tekstovi.komentarNijeTacan);
-    }
-    if (provera.poruka !== "") {
-        delovi.push(provera.poruka);
-    }
-    return delovi.join(" ");
-}
-
 // Only 0 and 1, up to the register's width, or a lone "*".
 function Bitovi(tekst: string, sirina: number): string {
     return tekst === "*" ? tekst : tekst.replace(/[^01]/g, "").slice(0, sirina);
-}
-
-// Every place written, or "*".
-function Pun(polje: HTMLInputElement): boolean {
-    return polje.value.length === polje.maxLength || polje.value === "*";
 }

@@ -149,7 +149,7 @@ test("wrong bits are said in words, in the message and as the field's descriptio
     }
     await strana.select("#UnosKomentar", "A = A+M");
     await strana.click("#Proveri");
-    assert.equal(await tekst(strana, "#PorukaVezbe"), "Netačno. Pogrešni su: A (bitovi 2 i 0), P (bit 0).");
+    assert.equal(await tekst(strana, "#PorukaVezbe"), "Netačno. Pogrešni su: A (bitovi 2 i 0) i P (bit 0).");
     assert.equal((await Cvor(strana, "#UnosA")).description, "Pogrešni su bitovi 2 i 0.");
     assert.equal((await Cvor(strana, "#UnosP")).description, "Pogrešan je bit 0.");
     assert.equal((await Cvor(strana, "#UnosC")).description ?? "", "");

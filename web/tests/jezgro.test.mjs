@@ -315,19 +315,19 @@ test("a field shorter than its register, the information panel and the notices, 
     const zn4 = { zapis: "zn", bita: "4", a: "5", op: "x", b: "-3" };
     const pk32 = { zapis: "pk", bita: "32", a: "-2000000000", op: "/", b: "12345" };
     const slucajevi = [
-        ["sr-Latn", "A ima 3 bita, upisano je 1.", "A ima 32 bita, upisano je 5.",
+        ["sr-Latn", "A ima 3 bita, upisano je 2.", "A ima 32 bita, upisano je 5.",
             ["Nacin zapisivanja:", "Znak a apsolutna vrednost", "Velicina = 8 BITA", "Min = -127", "Max = 127"],
             "Obaveštenje", "Poslednji korak je ispisan."],
-        ["en", "A has 3 bits, 1 written.", "A has 32 bits, 5 written.",
+        ["en", "A has 3 bits; 2 were entered.", "A has 32 bits; 5 were entered.",
             ["Representation:", "Sign and magnitude", "Word size = 8 bits", "Min = -127", "Max = 127"],
             "Notice", "The last step has been shown."],
-        ["sr-Cyrl", "A има 3 бита, уписано је 1.", "A има 32 бита, уписано је 5.",
+        ["sr-Cyrl", "A има 3 бита, уписано је 2.", "A има 32 бита, уписано је 5.",
             ["Начин записивања:", "Знак и апсолутна вредност", "Величина = 8 БИТА", "Мин = -127", "Макс = 127"],
             "Обавештење", "Последњи корак је исписан."],
     ];
     for (const [jezik, kratak4, kratak32, informacije, naslov, poslednji] of slucajevi) {
         const jezgro = await JezgroNa(jezik);
-        assert.deepEqual([...jezgro.proveri(zn4, 1, { registri: ["101", "", "1", "011"], komentar: "" }).kratki],
+        assert.deepEqual([...jezgro.proveri(zn4, 1, { registri: ["101", "", "10", "011"], komentar: "" }).kratki],
             [kratak4], jezik);
         assert.deepEqual([...jezgro.proveri(pk32, 1, { registri: ["0".repeat(32), "10101", "0".repeat(32)], komentar: "" })
             .kratki], [kratak32], jezik);
@@ -360,5 +360,44 @@ test("the module writes a translation's texts, the run's bits, and refuses a rep
     for (const los of [{ ...prevod, panel: prevod.panel.slice(1) }, { ...prevod, redovi: drugi.redovi },
         { ...prevod, zaglavlja: "Br." }, { ...prevod, naslov: undefined }]) {
         assert.throws(() => modul.zapisiPrevedeno("tsv", zadatak, -1, los), TypeError);
+    }
+});
+
+// The exercise's words for a row in each language, from the table the
+// program's own tests read too (tests/vezba/reci.tsv): a check through
+// proveri, a hint through the session.
+test("the exercise's words for each row of the shared table, in each language", async () => {
+    const { readFileSync } = await import("node:fs");
+    const { fileURLToPath } = await import("node:url");
+    const tabela = readFileSync(fileURLToPath(new URL("../../tests/vezba/reci.tsv", import.meta.url)), "utf8")
+        .split("\n").slice(1).filter((linija) => linija !== "").map((linija) => linija.split("\t"));
+    assert.ok(tabela.length > 20);
+    for (const [j, jezik] of Jezici.entries()) {
+        const jezgro = await JezgroNa(jezik);
+        for (const [vrsta, opisZadatka, brojReda, upisani, komentar, ...reci] of tabela) {
+            const [zapis, bita, a, op, b] = opisZadatka.split(" ");
+            const zadatak = { zapis, bita, a, op, b };
+            const red = Number(brojReda);
+            const opis = `${jezik} ${vrsta} ${opisZadatka} row ${red}`;
+            const sesija = jezgro.sesija(zadatak);
+            const { imena, trazi } = sesija.opis();
+            if (vrsta === "provera") {
+                const vezba = jezgro.vezba(zadatak);
+                const redom = upisani.split(",");
+                const registri = imena.map((_, r) => (trazi[r] ? redom.shift() : vezba.m));
+                const izvorna = (await Jezgro()).vezba(zadatak).komentar[red];
+                const provera = jezgro.proveri(zadatak, red, { registri, komentar: komentar === "=" ? izvorna : komentar });
+                assert.equal(provera.reci, reci[j], opis);
+            } else {
+                while (sesija.opis().red < red) {
+                    sesija.pokazi();
+                }
+                for (let savet = vrsta === "savet1" ? 1 : 2; savet > 0; --savet) {
+                    sesija.savet();
+                }
+                assert.equal(sesija.poruka(jezgro.moduli.PrevediJezgro), reci[j], opis);
+            }
+            sesija.delete();
+        }
     }
 });

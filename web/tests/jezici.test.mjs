@@ -260,13 +260,14 @@ test("in the middle of the exercise a change of language keeps the row being fil
     }
     await strana.select("#UnosKomentar", "Pomeranje udesno");
     await strana.click("#Proveri");
-    assert.match(await tekst(strana, "#PorukaVezbe"), /^Netačno\. Pogrešni su: A /);
+    assert.match(await tekst(strana, "#PorukaVezbe"), /^Netačno\. Pogrešan je A /);
     const latinica = await Stanje(strana);
     await strana.select("#Jezik", "en");
-    assert.match(await tekst(strana, "#PorukaVezbe"), /^Wrong\. Wrong registers: A /);
+    assert.match(await tekst(strana, "#PorukaVezbe"), /^Wrong\. Wrong register: A /);
     assert.equal(await tekst(strana, "#BrojacVezbe"), "Step 2 of 6");
     assert.deepEqual(await strana.$$eval("tr.unos input", (polja) => polja.map((p) => p.value)), ["0", "111", "101"]);
-    assert.equal(await strana.$eval("#UnosKomentar", (s) => s.value), "Shift right");
+    // The comment chosen stays, said in the language.
+    assert.equal(await strana.$eval("#UnosKomentar", (s) => s.options[s.selectedIndex].text), "Shift right");
     assert.equal(await strana.$eval("#UnosA", (p) => p.getAttribute("aria-label")), "Row 2, A, 3 bits");
     await strana.select("#Jezik", "sr-Latn");
     assert.deepEqual(await Stanje(strana), latinica);

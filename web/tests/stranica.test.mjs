@@ -278,17 +278,22 @@ test("the exercise: a row wrong and right, hints, rows shown, and the summary", 
     // Row 0 again where row 1 adds M to A: the checker's slip, and A's wrong bits marked.
     await upisi({ C: "0", A: "000", P: "011" }, "Bez akcije");
     await strana.click("#Proveri");
-    const provera = jezgro.proveri(zadatak, 1, { registri: ["101", "0", "000", "011"], komentar: "Bez akcije" });
+    const provera = jezgro.proveri(zadatak, 1, { registri: ["101", "0", "000", "011"], komentar: "Bez akcije" },
+        undefined);
     assert.ok(provera.poruka !== "");
     assert.equal(await tekst(strana, "#PorukaVezbe"),
-        `Netačno. Pogrešni su: A (bitovi 2 i 0). Komentar nije tačan. ${provera.poruka}`);
+        `Netačno. Pogrešan je A (bitovi 2 i 0). Komentar nije tačan. ${provera.poruka}`);
+    assert.equal(await tekst(strana, "#PorukaVezbe"), provera.reci);
+    // The focus goes to the first wrong field.
+    assert.equal(await strana.evaluate(() => document.activeElement.id), "UnosA");
     assert.equal(await strana.$eval("#UnosA", (polje) => Array.from(polje.parentElement
         .querySelectorAll(".provera span")).map((z) => (z.classList.contains("pogresno") ? "1" : "0")).join("")),
     provera.pogresniBitovi[2]);
 
-    // Mended, and Enter checks it: the row joins the table, the next opens.
+    // Mended, and Enter in the comment checks it: the row joins the table,
+    // the next opens.
     await upisi({ A: "101" }, "A = A+M");
-    await strana.focus("#UnosP");
+    await strana.focus("#UnosKomentar");
     await strana.keyboard.press("Enter");
     assert.equal(await tekst(strana, "#PorukaVezbe"), "Tačno.");
     assert.equal(await redova(), 3);
@@ -300,7 +305,7 @@ test("the exercise: a row wrong and right, hints, rows shown, and the summary", 
     assert.equal(await tekst(strana, "#PorukaVezbe"), "Ovaj korak: Pomeranje udesno, jer se posle " +
         "svakog bita množioca C, A i P pomeraju udesno.");
     await strana.click("#Savet");
-    assert.equal(await tekst(strana, "#PorukaVezbe"), "Menjaju se: A, P.");
+    assert.equal(await tekst(strana, "#PorukaVezbe"), "Menjaju se: A i P.");
     await strana.click("#Savet");
     assert.equal(await redova(), 4);
     for (let i = 0; i < 4; ++i) {
@@ -323,14 +328,25 @@ test("the exercise's fields take only bits up to the width, move on with Enter, 
     await strana.click("#UnosP", { clickCount: 3 });
     await strana.keyboard.type("*");
     assert.equal(await strana.$eval("#UnosP", (polje) => polje.value), "*");
-    // Enter in A with P full checks; with P not full it moves on to P.
+    // Enter moves on, A to P to the comment, and checks nothing; Enter in
+    // the comment checks, and the focus goes to the field to mend.
     await strana.$eval("#UnosP", (polje) => { polje.value = "1"; });
     await strana.focus("#UnosA");
     await strana.keyboard.press("Enter");
     assert.equal(await strana.evaluate(() => document.activeElement.id), "UnosP");
+    await strana.keyboard.press("Enter");
+    assert.equal(await strana.evaluate(() => document.activeElement.id), "UnosKomentar");
     assert.equal(await tekst(strana, "#PorukaVezbe"), "");
     await strana.keyboard.press("Enter");
     assert.equal(await tekst(strana, "#PorukaVezbe"), "P ima 3 bita, upisano je 1.");
+    assert.equal(await strana.evaluate(() => document.activeElement.id), "UnosP");
+    // Enter and Space on the exercise's buttons press them.
+    await strana.focus("#Savet");
+    await strana.keyboard.press("Enter");
+    assert.ok((await tekst(strana, "#PorukaVezbe")).startsWith("Ovaj korak: "));
+    await strana.focus("#PokaziRed");
+    await strana.keyboard.press("Space");
+    assert.equal(await tekst(strana, "#BrojacVezbe"), "Korak 2 od 6");
     await strana.close();
 });
 

@@ -115,8 +115,9 @@ test("where the window or the command line says the same text, the page's transl
         const stranice = new Map(poruke.filter(([kontekst]) => kontekst === Kontekst)
             .map(([, izvor, prevod]) => [izvor, JSON.stringify(prevod)]));
         const iste = poruke.filter(([kontekst, izvor]) => kontekst !== Kontekst && stranice.has(izvor));
-        // The window's buttons, its settings, the command line's refusals.
-        assert.ok(iste.length >= 40, `${jezik}: ${iste.length}`);
+        // The window's buttons, its settings, the command line's refusals
+        // (the exercise's words are the core's own, in no context of the page's).
+        assert.ok(iste.length >= 30, `${jezik}: ${iste.length}`);
         const razlike = iste.filter(([, izvor, prevod]) => stranice.get(izvor) !== JSON.stringify(prevod))
             .map(([kontekst, izvor, prevod]) => `${kontekst}: ${izvor}: ${JSON.stringify(prevod)} / ${stranice.get(izvor)}`);
         assert.deepEqual(razlike, [], jezik);

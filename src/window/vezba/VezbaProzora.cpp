@@ -18,6 +18,7 @@
 #include <vector>
 
 #include "prevodi/TekstoviJezgra.h"
+#include "vezba/Sesija.h"
 #include "vezba/Tekstovi.h"
 #include "vezba/Vezba.h"
 #include "window/izgled/DugmePrevoda.h"
@@ -37,51 +38,9 @@ constexpr QRect MestoPoruke(5, 140, 500, 76);
 
 QString Tekst(const std::string& utf8) { return QString::fromStdString(utf8); }
 
-// A register with the numbers of its wrong bits, the highest first.
-struct PogresanRegistar {
-    QString ime;
-    std::vector<std::size_t> bitovi;
-};
-
-// The numbers of the bits marked "1" in a mask written most significant bit
-// first: bit 0 is the last character.
-std::vector<std::size_t> BitoviMaske(const std::string& maska) {
-    std::vector<std::size_t> bitovi;
-    for (std::size_t i = 0; i < maska.size(); ++i) {
-        if (maska[i] == '1') {
-            bitovi.push_back(maska.size() - 1 - i);
-        }
-    }
-    return bitovi;
-}
-
-// A wrong register with its wrong bits: "A (bit 2)", "A (bitovi 2 i 0)",
-// "A (bitovi 6, 5 i 0)".
-QString PogresniBitovi(const QString& registar, const std::vector<std::size_t>& bitovi) {
-    if (bitovi.empty()) {
-        return registar;
-    }
-    if (bitovi.size() == 1) {
-        return VezbaProzora::tr("%1 (bit %2)").arg(registar).arg(bitovi.front());
-    }
-    QStringList pre;
-    for (std::size_t i = 0; i + 1 < bitovi.size(); ++i) {
-        pre << QString::number(bitovi[i]);
-    }
-    const QString spisak = VezbaProzora::tr("%1 i %2", "the last two items of a list")
-                               .arg(pre.join(QStringLiteral(", ")))
-                               .arg(bitovi.back());
-    return VezbaProzora::tr("%1 (bitovi %2)").arg(registar, spisak);
-}
-
-// "A (bitovi 2 i 0), P (bit 1)".
-QString Nabroj(const std::vector<PogresanRegistar>& pogresni) {
-    QStringList registri;
-    for (const PogresanRegistar& registar : pogresni) {
-        registri << PogresniBitovi(registar.ime, registar.bitovi);
-    }
-    return registri.join(QStringLiteral(", "));
-}
+// The exercise's texts in the language in force: the session's own, the
+// comments and the reasons alike.
+std::string PrevediTekst(const char* izvor) { return prevodi::Prevedi(izvor).toStdString(); }
 
 }  // namespace
 
@@ -106,10 +65,12 @@ VezbaProzora::VezbaProzora(const QFont& fiksniFont, TabelaPostupka* tabela,
         x = dugme->geometry().right() + 1 + RazmakDugmadi;
     }
     connect(proveri, &QPushButton::clicked, this, &VezbaProzora::Proveri_Clicked);
-    // A push button outside a dialog takes Space alone.
-    proveri->installEventFilter(this);
     connect(savet, &QPushButton::clicked, this, &VezbaProzora::Savet_Clicked);
     connect(pokazi, &QPushButton::clicked, this, &VezbaProzora::Pokazi_Clicked);
+    // A push button outside a dialog takes Space alone.
+    for (QPushButton* dugme : {proveri, savet, pokazi}) {
+        dugme->installEventFilter(this);
+    }
 
     poruka->setObjectName(QStringLiteral("PorukaVezbe"));
     poruka->setGeometry(MestoPoruke);
@@ -127,10 +88,13 @@ void VezbaProzora::Zabelezi(Raspored& raspored) const {
     raspored.Dodaj(poruka, Raspored::Mera::Stalna);
 }
 
-void VezbaProzora::PostaviPoruku(std::function<QString()> tekst) {
-    tekstPoruke = std::move(tekst);
-    poruka->Objavi(tekstPoruke ? tekstPoruke() : QString());
+bool VezbaProzora::Otvorena() const noexcept { return sesija != nullptr && sesija->Otvorena(); }
+
+QString VezbaProzora::TekstPoruke() const {
+    return sesija == nullptr ? QString() : Tekst(sesija->Poruka(PrevediTekst));
 }
+
+void VezbaProzora::PostaviPoruku() { poruka->Objavi(TekstPoruke()); }
 
 void VezbaProzora::ImenujUnos() {
     const QString broj = unos->text(0);
@@ -139,8 +103,8 @@ void VezbaProzora::ImenujUnos() {
             continue;
         }
         const QString ime =
-            tr("Red %1, %2, %n bitova", nullptr, static_cast<int>(vezba->Sirina(registar)))
-                .arg(broj, Tekst(vezba->ImeRegistra(registar)));
+            tr("Red %1, %2, %n bitova", nullptr, static_cast<int>(sesija->vezba().Sirina(registar)))
+                .arg(broj, Tekst(sesija->vezba().ImeRegistra(registar)));
         polja[registar]->setAccessibleName(ime);
         unos->setData(static_cast<int>(registar) + 1, Qt::AccessibleTextRole, ime);
     }
@@ -151,27 +115,27 @@ void VezbaProzora::ImenujUnos() {
 
 QString VezbaProzora::OpisReda(std::size_t red) const {
     QStringList delovi;
-    for (std::size_t registar = 0; registar < vezba->BrojRegistara(); ++registar) {
-        if (vezba->PrikazujeBitove(red, registar)) {
-            delovi << QStringLiteral("%1 %2").arg(Tekst(vezba->ImeRegistra(registar)),
-                                                  Tekst(vezba->Celija(red, registar)));
+    for (std::size_t registar = 0; registar < sesija->vezba().BrojRegistara(); ++registar) {
+        if (sesija->vezba().PrikazujeBitove(red, registar)) {
+            delovi << QStringLiteral("%1 %2").arg(Tekst(sesija->vezba().ImeRegistra(registar)),
+                                                  Tekst(sesija->vezba().Celija(red, registar)));
         }
     }
-    QString opis = prevodi::Prevedi(vezba->Komentar(red)).trimmed();
+    QString opis = prevodi::Prevedi(sesija->vezba().Komentar(red)).trimmed();
     // The sentence ends with its own full stop.
     if (opis.endsWith(QLatin1Char('.'))) {
         opis.chop(1);
     }
     delovi << opis;
     return tr("Red %1: %2.")
-        .arg(Tekst(vezba->izvestaj().redovi[red][0]), delovi.join(QStringLiteral(", ")));
+        .arg(Tekst(sesija->vezba().izvestaj().redovi[red][0]), delovi.join(QStringLiteral(", ")));
 }
 
 void VezbaProzora::Prevedi() {
     proveri->setText(tr("Pro&veri"));
     savet->setText(tr("&Savet"));
     pokazi->setText(tr("Po&kaži red"));
-    poruka->setText(tekstPoruke ? tekstPoruke() : QString());
+    poruka->setText(TekstPoruke());
     if (komentar != nullptr && unos != nullptr) {
         ImenujUnos();
         for (int i = 0; i < komentar->count(); ++i) {
@@ -195,22 +159,20 @@ void VezbaProzora::Zapocni(proracun::Zapis zapis, proracun::Operacija operacija,
     if (izvestaj.redovi.size() < 2) {
         return;
     }
-    vezba = std::make_unique<vezba::Vezba>(zapis, operacija, izvestaj, algoritam);
+    sesija = std::make_unique<vezba::Sesija>(zapis, operacija, izvestaj, algoritam);
     tabela->ZakljucajKopiranje(true);
-    tacnihIzPrvog = pokusaja = saveta = pokazanih = 0;
-    pogresniIzPrvog.clear();
-    red = 1;
     NapraviUnos();
     OmoguciDugmad();
 }
 
 void VezbaProzora::Zavrsi() {
-    PostaviPoruku({});
-    if (!Otvorena()) {
+    const bool otvorena = Otvorena();
+    sesija.reset();
+    PostaviPoruku();
+    if (!otvorena) {
         return;
     }
     UkloniUnos();
-    vezba.reset();
     // The rows not filled in stay unseen: no other mode may step on into them.
     tabela->IspustiPostupak();
     tabela->ZakljucajKopiranje(false);
@@ -224,24 +186,24 @@ void VezbaProzora::OmoguciDugmad() {
 }
 
 void VezbaProzora::NapraviUnos() {
-    provereno = false;
-    nivoSaveta = 0;
+    const std::size_t red = sesija->Red();
     const QFont font = Raspored::Skaliraj(fiksniFont, uvecanje);
     unos = new QTreeWidgetItem(tabela);
-    unos->setText(0, Tekst(vezba->izvestaj().redovi[red][0]));
+    unos->setText(0, Tekst(sesija->vezba().izvestaj().redovi[red][0]));
     unos->setFont(0, font);
     QList<QWidget*> redosled;
-    polja.assign(vezba->BrojRegistara(), nullptr);
-    for (std::size_t registar = 0; registar < vezba->BrojRegistara(); ++registar) {
+    polja.assign(sesija->vezba().BrojRegistara(), nullptr);
+    for (std::size_t registar = 0; registar < sesija->vezba().BrojRegistara(); ++registar) {
         const int kolona = static_cast<int>(registar) + 1;
         unos->setFont(kolona, font);
         unos->setTextAlignment(kolona, Qt::Alignment(tabela->headerItem()->textAlignment(kolona)));
-        if (!vezba->Trazi(registar)) {
-            unos->setText(kolona, Tekst(vezba->Vrednost(red, registar)));
+        if (!sesija->vezba().Trazi(registar)) {
+            unos->setText(kolona, Tekst(sesija->vezba().Vrednost(red, registar)));
             continue;
         }
-        auto* polje = new PoljeRegistra(static_cast<int>(vezba->Sirina(registar)), nullptr);
-        polje->setObjectName(QStringLiteral("Unos") + Tekst(vezba->ImeRegistra(registar)));
+        auto* polje =
+            new PoljeRegistra(static_cast<int>(sesija->vezba().Sirina(registar)), nullptr);
+        polje->setObjectName(QStringLiteral("Unos") + Tekst(sesija->vezba().ImeRegistra(registar)));
         polje->setFont(font);
         connect(polje, &QLineEdit::returnPressed, this, [this, polje] { Dalje(polje); });
         tabela->setItemWidget(unos, kolona, polje);
@@ -251,12 +213,12 @@ void VezbaProzora::NapraviUnos() {
     komentar = new QComboBox;
     komentar->setObjectName(QStringLiteral("UnosKomentar"));
     // Shown in the language in force, checked as the procedure writes them.
-    for (const std::string& tekst : vezba->komentari()) {
+    for (const std::string& tekst : sesija->vezba().komentari()) {
         komentar->addItem(prevodi::Prevedi(tekst), Tekst(tekst));
     }
     komentar->setCurrentIndex(-1);
     komentar->installEventFilter(this);
-    tabela->setItemWidget(unos, static_cast<int>(vezba->BrojRegistara()) + 1, komentar);
+    tabela->setItemWidget(unos, static_cast<int>(sesija->vezba().BrojRegistara()) + 1, komentar);
     ImenujUnos();
     redosled.append(komentar);
     redosled.append(proveri);
@@ -292,39 +254,35 @@ void VezbaProzora::UkloniUnos() {
 void VezbaProzora::ZavrsiRed() {
     UkloniUnos();
     tabela->Sledeci();
-    if (red + 1 < vezba->BrojRedova()) {
-        ++red;
+    if (sesija->Otvorena()) {
         NapraviUnos();
         return;
     }
-    PostaviPoruku([koraka = vezba->BrojRedova() - 1, tacnih = tacnihIzPrvog, pokusaja = pokusaja,
-                   saveta = saveta, pokazanih = pokazanih, pogresni = pogresniIzPrvog] {
-        QString tekst = tr("Vežba je gotova: %1 koraka, tačnih iz prvog pokušaja %2, pokušaja "
-                           "%3, saveta %4, pokazanih redova %5.")
-                            .arg(koraka)
-                            .arg(tacnih)
-                            .arg(pokusaja)
-                            .arg(saveta)
-                            .arg(pokazanih);
-        if (pogresni.size() == 1) {
-            tekst += QLatin1Char(' ') + tr("Pogrešno iz prvog pokušaja: red %1.").arg(pogresni[0]);
-        } else if (!pogresni.empty()) {
-            QStringList prvi;
-            for (std::size_t i = 0; i + 1 < pogresni.size(); ++i) {
-                prvi << QString::number(pogresni[i]);
-            }
-            tekst += QLatin1Char(' ') + tr("Pogrešno iz prvog pokušaja: redovi %1.")
-                                            .arg(tr("%1 i %2", "the last two items of a list")
-                                                     .arg(prvi.join(QStringLiteral(", ")))
-                                                     .arg(pogresni.back()));
-        }
-        return tekst;
-    });
-    vezba.reset();
     tabela->ZakljucajKopiranje(false);
     OmoguciDugmad();
     tabela->setFocus(Qt::OtherFocusReason);
     emit Gotova();
+}
+
+void VezbaProzora::Prikazi(bool redZavrsen, std::optional<std::size_t> fokus) {
+    if (redZavrsen) {
+        ZavrsiRed();
+    } else {
+        const std::vector<std::string>& oznake = sesija->Oznake();
+        for (std::size_t registar = 0; registar < polja.size(); ++registar) {
+            if (polja[registar] != nullptr) {
+                polja[registar]->OznaciPogresne(registar < oznake.size() ? Tekst(oznake[registar])
+                                                                         : QString());
+            }
+        }
+        if (fokus) {
+            QWidget* polje = *fokus < polja.size() && polja[*fokus] != nullptr
+                                 ? static_cast<QWidget*>(polja[*fokus])
+                                 : static_cast<QWidget*>(komentar);
+            polje->setFocus(Qt::OtherFocusReason);
+        }
+    }
+    PostaviPoruku();
 }
 
 void VezbaProzora::Proveri_Clicked() {
@@ -332,119 +290,48 @@ void VezbaProzora::Proveri_Clicked() {
         return;
     }
     vezba::UnosReda upisan;
-    for (std::size_t registar = 0; registar < polja.size(); ++registar) {
-        // M is given: it stands in the row as its value.
-        upisan.registri.push_back(polja[registar] == nullptr
-                                      ? vezba->Vrednost(red, registar)
-                                      : polja[registar]->text().toStdString());
+    for (const PoljeRegistra* polje : polja) {
+        // M is given: the session knows its value.
+        upisan.registri.push_back(polje == nullptr ? std::string() : polje->text().toStdString());
     }
     if (komentar->currentIndex() >= 0) {
         upisan.komentar = komentar->currentData().toString().toStdString();
     }
-    const vezba::ProveraReda provera = vezba->Proveri(red, upisan);
-    if (!provera.Potpun()) {
-        // Each short field: its register, its width and the bits written.
-        std::vector<std::tuple<std::string, std::size_t, std::size_t>> kratki;
-        for (const std::size_t registar : provera.kratki) {
-            polja[registar]->OznaciPogresne(QString());
-            kratki.emplace_back(vezba->ImeRegistra(registar), vezba->Sirina(registar),
-                                upisan.registri[registar].size());
-        }
-        PostaviPoruku([kratki] {
-            QStringList delovi;
-            for (const auto& [ime, sirina, upisano] : kratki) {
-                delovi << Tekst(vezba::PorukaKratkog(
-                    [](const char* izvor) { return prevodi::Prevedi(izvor).toStdString(); }, ime,
-                    sirina, upisano));
-            }
-            return delovi.join(QLatin1Char(' '));
-        });
-        return;
-    }
-    ++pokusaja;
-    // A row right after a hint, or at a later try, is not right at the first.
-    const bool prvi = !provereno && nivoSaveta == 0;
-    if (!provereno && !provera.Tacan()) {
-        pogresniIzPrvog.push_back(red);
-    }
-    provereno = true;
-    if (provera.Tacan()) {
-        tacnihIzPrvog += prvi ? 1 : 0;
-        ZavrsiRed();
-        if (Otvorena()) {
-            PostaviPoruku([] { return tr("Tačno."); });
-        }
-        return;
-    }
-    PrikaziGreske(provera);
-}
-
-void VezbaProzora::PrikaziGreske(const vezba::ProveraReda& provera) {
-    for (std::size_t registar = 0; registar < polja.size(); ++registar) {
-        if (polja[registar] != nullptr) {
-            polja[registar]->OznaciPogresne(Tekst(provera.pogresniBitovi[registar]));
-        }
-    }
-    // Each wrong register with the numbers of its wrong bits, bit 0 the
-    // least significant, as the marks show them.
-    std::vector<PogresanRegistar> pogresni;
-    for (const std::size_t registar : provera.PogresniRegistri()) {
-        pogresni.push_back(
-            {Tekst(vezba->ImeRegistra(registar)), BitoviMaske(provera.pogresniBitovi[registar])});
-    }
-    PostaviPoruku([pogresni, komentarTacan = provera.komentarTacan, slip = provera.poruka] {
-        QStringList delovi{tr("Netačno.")};
-        if (!pogresni.empty()) {
-            delovi << tr("Pogrešni su: %1.").arg(Nabroj(pogresni));
-        }
-        if (!komentarTacan) {
-            delovi << tr("Komentar nije tačan.");
-        }
-        if (!slip.empty()) {
-            delovi << prevodi::Prevedi(slip);
-        }
-        return delovi.join(QLatin1Char(' '));
-    });
+    const vezba::Sesija::Odziv odziv = sesija->Proveri(upisan);
+    Prikazi(odziv.redZavrsen, odziv.fokus);
 }
 
 void VezbaProzora::Savet_Clicked() {
     if (!Otvorena()) {
         return;
     }
-    ++saveta;
-    ++nivoSaveta;
-    if (nivoSaveta == 1) {
-        PostaviPoruku([korak = vezba->Komentar(red), razlog = std::string(vezba->Razlog(red))] {
-            return tr("Ovaj korak: %1, %2")
-                .arg(prevodi::Prevedi(korak).trimmed(), prevodi::Prevedi(razlog));
-        });
+    const std::size_t red = sesija->Red();
+    const vezba::Sesija::Odziv odziv = sesija->Savet();
+    if (odziv.pokazan) {
+        PrikaziRed(red);
         return;
     }
-    if (nivoSaveta == 2) {
-        QStringList menjaju;
-        for (const std::size_t registar : vezba->Menjaju(red)) {
-            menjaju << Tekst(vezba->ImeRegistra(registar));
-        }
-        PostaviPoruku([menjaju] {
-            return menjaju.isEmpty()
-                       ? tr("Ne menja se nijedan registar.")
-                       : tr("Menjaju se: %1.").arg(menjaju.join(QStringLiteral(", ")));
-        });
-        return;
-    }
-    Pokazi_Clicked();
+    Prikazi(odziv.redZavrsen, odziv.fokus);
 }
 
 void VezbaProzora::Pokazi_Clicked() {
     if (!Otvorena()) {
         return;
     }
-    ++pokazanih;
-    PostaviPoruku({});
+    const std::size_t red = sesija->Red();
+    (void)sesija->Pokazi();
+    PrikaziRed(red);
+}
+
+void VezbaProzora::PrikaziRed(std::size_t red) {
     // The row comes into the table without a word on the screen; a screen
     // reader says it.
+    poruka->Objavi(QString());
     poruka->Izgovori(OpisReda(red));
     ZavrsiRed();
+    if (!Otvorena()) {
+        PostaviPoruku();
+    }
 }
 
 void VezbaProzora::PostaviUvecanje(int procenat) {
@@ -469,26 +356,26 @@ void VezbaProzora::PostaviUvecanje(int procenat) {
 
 void VezbaProzora::Dalje(const PoljeRegistra* polje) {
     const auto mesto = std::find(polja.begin(), polja.end(), polje);
-    if (mesto == polja.end()) {
+    if (mesto == polja.end() || !Otvorena()) {
         return;
     }
-    const auto sledece = std::find_if(std::next(mesto), polja.end(), [](const PoljeRegistra* p) {
-        return p != nullptr && !p->Pun();
-    });
-    if (sledece != polja.end()) {
-        (*sledece)->setFocus(Qt::TabFocusReason);
-        return;
+    const std::optional<std::size_t> sledece =
+        sesija->SledecePolje(static_cast<std::size_t>(mesto - polja.begin()));
+    if (sledece && polja[*sledece] != nullptr) {
+        polja[*sledece]->setFocus(Qt::TabFocusReason);
+    } else {
+        komentar->setFocus(Qt::TabFocusReason);
     }
-    Proveri_Clicked();
 }
 
 bool VezbaProzora::eventFilter(QObject* objekat, QEvent* dogadjaj) {
-    if ((objekat == komentar || objekat == proveri) && dogadjaj->type() == QEvent::KeyPress) {
+    const bool dugme = objekat == proveri || objekat == savet || objekat == pokazi;
+    if ((objekat == komentar || dugme) && dogadjaj->type() == QEvent::KeyPress) {
         const auto* taster = dynamic_cast<const QKeyEvent*>(dogadjaj);
         if (taster != nullptr &&
             (taster->key() == Qt::Key_Return || taster->key() == Qt::Key_Enter)) {
-            if (objekat == proveri) {
-                proveri->click();
+            if (dugme) {
+                qobject_cast<QPushButton*>(objekat)->click();
             } else {
                 Proveri_Clicked();
             }

@@ -4,8 +4,8 @@
 #include <QObject>
 #include <QString>
 #include <cstddef>
-#include <functional>
 #include <memory>
+#include <optional>
 #include <vector>
 
 #include "proracun/Izvestaj.h"
@@ -23,8 +23,7 @@ class Raspored;
 class TabelaPostupka;
 
 namespace vezba {
-class Vezba;
-struct ProveraReda;
+class Sesija;
 }  // namespace vezba
 
 // The exercise: the student fills in each next row of the procedure and the
@@ -46,16 +45,16 @@ struct ProveraReda;
 // shows as "*" is right left empty, as "*" or with its value. The table
 // gives nothing away meanwhile: it can be neither copied nor saved.
 //
-// Enter in a field moves to the next field of the row that is not full; in
-// the last one, or with every later field full, it checks, as Enter in the
-// choice of comment and Enter or Space on "Pro&veri" do. A field shorter
-// than its register stops the check: the message names each such field and
-// the check is no try. A right row, a row shown and the third hint make the
-// row an ordinary one and open the next; a row right after a hint or shown
-// is not right at the first try. After the last row the summary stands in
-// PorukaVezbe, with the rows whose first check was wrong, the exercise is
-// closed and Gotova is emitted. Zavrsi closes it at any time, leaving the
-// rows done, and clears the message.
+// The session (vezba::Sesija) decides everything: the window shows the row
+// it asks, passes on what was typed and pressed, and shows its message in
+// the language in force. Enter in a register's field moves to the next
+// field (the comment after the last register), never checks; Enter in the
+// choice of comment checks; Enter or Space on any of the three buttons
+// presses it. After a wrong check the focus goes to the first wrong field.
+// A right row, a row shown and the third hint make the row an ordinary one
+// and open the next. After the last row the summary stands in PorukaVezbe,
+// the exercise is closed and Gotova is emitted. Zavrsi closes it at any
+// time, leaving the rows done, and clears the message.
 //
 // For a screen reader: each field is named by its row, register and width
 // ("Red 3, A, 7 bitova"), the choice of comment by its row ("Red 3,
@@ -80,7 +79,7 @@ public:
                  const proracun::Izvestaj& izvestaj, proracun::Algoritam algoritam = {});
     // Closes the open exercise, if any, without a word.
     void Zavrsi();
-    [[nodiscard]] bool Otvorena() const noexcept { return vezba != nullptr; }
+    [[nodiscard]] bool Otvorena() const noexcept;
 
     void PostaviUvecanje(int procenat);
     // Records the controls in the window's 100 % layout: the buttons as the
@@ -100,7 +99,8 @@ signals:
     void Gotova();
 
 protected:
-    // Enter in the choice of comment or on "Pro&veri" checks the row.
+    // Enter in the choice of comment checks the row; Enter on a button
+    // presses it.
     bool eventFilter(QObject* objekat, QEvent* dogadjaj) override;
 
 private:
@@ -109,15 +109,19 @@ private:
     // The row being filled becomes an ordinary row; the next one opens.
     void ZavrsiRed();
     void Proveri_Clicked();
-    // A wrong row: its fields' marks, and the message with the wrong bits.
-    void PrikaziGreske(const vezba::ProveraReda& provera);
-    // Enter in the field: on to the next field not full, or the check.
+    // Enter in the field: on to the next field, or the comment.
     void Dalje(const PoljeRegistra* polje);
+    // A row shown: read out, and made an ordinary row.
+    void PrikaziRed(std::size_t red);
+    // The session's message, marks and focus after a press.
+    void Prikazi(bool redZavrsen, std::optional<std::size_t> fokus);
     void Savet_Clicked();
     void Pokazi_Clicked();
     void OmoguciDugmad();
-    // The message, made again in each language and announced; empty for none.
-    void PostaviPoruku(std::function<QString()> tekst);
+    // The session's message in the language in force, announced; empty for
+    // none.
+    void PostaviPoruku();
+    [[nodiscard]] QString TekstPoruke() const;
     // The accessible names of the row's fields and of their cells.
     void ImenujUnos();
     // The row as a screen reader says it: its registers and its comment.
@@ -128,24 +132,14 @@ private:
     QPushButton* savet;
     QPushButton* pokazi;
     Obavestenje* poruka;
-    std::function<QString()> tekstPoruke;
     QFont fiksniFont;
     int uvecanje = 100;
 
-    std::unique_ptr<vezba::Vezba> vezba;
-    // The row being filled (1 to the last row) and its controls, one field
-    // per register (null for M).
-    std::size_t red = 0;
+    // Kept after the last row for its summary, until Zavrsi.
+    std::unique_ptr<vezba::Sesija> sesija;
+    // The controls of the row being filled, one field per register (null
+    // for M).
     QTreeWidgetItem* unos = nullptr;
     std::vector<PoljeRegistra*> polja;
     QComboBox* komentar = nullptr;
-    // On the row being filled: whether it was checked yet, hints given.
-    bool provereno = false;
-    int nivoSaveta = 0;
-    // The summary's counts.
-    int tacnihIzPrvog = 0;
-    std::vector<std::size_t> pogresniIzPrvog;
-    int pokusaja = 0;
-    int saveta = 0;
-    int pokazanih = 0;
 };

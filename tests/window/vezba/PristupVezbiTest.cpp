@@ -145,7 +145,7 @@ TEST_F(PristupVezbiTest, EveryAnswerIsAnnouncedAsAnAlert) {
 
     Upisi({"000", "101"}, "Pomeranje ulevo");
     Dugme(QStringLiteral("Proveri"))->click();
-    EXPECT_EQ(Poruka()->text(), QString::fromUtf8("Netačno. Pogrešni su: A (bit 0), P (bit 1)."));
+    EXPECT_EQ(Poruka()->text(), QString::fromUtf8("Netačno. Pogrešni su: A (bit 0) i P (bit 1)."));
     EXPECT_TRUE(Objavljeno(Poruka()->text()));
 
     Dugme(QStringLiteral("Savet"))->click();
@@ -153,7 +153,7 @@ TEST_F(PristupVezbiTest, EveryAnswerIsAnnouncedAsAnAlert) {
     EXPECT_TRUE(Objavljeno(Poruka()->text()));
 
     Upisi({"001", "111"}, "Pomeranje ulevo");
-    QTest::keyClick(Unos("P"), Qt::Key_Return);
+    QTest::keyClick(Komentar(), Qt::Key_Return);
     EXPECT_TRUE(Objavljeno(QString::fromUtf8("Tačno.")));
 
     Dugme(QStringLiteral("Pokazi"))->click();

@@ -113,7 +113,7 @@ TEST_F(VezbaTest, AWholeExerciseWithAWrongRowHintsAndShownRows) {
     // whatever was meant (a shift the other way gives the same row).
     Upisi({"000", "111"}, "Pomeranje ulevo");
     Klik("Proveri");
-    EXPECT_EQ(Poruka(), QString::fromUtf8("Netačno. Pogrešni su: A (bit 0). Bit koji prelazi iz "
+    EXPECT_EQ(Poruka(), QString::fromUtf8("Netačno. Pogrešan je A (bit 0). Bit koji prelazi iz "
                                           "jednog registra u drugi nije prenet."));
     EXPECT_EQ(Unos("A")->property("pogresniBitovi").toString(), QStringLiteral("001"));
     EXPECT_EQ(Unos("P")->property("pogresniBitovi").toString(), QStringLiteral("000"));
@@ -127,12 +127,12 @@ TEST_F(VezbaTest, AWholeExerciseWithAWrongRowHintsAndShownRows) {
     Upisi({"010", "110"}, "Pomeranje ulevo");
     Komentar()->setCurrentIndex(-1);
     Klik("Proveri");
-    EXPECT_EQ(Poruka(), QString::fromUtf8("Netačno. Pogrešni su: A (bitovi 1 i 0), P (bit 0). "
-                                          "Komentar nije tačan."));
+    EXPECT_EQ(Poruka(), QString::fromUtf8("Netačno. Pogrešni su: A (bitovi 1 i 0) i P (bit 0). "
+                                          "Komentar nije upisan."));
     EXPECT_EQ(Unos("A")->property("pogresniBitovi").toString(), QStringLiteral("011"));
     // Right at last: an ordinary row, and the next one to fill in.
     Upisi({"001", "111"}, "Pomeranje ulevo");
-    QTest::keyClick(Unos("P"), Qt::Key_Return);
+    QTest::keyClick(Komentar(), Qt::Key_Return);
     EXPECT_EQ(Poruka(), QString::fromUtf8("Tačno."));
     ASSERT_EQ(Tabela()->topLevelItemCount(), 3);
     EXPECT_EQ(Vrsta(1), (QStringList{"1", "010", "001", "111", "Pomeranje ulevo"}));
@@ -142,9 +142,9 @@ TEST_F(VezbaTest, AWholeExerciseWithAWrongRowHintsAndShownRows) {
     // the first check, which after a hint is not right at the first try.
     Klik("Savet");
     EXPECT_EQ(Poruka(), QString::fromUtf8("Ovaj korak: P0<-0 Oduziomanje neuspesno. A ostaje "
-                                          "nepromenjen., jer je A manji od M."));
+                                          "nepromenjen, jer je A manji od M."));
     Klik("Savet");
-    EXPECT_EQ(Poruka(), QStringLiteral("Menjaju se: P."));
+    EXPECT_EQ(Poruka(), QStringLiteral("Menja se: P."));
     Upisi({"001", "110"}, "P0<-0 Oduziomanje neuspesno. A ostaje nepromenjen.");
     Klik("Proveri");
     EXPECT_EQ(Poruka(), QString::fromUtf8("Tačno."));
@@ -283,7 +283,7 @@ TEST_F(VezbaTest, AStarRegistersFieldIsRightEmptyStarOrItsValue) {
     Klik("Pokazi");
     Upisi({"001", "010"}, "P0<-1 Oduzimanje uspesno.");
     Klik("Proveri");
-    EXPECT_EQ(Poruka(), QString::fromUtf8("Netačno. Pogrešni su: P (bit 0). Posle uspešnog "
+    EXPECT_EQ(Poruka(), QString::fromUtf8("Netačno. Pogrešan je P (bit 0). Posle uspešnog "
                                           "oduzimanja P0 <- 1."));
     EXPECT_EQ(Unos("P")->property("pogresniBitovi").toString(), QStringLiteral("001"));
 }
@@ -307,29 +307,43 @@ TEST_F(VezbaTest, AShortFieldIsNamedAndSpendsNoTry) {
         << Poruka().toStdString();
 }
 
-// Enter moves on to the next field not full, and checks in the last one;
-// Enter on the focused "Pro&veri" checks too.
-TEST_F(VezbaTest, EnterMovesToTheNextFieldThenChecks) {
+// Enter moves on to the next field, the comment after the last register,
+// and never checks there, even with a field empty; Enter in the comment
+// checks, and the focus goes to the first field to mend; Enter on any of
+// the buttons presses it.
+TEST_F(VezbaTest, EnterMovesToTheNextFieldAndChecksInTheComment) {
     prozor.show();
     prozor.activateWindow();
     ASSERT_TRUE(QTest::qWaitForWindowActive(&prozor));
     OtvoriSedamKrozDva();
     ASSERT_EQ(QApplication::focusWidget(), Unos("A"));
-    QTest::keyClicks(Unos("A"), QStringLiteral("001"));
     QTest::keyClick(Unos("A"), Qt::Key_Return);
     EXPECT_EQ(QApplication::focusWidget(), Unos("P"));
-    EXPECT_TRUE(Poruka().isEmpty());
-    QTest::keyClicks(Unos("P"), QStringLiteral("11"));
     QTest::keyClick(Unos("P"), Qt::Key_Return);
+    EXPECT_EQ(QApplication::focusWidget(), Komentar());
+    EXPECT_TRUE(Poruka().isEmpty());
+    Unos("A")->setText(QStringLiteral("001"));
+    Unos("P")->setText(QStringLiteral("11"));
+    QTest::keyClick(Komentar(), Qt::Key_Return);
     EXPECT_EQ(Poruka(), QString::fromUtf8("P ima 3 bita, upisano je 2."));
-    // With the later fields full, Enter checks at once.
+    EXPECT_EQ(QApplication::focusWidget(), Unos("P"));
     QTest::keyClicks(Unos("P"), QStringLiteral("0"));
-    QTest::keyClick(Unos("A"), Qt::Key_Return);
-    EXPECT_TRUE(Poruka().startsWith(QString::fromUtf8("Netačno."))) << Poruka().toStdString();
-    Dugme(QStringLiteral("Proveri"))->setFocus();
+    Komentar()->setFocus();
+    QTest::keyClick(Komentar(), Qt::Key_Return);
+    EXPECT_TRUE(Poruka().startsWith(
+        QString::fromUtf8("Netačno. Pogrešan je P (bit 0). Komentar nije upisan.")))
+        << Poruka().toStdString();
+    EXPECT_EQ(QApplication::focusWidget(), Unos("P"));
     Natpis(QStringLiteral("PorukaVezbe"))->clear();
+    Dugme(QStringLiteral("Proveri"))->setFocus();
     QTest::keyClick(Dugme(QStringLiteral("Proveri")), Qt::Key_Return);
     EXPECT_TRUE(Poruka().startsWith(QString::fromUtf8("Netačno."))) << Poruka().toStdString();
+    Dugme(QStringLiteral("Savet"))->setFocus();
+    QTest::keyClick(Dugme(QStringLiteral("Savet")), Qt::Key_Enter);
+    EXPECT_TRUE(Poruka().startsWith(QStringLiteral("Ovaj korak: "))) << Poruka().toStdString();
+    Dugme(QStringLiteral("Pokazi"))->setFocus();
+    QTest::keyClick(Dugme(QStringLiteral("Pokazi")), Qt::Key_Space);
+    EXPECT_EQ(Tabela()->topLevelItemCount(), 3);
 }
 
 // The summary names the rows whose first check was wrong.

@@ -3,7 +3,7 @@
 // then the low half) and the one-bit P-1.
 //
 // The registers live in machine words while the procedure runs, and their
-// bits are written into the trace a byte at a time: a 32-bit run writes 65
+// bits are written into the trace four at a time: a 32-bit run writes 65
 // rows of about 130 characters, and writing them is most of its work.
 #include <algorithm>
 #include <array>
@@ -15,23 +15,24 @@
 
 namespace {
 
-constexpr std::int32_t BitaUBajtu = 8;
-constexpr std::uint64_t MaskaBajta = 0xFFU;
-constexpr std::size_t Bajtova = 256;
+// Four bits at a time: a table of 16 groups, small beside the program.
+constexpr std::int32_t BitaUGrupi = 4;
+constexpr std::uint64_t MaskaGrupe = 0xFU;
+constexpr std::size_t Grupa = 16;
 
-// The eight characters of each byte's bits, the most significant first,
-// byte after byte.
-constexpr std::array<char, Bajtova* BitaUBajtu> Tabela = [] {
-    std::array<char, Bajtova * BitaUBajtu> tabela{};
-    for (std::size_t bajt = 0; bajt < Bajtova; ++bajt) {
-        for (std::size_t i = 0; i < BitaUBajtu; ++i) {
-            tabela.at(bajt * BitaUBajtu + i) =
-                ((bajt >> (BitaUBajtu - 1 - i)) & 1U) != 0 ? '1' : '0';
+// The four characters of each group's bits, the most significant first,
+// group after group.
+constexpr std::array<char, Grupa* BitaUGrupi> Tabela = [] {
+    std::array<char, Grupa * BitaUGrupi> tabela{};
+    for (std::size_t grupa = 0; grupa < Grupa; ++grupa) {
+        for (std::size_t i = 0; i < BitaUGrupi; ++i) {
+            tabela.at(grupa * BitaUGrupi + i) =
+                ((grupa >> (BitaUGrupi - 1 - i)) & 1U) != 0 ? '1' : '0';
         }
     }
     return tabela;
 }();
-constexpr std::string_view ZnakoviBajta(Tabela.data(), Tabela.size());
+constexpr std::string_view ZnakoviGrupe(Tabela.data(), Tabela.size());
 
 // Writes the low `sirina` bits of v at mesto, the most significant first,
 // and returns the place after them.
@@ -39,13 +40,13 @@ constexpr std::string_view ZnakoviBajta(Tabela.data(), Tabela.size());
 std::string::iterator UpisiBitove(std::string::iterator mesto, std::uint64_t v,
                                   std::int32_t sirina) {
     std::int32_t ostalo = sirina;
-    for (; ostalo % BitaUBajtu != 0; --ostalo) {
+    for (; ostalo % BitaUGrupi != 0; --ostalo) {
         *mesto++ = ((v >> (ostalo - 1)) & 1U) != 0 ? '1' : '0';
     }
-    for (; ostalo > 0; ostalo -= BitaUBajtu) {
-        const std::uint64_t bajt = (v >> (ostalo - BitaUBajtu)) & MaskaBajta;
-        mesto = std::copy_n(ZnakoviBajta.begin() + static_cast<std::ptrdiff_t>(bajt * BitaUBajtu),
-                            BitaUBajtu, mesto);
+    for (; ostalo > 0; ostalo -= BitaUGrupi) {
+        const std::uint64_t grupa = (v >> (ostalo - BitaUGrupi)) & MaskaGrupe;
+        mesto = std::copy_n(ZnakoviGrupe.begin() + static_cast<std::ptrdiff_t>(grupa * BitaUGrupi),
+                            BitaUGrupi, mesto);
     }
     return mesto;
 }

@@ -65,19 +65,28 @@ std::string PocetakCelije(const proracun::Izvestaj& izvestaj, std::size_t i,
     return komentar ? "<td style=\"min-width:12em\">" : "<td>";
 }
 
-// A blank worksheet printed keeps its frame: every cell ruled, the header
-// on every page, no row split between pages.
+// A blank worksheet printed keeps its frame: every cell ruled.
 constexpr std::string_view StilListica =
-    "<style>\n"
     "table { border-collapse: collapse; }\n"
-    "th, td { border: 1px solid #000; padding: 0.2em 0.4em; }\n"
+    "th, td { border: 1px solid #000; padding: 0.2em 0.4em; }\n";
+
+// Every sheet, blank or key, prints on A4 with the header on every page and
+// no row split between pages; a task's title, panel and table stay on one
+// page where they fit on one (a longer table breaks between rows), the
+// name line with the first task, and the margins on paper are narrow
+// enough that an 8-bit blank fits a page under the name line.
+constexpr std::string_view StilStampe =
     "@page { size: A4; margin: 1.5cm; }\n"
     "@media print {\n"
     "  th, td { border: 1px solid #000; }\n"
     "  thead { display: table-header-group; }\n"
     "  tr { break-inside: avoid; }\n"
-    "}\n"
-    "</style>\n";
+    "  section { break-inside: avoid; }\n"
+    "  p, h2, pre { break-after: avoid; }\n"
+    "  body { margin: 0; }\n"
+    "  h2 { margin: 0.4em 0 0.2em; }\n"
+    "  pre { margin: 0.2em 0 0.4em; }\n"
+    "}\n";
 
 }  // namespace
 
@@ -135,9 +144,12 @@ std::string HtmlDokument(const proracun::Izvestaj& opis, std::string_view telo) 
     izlaz += "\">\n<head>\n<meta charset=\"utf-8\">\n<title>";
     DodajIzbegnuto(izlaz, opis.naslov);
     izlaz += "</title>\n";
+    izlaz += "<style>\n";
     if (JePrazanListic(opis)) {
         izlaz += StilListica;
     }
+    izlaz += StilStampe;
+    izlaz += "</style>\n";
     izlaz += "</head>\n<body>\n";
     izlaz += telo;
     izlaz += "</body>\n</html>\n";

@@ -25,9 +25,10 @@ namespace izvoz {
 [[nodiscard]] std::string HtmlPanel(const proracun::Izvestaj& izvestaj);
 
 // The document around a body of HTML (taken as it is), with the title and
-// the language tag of the report opis; for a blank worksheet, a style that
-// rules every cell on screen and on paper and repeats the header on every
-// printed page.
+// the language tag of the report opis, and a style that prints it on A4,
+// repeats a table's header on every printed page and keeps a task's title,
+// panel and table on one page where they fit on one; for a blank
+// worksheet, the style also rules every cell on screen and on paper.
 [[nodiscard]] std::string HtmlDokument(const proracun::Izvestaj& opis, std::string_view telo);
 
 // A text with &, <, > and " escaped, for an element or an attribute.

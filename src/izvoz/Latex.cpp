@@ -151,7 +151,8 @@ void DodajMerenje(std::string& izlaz, const proracun::Izvestaj& izvestaj, bool l
 // stays with it go to the next column, the right one of the page (\@colht high, which a title
 // across the page by \maketitle shortens) or the left one of the next page
 // (\textheight). There, and in a box (a frame, a minipage), the height
-// less what stays with the table: the panel, measured in box 8, the title
+// (of a frame that allows breaks, the part of it beamer fills) less what
+// stays with the table: the panel, measured in box 8, the title
 // above it, which an exam sheet measures into \aritmetikaIznad, and the
 // space between them.
 constexpr std::string_view Visina = R"(\def\aritmetikaOdbij{%
@@ -163,7 +164,8 @@ constexpr std::string_view Visina = R"(\def\aritmetikaOdbij{%
 \ifdim\pagegoal=\maxdimen\aritmetikaSledecaKolona\fi
 \ifdim\dimexpr\ht4+\dp4\relax>\dimen6
 \ifdim\dimen6<.5\csname @colht\endcsname\aritmetikaSledecaKolona\fi\fi}%
-\def\aritmetikaVisina{\dimen6=\textheight\aritmetikaOdbij
+\def\aritmetikaVisina{\dimen6=\textheight
+\ifaritmetikaOkvir\dimen6=\csname beamer@autobreakfactor\endcsname\textheight\fi\aritmetikaOdbij
 \csname if@twocolumn\endcsname\ifinner\else\aritmetikaUKoloni\fi\fi}%
 )";
 
@@ -176,7 +178,11 @@ constexpr std::string_view Visina = R"(\def\aritmetikaOdbij{%
 // wide for its column of two is set across the page, between \onecolumn
 // and \twocolumn; one too wide at \scriptsize is scaled to the line: a
 // tabular by \resizebox, a longtable, which no box may hold, by setting
-// its font smaller until it fits. A tabular cannot break, so one taller
+// its font smaller until it fits. In a beamer frame that allows breaks
+// (allowframebreaks), a table that fits the width is \aritmetikaRedom, an
+// alignment whose rows the frame breaks between, so that a long table goes
+// on to the next frame at its size rather than shrinks. A tabular cannot
+// break, so one taller
 // than its room (\aritmetikaVisina) is scaled to that height too, and set
 // with no depth, so that none of it hangs below the bottom margin; a
 // column or page may end after it with its space left empty rather than
@@ -209,6 +215,10 @@ constexpr std::string_view Odluka = R"(\let\aritmetikaVelicina\relax
 \par\noindent\box4\par\vfil\penalty0\vfilneg}%
 \def\aritmetikaTabela{\aritmetikaKutija}%
 \ifaritmetikaLomi\def\aritmetikaTabela{\aritmetikaDugacka}\fi
+\expandafter\let\expandafter\ifaritmetikaOkvir\csname ifbeamer@autobreak\endcsname
+\def\aritmetikaBezOkvira{\let\ifaritmetikaOkvir\iffalse}%
+\ifx\ifaritmetikaOkvir\relax\aritmetikaBezOkvira\fi
+\ifaritmetikaOkvir\ifx\aritmetikaVelicina\relax\else\def\aritmetikaTabela{\aritmetikaRedom}\fi\fi
 \ifx\aritmetikaVelicina\relax
 \ifaritmetikaLomi\def\aritmetikaVelicina{\scriptsize\aritmetikaSmanji}%
 \else\def\aritmetikaVelicina{\scriptsize}\fi\fi
@@ -259,8 +269,41 @@ void DodajRed(std::string& izlaz, const std::vector<std::string>& celije,
     izlaz += listic && oznake != nullptr ? "\\tabularnewline\\hline\n" : "\\tabularnewline\n";
 }
 
-// The rows in \aritmetikaRedovi, then the table both ways: a longtable whose
-// header repeats on every page, and a tabular.
+// The alignment's template of \aritmetikaRedom: the tabular's columns, the
+// comment a paragraph as wide, a worksheet's rules between them, and a
+// strut in the first for the height of a row; its cells' "##", since it
+// is read inside a definition.
+std::string Predlozak(const proracun::Izvestaj& izvestaj, bool listic) {
+    const std::size_t kolona = izvestaj.zaglavlja.size();
+    std::string predlozak;
+    for (std::size_t i = 0; i < kolona; ++i) {
+        std::string celija = i + 1 == kolona
+                                 ? "\\vtop{\\hsize\\aritmetikaKomentar\\noindent\\strut##\\strut}"
+                             : izvestaj.JeRegistar(i) ? "\\hfil##\\hfil"
+                                                      : "##\\hfil";
+        if (i == 0) {
+            celija = "\\strut" + celija;
+        }
+        predlozak += i > 0 ? "&" : "";
+        if (listic) {
+            predlozak += (i == 0 ? "\\vrule" : "") + std::string("\\hskip\\tabcolsep") + celija +
+                         "\\hskip\\tabcolsep\\vrule";
+        } else {
+            predlozak += (i > 0 ? "\\hskip2\\tabcolsep" : "") + celija;
+        }
+    }
+    return predlozak;
+}
+
+// The rows in \aritmetikaRedovi, then the table three ways: a longtable
+// whose header repeats on every page, a tabular, and the same rows as an
+// alignment in the vertical list, which a frame can break between its
+// rows, a rule too (a rule, a break, and the same rule again over it, so
+// that a broken table ends and goes on ruled). A row's comment of several
+// lines hangs below its baseline; beamer splits a frame after the rows
+// with \vsplit, which \splitmaxdepth (the strut's depth, set globally,
+// since beamer splits once the frame's groups have ended) keeps from
+// hanging past the frame's bottom.
 void DodajTabelu(std::string& izlaz, const proracun::Izvestaj& izvestaj, bool listic) {
     izlaz += "\\def\\aritmetikaRedovi{%\n";
     for (std::size_t r = 0; r < izvestaj.redovi.size(); ++r) {
@@ -276,6 +319,12 @@ void DodajTabelu(std::string& izlaz, const proracun::Izvestaj& izvestaj, bool li
              "\\endhead\n" + kraj + "\\endfoot\n\\aritmetikaRedovi\\end{longtable}}%\n";
     izlaz += R"(\def\aritmetikaKratka{\begin{tabular}{)" + kolone + "}\n" + zaglavlje +
              "\\aritmetikaRedovi" + kraj + "\\end{tabular}}%\n";
+    izlaz +=
+        "\\def\\aritmetikaRedom{\\par\\global\\splitmaxdepth=\\dp\\strutbox"
+        "\\begingroup\\offinterlineskip\\let\\tabularnewline\\cr"
+        "\\def\\hline{\\noalign{\\hrule\\penalty0\\vskip-\\arrayrulewidth\\hrule}}%\n\\halign{" +
+        Predlozak(izvestaj, listic) + "\\cr\n" + zaglavlje + "\\aritmetikaRedovi" + kraj +
+        "}\\endgroup\\par}%\n";
 }
 
 // The panel's binary texts may break after every eighth bit where a narrow

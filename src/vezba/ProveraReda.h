@@ -102,9 +102,10 @@ enum class StanjeRegistra {
 
 // The check of one row. The registers are in column order, as in UnosReda.
 //
-// A text of bits shorter than its register is not compared: the row is
-// then not checked at all (the exercise spends no try on it), kratki names
-// every such register, and no mask marks anything.
+// A text of bits shorter than its register is not compared: kratki names
+// every such register, its mask marks nothing, and no slip is named; the
+// exercise then takes the row as not checked (no try, no marks), the
+// grading says the short cells beside the other registers' faults.
 struct ProveraReda {
     // Empty where the row shows "*" and the text is empty or "*";
     // otherwise as long as the register, the most significant bit first,

@@ -263,8 +263,10 @@ ProveraReda Vezba::Proveri(std::size_t red, const UnosReda& unos) const {
         provera.duzine.push_back(tekst.size());
     }
     if (!provera.kratki.empty()) {
-        for (std::string& maska : provera.pogresniBitovi) {
-            std::fill(maska.begin(), maska.end(), '0');
+        // A short text is not compared; the other registers are, for the
+        // grading to name them (the exercise stops at the short ones).
+        for (const std::size_t r : provera.kratki) {
+            std::fill(provera.pogresniBitovi[r].begin(), provera.pogresniBitovi[r].end(), '0');
         }
         return provera;
     }

@@ -186,7 +186,21 @@ const Slucaj slucajevi[] = {
          "</table>\n"},
     {"HtmlDocumentOfTheProduct", izvoz::HtmlDokument, &Proizvod,
      "<!DOCTYPE html>\n<html lang=\"sr-Latn\">\n<head>\n<meta charset=\"utf-8\">\n"
-     "<title>Postupak izračunavanja</title>\n</head>\n<body>\n"
+     "<title>Postupak izračunavanja</title>\n"
+     "<style>\n"
+     "@page { size: A4; margin: 1.5cm; }\n"
+     "@media print {\n"
+     "  th, td { border: 1px solid #000; }\n"
+     "  thead { display: table-header-group; }\n"
+     "  tr { break-inside: avoid; }\n"
+     "  section { break-inside: avoid; }\n"
+     "  p, h2, pre { break-after: avoid; }\n"
+     "  body { margin: 0; }\n"
+     "  h2 { margin: 0.4em 0 0.2em; }\n"
+     "  pre { margin: 0.2em 0 0.4em; }\n"
+     "}\n"
+     "</style>\n"
+     "</head>\n<body>\n"
      "<pre>A = 5 binarno 0 101\nB = -3 binarno 1 011\nRezultat = -15 binarno 1 001111</pre>\n" +
          TabelaProizvoda + "</body>\n</html>\n"},
     {"LatexOfTheProduct", izvoz::Latex, &Proizvod,
@@ -206,7 +220,8 @@ const Slucaj slucajevi[] = {
 \ifdim\pagegoal=\maxdimen\aritmetikaSledecaKolona\fi
 \ifdim\dimexpr\ht4+\dp4\relax>\dimen6
 \ifdim\dimen6<.5\csname @colht\endcsname\aritmetikaSledecaKolona\fi\fi}%
-\def\aritmetikaVisina{\dimen6=\textheight\aritmetikaOdbij
+\def\aritmetikaVisina{\dimen6=\textheight
+\ifaritmetikaOkvir\dimen6=\csname beamer@autobreakfactor\endcsname\textheight\fi\aritmetikaOdbij
 \csname if@twocolumn\endcsname\ifinner\else\aritmetikaUKoloni\fi\fi}%
 \let\aritmetikaVelicina\relax
 \def\aritmetikaProbaj#1{\ifx\aritmetikaVelicina\relax\begingroup#1\aritmetikaMeri
@@ -233,6 +248,10 @@ const Slucaj slucajevi[] = {
 \par\noindent\box4\par\vfil\penalty0\vfilneg}%
 \def\aritmetikaTabela{\aritmetikaKutija}%
 \ifaritmetikaLomi\def\aritmetikaTabela{\aritmetikaDugacka}\fi
+\expandafter\let\expandafter\ifaritmetikaOkvir\csname ifbeamer@autobreak\endcsname
+\def\aritmetikaBezOkvira{\let\ifaritmetikaOkvir\iffalse}%
+\ifx\ifaritmetikaOkvir\relax\aritmetikaBezOkvira\fi
+\ifaritmetikaOkvir\ifx\aritmetikaVelicina\relax\else\def\aritmetikaTabela{\aritmetikaRedom}\fi\fi
 \ifx\aritmetikaVelicina\relax
 \ifaritmetikaLomi\def\aritmetikaVelicina{\scriptsize\aritmetikaSmanji}%
 \else\def\aritmetikaVelicina{\scriptsize}\fi\fi
@@ -269,6 +288,13 @@ Br. & M & C & A & P & \raggedright Komentar\tabularnewline
 \hline
 \aritmetikaRedovi\hline
 \end{tabular}}%
+\def\aritmetikaRedom{\par\global\splitmaxdepth=\dp\strutbox\begingroup\offinterlineskip\let\tabularnewline\cr\def\hline{\noalign{\hrule\penalty0\vskip-\arrayrulewidth\hrule}}%
+\halign{\strut##\hfil&\hskip2\tabcolsep\hfil##\hfil&\hskip2\tabcolsep\hfil##\hfil&\hskip2\tabcolsep\hfil##\hfil&\hskip2\tabcolsep\hfil##\hfil&\hskip2\tabcolsep\vtop{\hsize\aritmetikaKomentar\noindent\strut##\strut}\cr
+\hline
+Br. & M & C & A & P & \raggedright Komentar\tabularnewline
+\hline
+\aritmetikaRedovi\hline
+}\endgroup\par}%
 \aritmetikaTabela
 \endgroup
 \ifaritmetikaPreko\twocolumn\fi
@@ -292,7 +318,8 @@ Br. & M & C & A & P & \raggedright Komentar\tabularnewline
 \ifdim\pagegoal=\maxdimen\aritmetikaSledecaKolona\fi
 \ifdim\dimexpr\ht4+\dp4\relax>\dimen6
 \ifdim\dimen6<.5\csname @colht\endcsname\aritmetikaSledecaKolona\fi\fi}%
-\def\aritmetikaVisina{\dimen6=\textheight\aritmetikaOdbij
+\def\aritmetikaVisina{\dimen6=\textheight
+\ifaritmetikaOkvir\dimen6=\csname beamer@autobreakfactor\endcsname\textheight\fi\aritmetikaOdbij
 \csname if@twocolumn\endcsname\ifinner\else\aritmetikaUKoloni\fi\fi}%
 \let\aritmetikaVelicina\relax
 \def\aritmetikaProbaj#1{\ifx\aritmetikaVelicina\relax\begingroup#1\aritmetikaMeri
@@ -319,6 +346,10 @@ Br. & M & C & A & P & \raggedright Komentar\tabularnewline
 \par\noindent\box4\par\vfil\penalty0\vfilneg}%
 \def\aritmetikaTabela{\aritmetikaKutija}%
 \ifaritmetikaLomi\def\aritmetikaTabela{\aritmetikaDugacka}\fi
+\expandafter\let\expandafter\ifaritmetikaOkvir\csname ifbeamer@autobreak\endcsname
+\def\aritmetikaBezOkvira{\let\ifaritmetikaOkvir\iffalse}%
+\ifx\ifaritmetikaOkvir\relax\aritmetikaBezOkvira\fi
+\ifaritmetikaOkvir\ifx\aritmetikaVelicina\relax\else\def\aritmetikaTabela{\aritmetikaRedom}\fi\fi
 \ifx\aritmetikaVelicina\relax
 \ifaritmetikaLomi\def\aritmetikaVelicina{\scriptsize\aritmetikaSmanji}%
 \else\def\aritmetikaVelicina{\scriptsize}\fi\fi
@@ -355,6 +386,13 @@ Br. & M & A & P & \raggedright Komentar\tabularnewline
 \hline
 \aritmetikaRedovi\hline
 \end{tabular}}%
+\def\aritmetikaRedom{\par\global\splitmaxdepth=\dp\strutbox\begingroup\offinterlineskip\let\tabularnewline\cr\def\hline{\noalign{\hrule\penalty0\vskip-\arrayrulewidth\hrule}}%
+\halign{\strut##\hfil&\hskip2\tabcolsep\hfil##\hfil&\hskip2\tabcolsep\hfil##\hfil&\hskip2\tabcolsep\hfil##\hfil&\hskip2\tabcolsep\vtop{\hsize\aritmetikaKomentar\noindent\strut##\strut}\cr
+\hline
+Br. & M & A & P & \raggedright Komentar\tabularnewline
+\hline
+\aritmetikaRedovi\hline
+}\endgroup\par}%
 \aritmetikaTabela
 \endgroup
 \ifaritmetikaPreko\twocolumn\fi
@@ -492,8 +530,13 @@ TEST(Html, PrazanListicZaPisanjeRukom) {
                           "white-space:nowrap;min-width:19.2em;"),
               std::string::npos)
         << listic;
-    for (const char* samoListic : {"<style>", "height:2em", "min-width"}) {
+    for (const char* samoListic : {"border-collapse", "height:2em", "min-width"}) {
         EXPECT_EQ(kljuc.find(samoListic), std::string::npos) << samoListic;
+    }
+    // Both print on A4, a task whole on its page where it fits.
+    for (const std::string* list : {&listic, &kljuc}) {
+        EXPECT_NE(list->find("@page { size: A4; margin: 1.5cm; }"), std::string::npos) << *list;
+        EXPECT_NE(list->find("section { break-inside: avoid; }"), std::string::npos) << *list;
     }
 }
 

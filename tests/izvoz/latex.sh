@@ -39,7 +39,7 @@ case $layout in
     11pt) class='[11pt]{article}' preamble='' ;;
     12pt) class='[12pt]{article}' preamble='' ;;
     dvekolone) class='[twocolumn]{article}' preamble='' ;;
-    beamer) class='{beamer}' preamble='' ;;
+    beamer | beamerlomi) class='{beamer}' preamble='' ;;
     minipage) class='{article}' preamble='' ;;
     polozeno) class='[a4paper]{article}' preamble='\usepackage[a4paper,landscape,margin=2cm]{geometry}' ;;
     # A real exam: two columns under a title, a running header on every page.
@@ -61,6 +61,7 @@ esac
     for ((i = 0; i < n; ++i)); do
         case $layout in
             beamer) echo "\\begin{frame}\\input{t$i}\\end{frame}" ;;
+            beamerlomi) echo "\\begin{frame}[allowframebreaks]\\input{t$i}\\end{frame}" ;;
             minipage)
                 # Two procedures side by side, as a blank beside its key.
                 echo "\\noindent\\begin{minipage}[t]{0.5\\textwidth}\\input{t$i}\\end{minipage}%"
@@ -112,6 +113,20 @@ while IFS= read -r title; do
         missing=1
     fi
 done < <([[ -f $dir/naslovi.txt ]] && cat "$dir/naslovi.txt")
+
+# Frames that allow breaks: a long table goes on to the next frame at its
+# size, its bits at 7 pt or more (a word's box is about 0.9 of its size).
+if [[ $layout == beamerlomi ]]; then
+    pdftotext -bbox "$dir/dokument.pdf" "$dir/okviri.html"
+    python3 - "$dir/okviri.html" <<'PY' || missing=1
+import re, sys
+words = re.findall(r'<word xMin="[\d.]+" yMin="([\d.]+)" xMax="[\d.]+" yMax="([\d.]+)">[01]{4,}</word>',
+                   open(sys.argv[1]).read())
+smallest = min(float(y1) - float(y0) for y0, y1 in words)
+if smallest < 0.9 * 7:
+    sys.exit('bits at %.1f pt on a frame' % (smallest / 0.9))
+PY
+fi
 
 # A real exam's pages: nothing below the bottom margin but the page number,
 # and no column left without a table (bits of its row 0, at least) but the

@@ -573,6 +573,47 @@ std::optional<QString> ProcitajKviz(const QCommandLineParser& parser, izvoz::For
     return std::nullopt;
 }
 
+// The representation, the word size and the format, or why one of them
+// is refused.
+std::optional<QString> ProcitajOblik(const QCommandLineParser& parser,
+                                     proracun::Zapis& izabranZapis, int& izabranaVelicina,
+                                     izvoz::Format& izabranFormat) {
+    const QString zapis = Otkrij(parser.value(u"zapis"_s));
+    if (zapis == "zn"_L1) {
+        izabranZapis = proracun::Zapis::ZnakIAp;
+    } else if (zapis == "pk"_L1) {
+        izabranZapis = proracun::Zapis::PotpuniKomplement;
+    } else {
+        return Argumenti::tr("Nepoznat zapis \"%1\"; dozvoljeni su zn i pk.").arg(Skrati(zapis));
+    }
+    const QString velicina = Otkrij(parser.value(u"bita"_s));
+    if (velicina == "4"_L1 || velicina == "8"_L1 || velicina == "16"_L1 || velicina == "32"_L1) {
+        izabranaVelicina = velicina.toInt();
+    } else {
+        return Argumenti::tr("Nepoznata veličina \"%1\"; dozvoljene su 4, 8, 16 i 32 bita.")
+            .arg(Skrati(velicina));
+    }
+    const QString format = Otkrij(parser.value(u"format"_s));
+    if (const std::optional<izvoz::Format> poznat = izvoz::FormatPoImenu(format.toStdString())) {
+        izabranFormat = *poznat;
+    } else {
+        return Argumenti::tr(
+                   "Nepoznat format \"%1\"; dozvoljeni su tekst, tsv, csv, md, html, tex, xlsx i "
+                   "moodle.")
+            .arg(Skrati(format));
+    }
+    return std::nullopt;
+}
+
+// What the sheet is written with: the key beside it, the quiz's kind.
+std::optional<QString> ProcitajKljucIKviz(const QCommandLineParser& parser, izvoz::Format format,
+                                          bool& kljuc, izvoz::VrstaKviza& kviz) {
+    if (std::optional<QString> greska = ProcitajKljuc(parser, kljuc)) {
+        return greska;
+    }
+    return ProcitajKviz(parser, format, kviz);
+}
+
 }  // namespace
 
 Argumenti::Argumenti(const QStringList& argumenti, bool imaEkran) {
@@ -624,31 +665,8 @@ Argumenti::Argumenti(const QStringList& argumenti, bool imaEkran) {
         return;
     }
 
-    const QString zapis = Otkrij(parser.value(u"zapis"_s));
-    if (zapis == "zn"_L1) {
-        zapis_ = proracun::Zapis::ZnakIAp;
-    } else if (zapis == "pk"_L1) {
-        zapis_ = proracun::Zapis::PotpuniKomplement;
-    } else {
-        greskaUpotrebe(tr("Nepoznat zapis \"%1\"; dozvoljeni su zn i pk.").arg(Skrati(zapis)));
-        return;
-    }
-    const QString velicina = Otkrij(parser.value(u"bita"_s));
-    if (velicina == "4"_L1 || velicina == "8"_L1 || velicina == "16"_L1 || velicina == "32"_L1) {
-        velicina_ = velicina.toInt();
-    } else {
-        greskaUpotrebe(tr("Nepoznata veličina \"%1\"; dozvoljene su 4, 8, 16 i 32 bita.")
-                           .arg(Skrati(velicina)));
-        return;
-    }
-    const QString format = Otkrij(parser.value(u"format"_s));
-    if (const std::optional<izvoz::Format> poznat = izvoz::FormatPoImenu(format.toStdString())) {
-        format_ = *poznat;
-    } else {
-        greskaUpotrebe(
-            tr("Nepoznat format \"%1\"; dozvoljeni su tekst, tsv, csv, md, html, tex, xlsx i "
-               "moodle.")
-                .arg(Skrati(format)));
+    if (const std::optional<QString> greska = ProcitajOblik(parser, zapis_, velicina_, format_)) {
+        greskaUpotrebe(*greska);
         return;
     }
     izlaz_ = Otkrij(parser.value(u"izlaz"_s));
@@ -668,10 +686,7 @@ Argumenti::Argumenti(const QStringList& argumenti, bool imaEkran) {
         greska = ProcitajZadatke(parser, zapis_, algoritam_, zadaci);
     }
     if (!greska) {
-        greska = ProcitajKljuc(parser, kljuc_);
-    }
-    if (!greska) {
-        greska = ProcitajKviz(parser, format_, kviz_);
+        greska = ProcitajKljucIKviz(parser, format_, kljuc_, kviz_);
     }
     if (greska) {
         greskaUpotrebe(*greska);

@@ -57,12 +57,14 @@ std::string Ispit::BajtoviSemena(const QString& seme) {
     const auto dodaj = [&](qsizetype do_) { bajtovi += seme.mid(od, do_ - od).toStdString(); };
     for (qsizetype i = 0; i < seme.size(); ++i) {
         const char16_t znak = seme.at(i).unicode();
+        // Qt keeps a byte that is no UTF-8 as the low surrogate U+DC00 + the byte.
+        constexpr char16_t Osnova = 0xDC00;
         constexpr char16_t Od = 0xDC80;
         constexpr char16_t Do = 0xDCFF;
         const bool prethodiVisi = i > 0 && seme.at(i - 1).isHighSurrogate();
         if (znak >= Od && znak <= Do && !prethodiVisi) {
             dodaj(i);
-            bajtovi += static_cast<char>(znak - 0xDC00);
+            bajtovi += static_cast<char>(znak - Osnova);
             od = i + 1;
         }
     }

@@ -245,7 +245,7 @@ TEST(Ocena, PrevodISablonima) {
                    ? std::to_string(n) + (n == 1 ? " row" : " rows") + ", %1 right."
                    : "?";
     };
-    EXPECT_EQ(vezba::Oceni(Deljenje(), redovi, prevodi).Linije(Deljenje(), engleski, brojem),
+    EXPECT_EQ(vezba::Oceni(Deljenje(), redovi, {}, prevodi).Linije(Deljenje(), engleski, brojem),
               (std::vector<std::string>{"Row 2: Wrong register: A (bit 0).",
                                         "Row 3: The comment is wrong.", "Rows 5 to 12 are missing.",
                                         "13 rows, 3 right."}));

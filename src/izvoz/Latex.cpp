@@ -277,19 +277,22 @@ std::string Predlozak(const proracun::Izvestaj& izvestaj, bool listic) {
     const std::size_t kolona = izvestaj.zaglavlja.size();
     std::string predlozak;
     for (std::size_t i = 0; i < kolona; ++i) {
-        std::string celija = i + 1 == kolona
-                                 ? "\\vtop{\\hsize\\aritmetikaKomentar\\noindent\\strut##\\strut}"
-                             : izvestaj.JeRegistar(i) ? "\\hfil##\\hfil"
-                                                      : "##\\hfil";
-        if (i == 0) {
-            celija = "\\strut" + celija;
-        }
         predlozak += i > 0 ? "&" : "";
         if (listic) {
-            predlozak += (i == 0 ? "\\vrule" : "") + std::string("\\hskip\\tabcolsep") + celija +
-                         "\\hskip\\tabcolsep\\vrule";
+            predlozak += i == 0 ? R"(\vrule\hskip\tabcolsep)" : R"(\hskip\tabcolsep)";
+        } else if (i > 0) {
+            predlozak += R"(\hskip2\tabcolsep)";
+        }
+        if (i == 0) {
+            predlozak += R"(\strut)";
+        }
+        if (i + 1 == kolona) {
+            predlozak += R"(\vtop{\hsize\aritmetikaKomentar\noindent\strut##\strut})";
         } else {
-            predlozak += (i > 0 ? "\\hskip2\\tabcolsep" : "") + celija;
+            predlozak += izvestaj.JeRegistar(i) ? R"(\hfil##\hfil)" : R"(##\hfil)";
+        }
+        if (listic) {
+            predlozak += R"(\hskip\tabcolsep\vrule)";
         }
     }
     return predlozak;

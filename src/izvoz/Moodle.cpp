@@ -9,6 +9,7 @@
 #include "proracun/Izracunaj.h"
 #include "vezba/Redovi.h"
 #include "vezba/Vezba.h"
+#include "vezba/Znakovi.h"
 
 namespace izvoz {
 
@@ -152,30 +153,14 @@ std::string Vidljiv(unsigned char bajt) {
 // hold; 0 for a control character, U+FFFE, U+FFFF or bytes that are no
 // UTF-8.
 std::size_t DozvoljenZnak(std::string_view tekst) {
-    const auto prvi = static_cast<unsigned char>(tekst.front());
-    constexpr unsigned char Razmak = 0x20;
-    if (prvi < Razmak) {
+    const vezba::Znak znak = vezba::ProcitajZnak(tekst);
+    constexpr char32_t Razmak = 0x20;
+    constexpr char32_t NijeZnak = 0xFFFE;
+    constexpr char32_t NijeZnakNi = 0xFFFF;
+    if (znak.kod < Razmak || znak.kod == NijeZnak || znak.kod == NijeZnakNi) {
         return 0;
     }
-    if (prvi < 0x80U) {
-        return 1;
-    }
-    const std::size_t duzina = prvi >= 0xF0U ? 4 : prvi >= 0xE0U ? 3 : prvi >= 0xC2U ? 2 : 0;
-    if (duzina == 0 || prvi > 0xF4U || tekst.size() < duzina) {
-        return 0;
-    }
-    std::uint32_t tacka = prvi & (0x7FU >> duzina);
-    for (std::size_t i = 1; i < duzina; ++i) {
-        const auto bajt = static_cast<unsigned char>(tekst[i]);
-        if ((bajt & 0xC0U) != 0x80U) {
-            return 0;
-        }
-        tacka = (tacka << 6U) | (bajt & 0x3FU);
-    }
-    const bool kratak = (duzina == 3 && tacka < 0x800U) || (duzina == 4 && tacka < 0x10000U);
-    const bool surogat = tacka >= 0xD800U && tacka <= 0xDFFFU;
-    const bool nije = tacka == 0xFFFEU || tacka == 0xFFFFU || tacka > 0x10FFFFU;
-    return kratak || surogat || nije ? 0 : duzina;
+    return znak.duzina;
 }
 
 // The seed as the category's last part: a slash doubled (Moodle's way of
@@ -212,7 +197,7 @@ std::string Moodle(const std::vector<PitanjeMoodla>& pitanja, std::string_view k
             continue;
         }
         const vezba::Vezba vezba(pitanje.zadatak.zapis, pitanje.zadatak.operacija,
-                                 std::move(*izvestaj));
+                                 std::move(*izvestaj), pitanje.zadatak.algoritam);
         xml += "<question type=\"cloze\">\n<name><text>" + BezOznaka(pitanje.naslov) +
                "</text></name>\n<questiontext format=\"html\"><text>" +
                BezOznaka(Tekst(pitanje, vezba, prevedi, vrsta)) +

@@ -147,9 +147,13 @@ class Listovi {
 public:
     explicit Listovi(Budzet& budzet) : budzet_(budzet) {}
 
-    void Celija(std::size_t kolona, const QString& tekst) {
+    // broj: the workbook holds the cell as a number.
+    void Celija(std::size_t kolona, const QString& tekst, bool broj = false) {
         if (tekst.isEmpty() || kolona >= NajviseKolona) {
             return;
+        }
+        if (broj) {
+            Broj(kolona, tekst);
         }
         std::string celija = tekst.toStdString();
         const std::size_t novih = kolona + 1 > red_.size() ? kolona + 1 - red_.size() : 0;
@@ -172,10 +176,21 @@ public:
         red_.clear();
         bajtovaReda_ = 0;
     }
+    [[nodiscard]] bool BrojeviBitova() const noexcept { return brojeviBitova_; }
     [[nodiscard]] vezba::Redovi Redovi() && { return std::move(redovi_); }
 
 private:
+    // A number of 0s and 1s after the first column (the row's number):
+    // bits whose leading zeros the spreadsheet dropped.
+    void Broj(std::size_t kolona, const QString& tekst) {
+        brojeviBitova_ = brojeviBitova_ || (kolona > 0 && !tekst.isEmpty() &&
+                                            std::all_of(tekst.begin(), tekst.end(), [](QChar znak) {
+                                                return znak == u'0' || znak == u'1';
+                                            }));
+    }
+
     Budzet& budzet_;
+    bool brojeviBitova_ = false;
     std::vector<std::string> red_;
     std::size_t bajtovaReda_ = 0;
     vezba::Redovi redovi_;
@@ -347,8 +362,9 @@ bool ListXlsx(const QByteArray& list, const std::vector<QString>& deljeni, Listo
         const std::size_t kolona = KolonaXlsx(Atribut(atributi, "r"_L1));
         const std::size_t mesto = kolona == std::string::npos ? sledeca : kolona;
         sledeca = mesto + 1;
-        const QString tekst = CelijaXlsx(xml, Atribut(atributi, "t"_L1), deljeni, budzet);
-        listovi.Celija(mesto, tekst);
+        const QString tip = Atribut(atributi, "t"_L1);
+        const QString tekst = CelijaXlsx(xml, tip, deljeni, budzet);
+        listovi.Celija(mesto, tekst, tip.isEmpty() || tip == "n"_L1);
     }
     return !xml.hasError();
 }
@@ -368,7 +384,8 @@ ProcitanaSveska Xlsx(zip_t* arhiva, bool sviListovi, Budzet& budzet) {
             break;
         }
     }
-    return {std::move(listovi).Redovi(), ProcitanaSveska::Greska::Nema, {}, 0};
+    const bool brojevi = listovi.BrojeviBitova();
+    return {std::move(listovi).Redovi(), ProcitanaSveska::Greska::Nema, {}, 0, brojevi};
 }
 
 std::size_t Puta(const QXmlStreamReader& xml, QLatin1StringView atribut, std::size_t najvise) {
@@ -447,10 +464,11 @@ ProcitanaSveska Ods(zip_t* arhiva, bool sviListovi, Budzet& budzet) {
         } else if (uListu &&
                    (xml.name() == "table-cell"_L1 || xml.name() == "covered-table-cell"_L1)) {
             const std::size_t puta = Puta(xml, "number-columns-repeated"_L1, NajviseKolona);
+            const bool broj = Atribut(xml.attributes(), "value-type"_L1) == "float"_L1;
             const QString tekst = TekstOds(xml, budzet);
             for (std::size_t i = 0; i < puta && kolona + i < NajviseKolona && !tekst.isEmpty();
                  ++i) {
-                listovi.Celija(kolona + i, tekst);
+                listovi.Celija(kolona + i, tekst, broj);
             }
             kolona = std::min(kolona + puta, NajviseKolona);
         }
@@ -461,7 +479,8 @@ ProcitanaSveska Ods(zip_t* arhiva, bool sviListovi, Budzet& budzet) {
     if (!uListu) {
         return {{}, ProcitanaSveska::Greska::NemaLista, ime.toStdString(), 0};
     }
-    return {std::move(listovi).Redovi(), ProcitanaSveska::Greska::Nema, {}, 0};
+    const bool brojevi = listovi.BrojeviBitova();
+    return {std::move(listovi).Redovi(), ProcitanaSveska::Greska::Nema, {}, 0, brojevi};
 }
 
 }  // namespace

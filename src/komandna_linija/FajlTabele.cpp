@@ -36,8 +36,10 @@ struct Zatvori {
 // forever or never end).
 std::variant<std::string, QString> Procitaj(const QString& ime) {
     const auto razlog = [] { return prevodi::RazlogSistema(errno); };
-    const int opisnik =
-        ::open(QFile::encodeName(ime).constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+    const QByteArray put = QFile::encodeName(ime);
+    // open takes a mode only where it creates a file, which reading never does.
+    // NOLINTNEXTLINE(cppcoreguidelines-pro-type-vararg)
+    const int opisnik = ::open(put.constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
     if (opisnik < 0) {
         return razlog();
     }
@@ -147,6 +149,7 @@ FajlTabele ProcitajFajlTabele(const QString& ime, bool sviListovi) {
         switch (sveska.greska) {
             case ProcitanaSveska::Greska::Nema:
                 fajl.redovi = std::move(sveska.redovi);
+                fajl.brojeviBitova = sveska.brojeviBitova;
                 break;
             case ProcitanaSveska::Greska::NemaLista:
                 fajl.greska = NemaTabele(ime);

@@ -19,6 +19,9 @@ struct FajlTabele {
     bool radnaSveska = false;
     // ProcitajTabeluFajla: the table has no "Br." column (vezba::Tabela).
     bool bezBroja = false;
+    // A workbook that holds bits as numbers, their leading zeros dropped
+    // (ProcitanaSveska::brojeviBitova).
+    bool brojeviBitova = false;
 };
 
 // Every row of the file, as ProcitajRedove or ProcitajRadnuSvesku gives

@@ -15,7 +15,7 @@ namespace komandna_linija {
 izvoz::Ispit Ispit::Napravi(const Argumenti& argumenti, const QString& seme, bool prazan) {
     const std::vector<proracun::Zadatak> zadaci =
         zadaci::IzvuciZadatke(argumenti.zapis(), argumenti.velicina(), argumenti.operacije(),
-                              argumenti.zadaci(), BajtoviSemena(seme));
+                              argumenti.zadaci(), BajtoviSemena(seme), argumenti.algoritam());
     izvoz::Ispit ispit;
     if (prazan) {
         ispit.linijaImena = LinijaImena().toStdString();
@@ -57,12 +57,14 @@ std::string Ispit::BajtoviSemena(const QString& seme) {
     const auto dodaj = [&](qsizetype do_) { bajtovi += seme.mid(od, do_ - od).toStdString(); };
     for (qsizetype i = 0; i < seme.size(); ++i) {
         const char16_t znak = seme.at(i).unicode();
+        // Qt keeps a byte that is no UTF-8 as the low surrogate U+DC00 + the byte.
+        constexpr char16_t Osnova = 0xDC00;
         constexpr char16_t Od = 0xDC80;
         constexpr char16_t Do = 0xDCFF;
         const bool prethodiVisi = i > 0 && seme.at(i - 1).isHighSurrogate();
         if (znak >= Od && znak <= Do && !prethodiVisi) {
             dodaj(i);
-            bajtovi += static_cast<char>(znak - 0xDC00);
+            bajtovi += static_cast<char>(znak - Osnova);
             od = i + 1;
         }
     }

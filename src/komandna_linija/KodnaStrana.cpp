@@ -3,6 +3,8 @@
 #include <array>
 #include <cstdint>
 
+#include "vezba/Znakovi.h"
+
 namespace komandna_linija {
 
 namespace {
@@ -51,22 +53,6 @@ bool Cirilicno(char16_t znak) {
     return znak >= Od && znak <= Do;
 }
 
-void DodajUtf8(std::string& izlaz, char16_t znak) {
-    constexpr unsigned Dva = 0x80;
-    constexpr unsigned Tri = 0x800;
-    const auto tacka = static_cast<std::uint32_t>(znak);
-    if (tacka < Dva) {
-        izlaz += static_cast<char>(tacka);
-    } else if (tacka < Tri) {
-        izlaz += static_cast<char>(0xC0U | (tacka >> 6U));
-        izlaz += static_cast<char>(0x80U | (tacka & 0x3FU));
-    } else {
-        izlaz += static_cast<char>(0xE0U | (tacka >> 12U));
-        izlaz += static_cast<char>(0x80U | ((tacka >> 6U) & 0x3FU));
-        izlaz += static_cast<char>(0x80U | (tacka & 0x3FU));
-    }
-}
-
 // Every word with a high byte reads as Cyrillic letters only in 1251.
 bool SveReciCirilicne(std::string_view bajtovi) {
     std::size_t i = 0;
@@ -108,7 +94,7 @@ std::optional<PrevedenTekst> IzKodneStrane(std::string_view bajtovi) {
         if (znak == 0) {
             return std::nullopt;
         }
-        DodajUtf8(tekst.utf8, znak);
+        vezba::DodajZnak(tekst.utf8, znak);
     }
     return tekst;
 }

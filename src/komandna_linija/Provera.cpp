@@ -144,6 +144,8 @@ void Folder(const QString& ime, const Dnevnik& dnevnik, std::vector<Stavka>& sta
     std::vector<std::pair<QString, QByteArray>> imena;
     errno = 0;
     while (const dirent* unos = ::readdir(folder.get())) {
+        // The entry's name is a C string in a fixed array of the system's.
+        // NOLINTNEXTLINE(cppcoreguidelines-pro-bounds-array-to-pointer-decay)
         const QByteArray naziv(unos->d_name);
         if (naziv != "." && naziv != "..") {
             imena.emplace_back(QFile::decodeName(naziv), naziv);
@@ -271,7 +273,8 @@ std::vector<Ocenjen> Oceni(const vezba::Vezba* vezba, const std::vector<Stavka>&
             linije = zadaci->linije;
             tacno = zadaci->sveTacno;
         } else if (tabela.greska.isEmpty() && vezba != nullptr) {
-            ocenjen.ocena = vezba::Oceni(*vezba, tabela.redovi, komentari, tabela.bezBroja);
+            ocenjen.ocena = vezba::Oceni(*vezba, tabela.redovi,
+                                         {tabela.bezBroja, tabela.brojeviBitova}, komentari);
             linije = ocenjen.ocena->Linije(*vezba, PrevediVezbu, PrevediVezbuBroja, objasni);
             tacno = ocenjen.ocena->SveTacno();
         } else if (tabela.greska.isEmpty()) {
@@ -374,22 +377,9 @@ QString UpisiOcene(const QString& ime, const std::vector<Ocenjen>& ocenjeni, con
     return {};
 }
 
-}  // namespace
-
-vezba::Ocena OceniRedove(const vezba::Vezba& vezba, const vezba::Redovi& redovi, bool bezBroja) {
-    return vezba::Oceni(vezba, redovi, KomentariNaDrugimJezicima(vezba), bezBroja);
-}
-
-std::vector<std::string> LinijeOcene(const vezba::Ocena& ocena, const vezba::Vezba& vezba,
-                                     bool objasni) {
-    return ocena.Linije(vezba, PrevediVezbu, PrevediVezbuBroja, objasni);
-}
-
-Odgovor ProveriTabelu(const Argumenti& argumenti) {
-    Odgovor odgovor;
-    const Dnevnik dnevnik(argumenti.ocene());
-    // A gradebook written over a file being graded would lose a student's
-    // work.
+// A gradebook written over a file being graded would lose a student's
+// work: refused, with the usage error in odgovor.
+bool DnevnikMedjuRadovima(const Argumenti& argumenti, const Dnevnik& dnevnik, Odgovor& odgovor) {
     for (const QString& ime : argumenti.proveri()) {
         if (dnevnik.Je(Bajtovi(ime))) {
             odgovor.greska =
@@ -400,33 +390,70 @@ Odgovor ProveriTabelu(const Argumenti& argumenti) {
                     .toStdString() +
                 '\n';
             odgovor.status = LosaUpotreba;
-            return odgovor;
+            return true;
         }
     }
-    const std::vector<Stavka> stavke = Fajlovi(argumenti.proveri(), dnevnik, odgovor.greska);
-    bool neprocitan = !odgovor.greska.empty();
-    std::vector<Ocenjen> ocenjeni;
-    std::vector<FajlTabele> tabele = ProcitajSve(stavke);
-    std::vector<std::optional<OcenaZadataka>> poZadacima;
+    return false;
+}
+
+// Each file graded by its own task lines where it has them, and whether
+// any file holds a table; a file that cannot be read is said in odgovor.
+struct PoZadacima {
+    std::vector<std::optional<OcenaZadataka>> ocene;
     bool imaTabela = false;
+    bool neprocitan = false;
+};
+
+PoZadacima OceniPoZadacima(const std::vector<Stavka>& stavke, std::vector<FajlTabele>& tabele,
+                           bool objasni, Odgovor& odgovor) {
+    PoZadacima procitani;
     for (std::size_t i = 0; i < tabele.size(); ++i) {
         QString greskaSvih;
-        poZadacima.push_back(
-            stavke[i].razlog.isEmpty()
-                ? OceniZadatkeFajla(stavke[i].ime, argumenti.objasni(), &greskaSvih)
-                : std::nullopt);
+        procitani.ocene.push_back(stavke[i].razlog.isEmpty()
+                                      ? OceniZadatkeFajla(stavke[i].ime, objasni, &greskaSvih)
+                                      : std::nullopt);
         // A workbook whose every sheet cannot be read is not graded by its
         // first alone.
         if (tabele[i].greska.isEmpty() && tabele[i].radnaSveska && !greskaSvih.isEmpty()) {
             tabele[i].greska = greskaSvih;
             tabele[i].redovi.clear();
         }
-        if (!tabele[i].greska.isEmpty() && !poZadacima.back()) {
+        if (!tabele[i].greska.isEmpty() && !procitani.ocene.back()) {
             odgovor.greska += (tabele[i].greska + u'\n').toStdString();
-            neprocitan = true;
+            procitani.neprocitan = true;
         }
-        imaTabela = imaTabela || tabele[i].greska.isEmpty() || poZadacima.back();
+        procitani.imaTabela =
+            procitani.imaTabela || tabele[i].greska.isEmpty() || procitani.ocene.back();
     }
+    return procitani;
+}
+
+}  // namespace
+
+vezba::Ocena OceniRedove(const vezba::Vezba& vezba, const vezba::Redovi& redovi,
+                         vezba::Citanje citanje) {
+    return vezba::Oceni(vezba, redovi, citanje, KomentariNaDrugimJezicima(vezba));
+}
+
+std::vector<std::string> LinijeOcene(const vezba::Ocena& ocena, const vezba::Vezba& vezba,
+                                     bool objasni) {
+    return ocena.Linije(vezba, PrevediVezbu, PrevediVezbuBroja, objasni);
+}
+
+Odgovor ProveriTabelu(const Argumenti& argumenti) {
+    Odgovor odgovor;
+    const Dnevnik dnevnik(argumenti.ocene());
+    if (DnevnikMedjuRadovima(argumenti, dnevnik, odgovor)) {
+        return odgovor;
+    }
+    const std::vector<Stavka> stavke = Fajlovi(argumenti.proveri(), dnevnik, odgovor.greska);
+    bool neprocitan = !odgovor.greska.empty();
+    std::vector<Ocenjen> ocenjeni;
+    std::vector<FajlTabele> tabele = ProcitajSve(stavke);
+    const PoZadacima procitani = OceniPoZadacima(stavke, tabele, argumenti.objasni(), odgovor);
+    const std::vector<std::optional<OcenaZadataka>>& poZadacima = procitani.ocene;
+    const bool imaTabela = procitani.imaTabela;
+    neprocitan = neprocitan || procitani.neprocitan;
     odgovor.status = neprocitan ? LosaUpotreba : Uspeh;
     const QString seme = QString::fromStdString(
         upis::VidljivoIme(Ispit::BajtoviSemena(argumenti.seme().value_or(QString()))));
@@ -467,7 +494,7 @@ Odgovor ProveriTabelu(const Argumenti& argumenti) {
         return neocenjeni(QString::fromStdString(tekst));
     }
     const vezba::Vezba vezba(argumenti.zapis(), argumenti.operacija(),
-                             std::move(std::get<proracun::Izvestaj>(ishod)));
+                             std::move(std::get<proracun::Izvestaj>(ishod)), argumenti.algoritam());
     ocenjeni = Oceni(&vezba, stavke, tabele, poZadacima, argumenti.objasni(), odgovor);
     upisiOcene();
     return odgovor;

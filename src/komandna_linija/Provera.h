@@ -36,11 +36,12 @@ struct Odgovor {
 [[nodiscard]] Odgovor ProveriTabelu(const Argumenti& argumenti);
 
 // A table's rows graded against the procedure of vezba as ProveriTabelu
-// grades them (a comment right in any of the program's languages; bezBroja
-// for a table without its "Br." column), and the grading's lines in the
-// language in force.
+// grades them (a comment right in any of the program's languages; citanje
+// as vezba::Oceni takes it: a table without its "Br." column, a workbook
+// that held the bits as numbers), and the grading's lines in the language
+// in force.
 [[nodiscard]] vezba::Ocena OceniRedove(const vezba::Vezba& vezba, const vezba::Redovi& redovi,
-                                       bool bezBroja = false);
+                                       vezba::Citanje citanje = {});
 [[nodiscard]] std::vector<std::string> LinijeOcene(const vezba::Ocena& ocena,
                                                    const vezba::Vezba& vezba, bool objasni = false);
 

@@ -22,7 +22,8 @@ std::string SaZadatkom(std::int32_t broj, const std::string& linija) {
         .toStdString();
 }
 
-void Oceni(const zadaci::DeoFajla& deo, bool objasni, OcenaZadataka& zbir) {
+// brojeviBitova: the file's workbook held the bits as numbers.
+void Oceni(const zadaci::DeoFajla& deo, bool brojeviBitova, bool objasni, OcenaZadataka& zbir) {
     const std::int32_t broj = deo.naslov.broj;
     proracun::Ishod ishod = proracun::Izracunaj(deo.naslov.zadatak);
     if (const auto* poruka = std::get_if<proracun::Poruka>(&ishod)) {
@@ -32,12 +33,13 @@ void Oceni(const zadaci::DeoFajla& deo, bool objasni, OcenaZadataka& zbir) {
         return;
     }
     const vezba::Vezba vezba(deo.naslov.zadatak.zapis, deo.naslov.zadatak.operacija,
-                             std::move(std::get<proracun::Izvestaj>(ishod)));
+                             std::move(std::get<proracun::Izvestaj>(ishod)),
+                             deo.naslov.zadatak.algoritam);
     vezba::Tabela tabela = vezba::NadjiTabelu(deo.redovi);
     if (tabela.greska != vezba::GreskaTabele::Nema) {
         tabela.redovi.clear();
     }
-    const vezba::Ocena ocena = OceniRedove(vezba, tabela.redovi, tabela.bezBroja);
+    const vezba::Ocena ocena = OceniRedove(vezba, tabela.redovi, {tabela.bezBroja, brojeviBitova});
     for (const std::string& linija : LinijeOcene(ocena, vezba, objasni)) {
         zbir.linije.push_back(SaZadatkom(broj, linija));
     }
@@ -64,7 +66,7 @@ std::optional<OcenaZadataka> OceniZadatkeFajla(const QString& ime, bool objasni,
     }
     OcenaZadataka zbir;
     for (const zadaci::DeoFajla& deo : delovi) {
-        Oceni(deo, objasni, zbir);
+        Oceni(deo, fajl.brojeviBitova, objasni, zbir);
     }
     // The total's line alone: no row of it is wrong, none missing, so no
     // register is named and any procedure words it.

@@ -29,6 +29,10 @@ struct ProcitanaSveska {
     Greska greska = Greska::Nema;
     std::string deo;
     std::size_t granica = 0;
+    // A cell after the first column is a number of only 0s and 1s: the
+    // spreadsheet took a register's bits for a number and dropped their
+    // leading zeros.
+    bool brojeviBitova = false;
 };
 
 // Whether the bytes are a zip archive, as every .xlsx and .ods file is.

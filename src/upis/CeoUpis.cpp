@@ -90,6 +90,8 @@ Privremeni Pripremi(const std::string& cilj, std::string_view sadrzaj) {
     constexpr int Pokusaja = 100;
     for (int i = 0; i < Pokusaja && opisnik < 0; ++i) {
         privremeni.ime = ImeUzCilj(cilj, ".tmp");
+        // open's mode is C's variadic argument.
+        // NOLINTNEXTLINE(cppcoreguidelines-pro-type-vararg)
         opisnik = ::open(privremeni.ime.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, Novi);
         if (opisnik < 0 && errno != EEXIST) {
             break;
@@ -127,10 +129,46 @@ bool JeObican(const std::string& ime) {
 }
 
 void SinhronizujFolder(const std::string& cilj) {
+    // NOLINTNEXTLINE(cppcoreguidelines-pro-type-vararg): open without a mode.
     const int folder = ::open(Folder(cilj).c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
     if (folder >= 0) {
         (void)::fsync(folder);
         (void)::close(folder);
+    }
+}
+
+// Each target but the last kept under a second name (a hard link, which
+// takes no room), so that a later rename that fails can put it back; and
+// whether each target was there.
+struct Rezerve {
+    std::vector<std::string> imena;
+    std::vector<bool> postojali;
+};
+
+Rezerve NapraviRezerve(const std::vector<std::string>& ciljevi) {
+    Rezerve rezerve{std::vector<std::string>(ciljevi.size()), std::vector<bool>(ciljevi.size())};
+    for (std::size_t i = 0; i < ciljevi.size(); ++i) {
+        rezerve.postojali[i] = JeObican(ciljevi[i]);
+        if (i + 1 < ciljevi.size() && rezerve.postojali[i]) {
+            rezerve.imena[i] = ImeUzCilj(ciljevi[i], ".old");
+            if (::link(ciljevi[i].c_str(), rezerve.imena[i].c_str()) != 0) {
+                rezerve.imena[i].clear();
+            }
+        }
+    }
+    return rezerve;
+}
+
+// The targets before the one whose rename failed put back as they were: the
+// old file from its second name, a new one removed.
+void Vrati(const std::vector<std::string>& ciljevi, Rezerve& rezerve, std::size_t neuspeli) {
+    for (std::size_t j = 0; j < neuspeli; ++j) {
+        if (!rezerve.imena[j].empty() &&
+            ::rename(rezerve.imena[j].c_str(), ciljevi[j].c_str()) == 0) {
+            rezerve.imena[j].clear();
+        } else if (!rezerve.postojali[j]) {
+            (void)::unlink(ciljevi[j].c_str());
+        }
     }
 }
 
@@ -163,19 +201,7 @@ std::optional<Neuspeh> UpisiCele(std::span<const Fajl> fajlovi) {
         }
         privremeni.push_back(std::move(pripremljen.ime));
     }
-    // Each target but the last kept under a second name (a hard link, which
-    // takes no room), so that a later rename that fails can put it back.
-    std::vector<std::string> rezerve(fajlovi.size());
-    std::vector<bool> postojali(fajlovi.size());
-    for (std::size_t i = 0; i < fajlovi.size(); ++i) {
-        postojali[i] = JeObican(ciljevi[i]);
-        if (i + 1 < fajlovi.size() && postojali[i]) {
-            rezerve[i] = ImeUzCilj(ciljevi[i], ".old");
-            if (::link(ciljevi[i].c_str(), rezerve[i].c_str()) != 0) {
-                rezerve[i].clear();
-            }
-        }
-    }
+    Rezerve rezerve = NapraviRezerve(ciljevi);
     std::optional<Neuspeh> neuspeh;
     for (std::size_t i = 0; i < fajlovi.size() && !neuspeh; ++i) {
         if (::rename(privremeni[i].c_str(), ciljevi[i].c_str()) == 0) {
@@ -183,15 +209,9 @@ std::optional<Neuspeh> UpisiCele(std::span<const Fajl> fajlovi) {
         }
         neuspeh = Neuspeh{Neuspeh::Vrsta::Sistem, errno, fajlovi[i].ime};
         ukloni(i);
-        for (std::size_t j = 0; j < i; ++j) {
-            if (!rezerve[j].empty() && ::rename(rezerve[j].c_str(), ciljevi[j].c_str()) == 0) {
-                rezerve[j].clear();
-            } else if (!postojali[j]) {
-                (void)::unlink(ciljevi[j].c_str());
-            }
-        }
+        Vrati(ciljevi, rezerve, i);
     }
-    for (const std::string& rezerva : rezerve) {
+    for (const std::string& rezerva : rezerve.imena) {
         if (!rezerva.empty()) {
             (void)::unlink(rezerva.c_str());
         }

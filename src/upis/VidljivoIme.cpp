@@ -3,6 +3,8 @@
 #include <array>
 #include <cstdint>
 
+#include "vezba/Znakovi.h"
+
 namespace upis {
 
 namespace {
@@ -10,44 +12,9 @@ namespace {
 // The length of the valid UTF-8 sequence at the start of the bytes (its
 // code point in tacka), 0 where there is none.
 std::size_t DuzinaZnaka(std::string_view bajtovi, std::uint32_t& tacka) noexcept {
-    const auto prvi = static_cast<unsigned char>(bajtovi.front());
-    if (prvi < 0x80U) {
-        tacka = prvi;
-        return 1;
-    }
-    std::size_t duzina = 0;
-    std::uint32_t najmanja = 0;
-    if ((prvi & 0xE0U) == 0xC0U) {
-        duzina = 2;
-        tacka = prvi & 0x1FU;
-        najmanja = 0x80U;
-    } else if ((prvi & 0xF0U) == 0xE0U) {
-        duzina = 3;
-        tacka = prvi & 0x0FU;
-        najmanja = 0x800U;
-    } else if ((prvi & 0xF8U) == 0xF0U) {
-        duzina = 4;
-        tacka = prvi & 0x07U;
-        najmanja = 0x10000U;
-    } else {
-        return 0;
-    }
-    if (bajtovi.size() < duzina) {
-        return 0;
-    }
-    for (std::size_t i = 1; i < duzina; ++i) {
-        const auto sledeci = static_cast<unsigned char>(bajtovi[i]);
-        if ((sledeci & 0xC0U) != 0x80U) {
-            return 0;
-        }
-        tacka = (tacka << 6U) | (sledeci & 0x3FU);
-    }
-    constexpr std::uint32_t NajvecaTacka = 0x10FFFFU;
-    const bool surogat = tacka >= 0xD800U && tacka <= 0xDFFFU;
-    if (tacka < najmanja || tacka > NajvecaTacka || surogat) {
-        return 0;
-    }
-    return duzina;
+    const vezba::Znak znak = vezba::ProcitajZnak(bajtovi);
+    tacka = znak.kod;
+    return znak.duzina;
 }
 
 void DodajBajt(std::string& izlaz, unsigned char bajt) {

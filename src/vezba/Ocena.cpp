@@ -74,8 +74,17 @@ bool Kratak(std::string_view bitovi, std::size_t sirina) {
     return SamoBitovi(bitovi) && bitovi.size() < sirina;
 }
 
+// What the grading of the rows learns of the whole table.
+struct Zapazeno {
+    // The leading zeros go back (in), and a cell got them (out).
+    bool vratiNule = false;
+    bool vracene = false;
+    // A cell reads as a number a spreadsheet made of bits.
+    bool broj = false;
+};
+
 Ocena::PogresanRed OceniRed(const Vezba& vezba, std::size_t red,
-                            const std::vector<std::string>& celije, bool vratiNule, bool& broj,
+                            const std::vector<std::string>& celije, Zapazeno& zapazeno,
                             const std::vector<std::string>& prevodi) {
     const std::size_t polja = vezba.BrojRegistara();
     Ocena::PogresanRed ocena{red, {}, {}, false, Omaska::Nema, {}};
@@ -88,11 +97,14 @@ Ocena::PogresanRed OceniRed(const Vezba& vezba, std::size_t red,
         if (!bitovi.empty() && !SamoBitovi(bitovi) && bitovi != "*") {
             // No bits to mark: the cell is reported as it is, and not twice.
             ocena.nisuBitovi.push_back({r, std::string(celija)});
-            broj = broj || KaoBrojTabelarnog(bitovi);
+            zapazeno.broj = zapazeno.broj || KaoBrojTabelarnog(bitovi);
             unos.registri[r] = vezba.Vrednost(red, r);
         } else {
             // Short bits are the check's to say, unless their zeros go back.
-            unos.registri[r] = vratiNule ? KaoRegistar(bitovi, vezba.Sirina(r)) : bitovi;
+            zapazeno.vracene =
+                zapazeno.vracene || (zapazeno.vratiNule && Kratak(bitovi, vezba.Sirina(r)) &&
+                                     vezba.PrikazujeBitove(red, r));
+            unos.registri[r] = zapazeno.vratiNule ? KaoRegistar(bitovi, vezba.Sirina(r)) : bitovi;
         }
     }
     const std::string_view komentar =
@@ -272,11 +284,14 @@ std::string Ocena::Tekst(const Vezba& vezba, const Prevodilac& prevedi,
     return tekst;
 }
 
+// The student's rows and the comments' translations are told apart by
+// their names at every call.
+// NOLINTNEXTLINE(bugprone-easily-swappable-parameters)
 Ocena Oceni(const Vezba& vezba, const std::vector<std::vector<std::string>>& redovi,
-            const std::vector<std::vector<std::string>>& prevedeniKomentari, bool bezBroja) {
+            Citanje citanje, const std::vector<std::vector<std::string>>& prevedeniKomentari) {
     Ocena ocena;
     ocena.redova = vezba.BrojRedova();
-    ocena.bezBroja = bezBroja;
+    ocena.bezBroja = citanje.bezBroja;
     std::vector<const std::vector<std::string>*> tabela;
     for (const std::vector<std::string>& red : redovi) {
         if (!red.empty() && JeRed(red, vezba.BrojRegistara())) {
@@ -297,8 +312,9 @@ Ocena Oceni(const Vezba& vezba, const std::vector<std::vector<std::string>>& red
     }
     std::sort(ocena.visak.begin(), ocena.visak.end());
     ocena.visak.erase(std::unique(ocena.visak.begin(), ocena.visak.end()), ocena.visak.end());
-    ocena.vraceneNule =
-        !uparen.empty() && uparen.front() != nullptr && RedNulaBezNula(vezba, *uparen.front());
+    Zapazeno zapazeno;
+    zapazeno.vratiNule = citanje.brojeviBitova || (!uparen.empty() && uparen.front() != nullptr &&
+                                                   RedNulaBezNula(vezba, *uparen.front()));
     static const std::vector<std::string> Nijedan;
     for (std::size_t red = 0; red < ocena.redova; ++red) {
         if (uparen[red] == nullptr) {
@@ -306,7 +322,7 @@ Ocena Oceni(const Vezba& vezba, const std::vector<std::vector<std::string>>& red
             continue;
         }
         Ocena::PogresanRed pogresan =
-            OceniRed(vezba, red, *uparen[red], ocena.vraceneNule, ocena.brojUmestoBitova,
+            OceniRed(vezba, red, *uparen[red], zapazeno,
                      red < prevedeniKomentari.size() ? prevedeniKomentari[red] : Nijedan);
         if (pogresan.provera.Tacan() && pogresan.nisuBitovi.empty()) {
             ++ocena.tacnih;
@@ -314,6 +330,8 @@ Ocena Oceni(const Vezba& vezba, const std::vector<std::vector<std::string>>& red
             ocena.pogresni.push_back(std::move(pogresan));
         }
     }
+    ocena.vraceneNule = zapazeno.vracene;
+    ocena.brojUmestoBitova = zapazeno.broj;
     return ocena;
 }
 

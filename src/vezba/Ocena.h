@@ -21,15 +21,16 @@ namespace vezba {
 // Rows without one (an empty or mistyped first cell) are placed by
 // position after the numbered row before them (from row 0 when none is),
 // so that one bad cell costs no other row. A table without a "Br." column
-// (bezBroja) has only such rows.
+// (Citanje::bezBroja) has only such rows.
 //
 // Each row is checked as the exercise checks it (Vezba::Proveri), row 0
 // too. A register cell is right when it equals the register, blanks
 // anywhere in it let pass ("0000 0111"). A cell of only "0" and "1"
 // shorter or longer than its register is wrong ("A ima 7 bitova, upisano
 // je 4."), except where a spreadsheet dropped the leading zeros: when row
-// 0's cells, which the blank gives whole, are short too, every short cell
-// gets its zeros back and one line says so. An empty or missing cell is
+// 0's cells, which the blank gives whole, are short too, or the workbook
+// held the bits as numbers (Citanje::brojeviBitova), every short cell gets
+// its zeros back and one line says so. An empty or missing cell is
 // wrong, and a cell of anything else is no string of bits at all. A cell the procedure shows as "*"
 // is right empty, as "*" or with the value the exercise accepts there. A comment is right when
 // IstiKomentar says so against the row's comment or one of its
@@ -76,7 +77,9 @@ struct Ocena {
     bool brojUmestoBitova = false;
     // The table has no "Br." column: its rows were matched by position.
     bool bezBroja = false;
-    // Row 0 lost its leading zeros too, and every short cell got them back.
+    // A spreadsheet dropped the leading zeros (row 0 lost its own too, or
+    // the workbook held the bits as numbers), and a short cell got them
+    // back.
     bool vraceneNule = false;
 
     // Every row right, none missing or extra.
@@ -104,8 +107,16 @@ struct Ocena {
                                     bool objasni = false) const;
 };
 
+// What reading the file told of its table.
+struct Citanje {
+    // The header has no "Br." column (Tabela::bezBroja).
+    bool bezBroja = false;
+    // The workbook holds the bits as numbers, their leading zeros dropped.
+    bool brojeviBitova = false;
+};
+
 [[nodiscard]] Ocena Oceni(const Vezba& vezba, const std::vector<std::vector<std::string>>& redovi,
-                          const std::vector<std::vector<std::string>>& prevedeniKomentari = {},
-                          bool bezBroja = false);
+                          Citanje citanje = {},
+                          const std::vector<std::vector<std::string>>& prevedeniKomentari = {});
 
 }  // namespace vezba

@@ -51,6 +51,10 @@ TEST(RadnaSveska, CitaXlsxKojiProgramPise) {
     ocekivani.push_back(izvestaj.zaglavlja);
     ocekivani.insert(ocekivani.end(), izvestaj.redovi.begin(), izvestaj.redovi.end());
     EXPECT_EQ(*redovi, ocekivani);
+    // Its registers are text: no leading zero was lost.
+    EXPECT_FALSE(
+        komandna_linija::ProcitajRadnuSvesku(izvoz::Xlsx(izvestaj, izvoz::PrivremeniFolder()))
+            .brojeviBitova);
 }
 
 TEST(RadnaSveska, XlsxDeljeniIObogaceniTekstoviIBrojevi) {
@@ -75,6 +79,8 @@ TEST(RadnaSveska, XlsxDeljeniIObogaceniTekstoviIBrojevi) {
     EXPECT_EQ(Redovi_(sveska), (Redovi{{"Br.", "", "M"},
                                        {"", "", "0"},
                                        {"10", "0010 ", "1.0000000000000001E+31", "Bez akcije"}}));
+    // C3 holds the bits 0 as a number; the row number 10 in A4 does not count.
+    EXPECT_TRUE(komandna_linija::ProcitajRadnuSvesku(sveska).brojeviBitova);
 }
 
 TEST(RadnaSveska, OdsPonovljeneCelijeIBeleske) {

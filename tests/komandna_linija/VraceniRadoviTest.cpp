@@ -13,6 +13,7 @@
 #include <variant>
 #include <vector>
 
+#include "Arhiva.h"
 #include "Pokreni.h"
 #include "izvoz/Csv.h"
 #include "proracun/Izracunaj.h"
@@ -69,6 +70,33 @@ Redovi BezVodecihNula(Redovi redovi) {
         }
     }
     return redovi;
+}
+
+std::string Xml(const std::string& tekst) {
+    std::string izlaz;
+    for (const char znak : tekst) {
+        izlaz += znak == '<' ? "&lt;" : znak == '&' ? "&amp;" : std::string(1, znak);
+    }
+    return izlaz;
+}
+
+// A workbook of one sheet whose cells of digits alone are numbers, as a
+// spreadsheet keeps what was typed into cells of no format; the rest
+// inline text.
+std::string Sveska(const Redovi& redovi) {
+    std::string list = "<worksheet><sheetData>";
+    for (const auto& red : redovi) {
+        list += "<row>";
+        for (const std::string& celija : red) {
+            const bool broj =
+                !celija.empty() && celija.find_first_not_of("0123456789") == std::string::npos;
+            list += broj ? "<c><v>" + celija + "</v></c>"
+                         : "<c t=\"inlineStr\"><is><t>" + Xml(celija) + "</t></is></c>";
+        }
+        list += "</row>";
+    }
+    return Arhiva({{"xl/workbook.xml", "<workbook><sheets><sheet name=\"1\"/></sheets></workbook>"},
+                   {"xl/worksheets/sheet1.xml", list + "</sheetData></worksheet>"}});
 }
 
 // "Р", "А", "М": Cyrillic letters that look like the Latin ones.
@@ -140,6 +168,19 @@ TEST(VraceniRadovi, SvakaGreskaSvojimRedovima) {
         // A spreadsheet that dropped the zeros dropped row 0's too.
         {"bez_nula.csv",
          Csv(BezVodecihNula(prvi)),
+         true,
+         {"Tačno: 13 od 13 redova.",
+          "Vodeće nule su vraćene: kolone su bile otvorene kao brojevi."}},
+        // A workbook that holds the bits as numbers lost their zeros, row
+        // 0's too; one whose row 0 is text keeps them, and only the
+        // numbers get theirs back.
+        {"brojevi.xlsx",
+         Sveska(BezVodecihNula(prvi)),
+         true,
+         {"Tačno: 13 od 13 redova.",
+          "Vodeće nule su vraćene: kolone su bile otvorene kao brojevi."}},
+        {"brojevi_posle_reda_nula.xlsx",
+         Sveska(Izmenjen(BezVodecihNula(prvi), [&](Redovi& r) { r[1] = prvi[1]; })),
          true,
          {"Tačno: 13 od 13 redova.",
           "Vodeće nule su vraćene: kolone su bile otvorene kao brojevi."}},

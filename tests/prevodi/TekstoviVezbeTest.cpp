@@ -6,11 +6,18 @@
 #include <gtest/gtest.h>
 
 #include <QCoreApplication>
+#include <algorithm>
+#include <iterator>
 #include <set>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "prevodi/Prevodilac.h"
+#include "prevodi/SviJezici.h"
 #include "prevodi/TekstoviJezgra.h"
+#include "vezba/Komentari.h"
+#include "vezba/Redovi.h"
 #include "vezba/Tekstovi.h"
 
 namespace {
@@ -69,3 +76,55 @@ TEST(TekstoviVezbe, TheCountFollowsTheNumber) {
 }
 
 }  // namespace
+
+namespace {
+
+// The comment with its Latin letters that look like Cyrillic ones typed
+// on a Cyrillic keyboard, in the same case.
+std::string SaCirilicnimSlovima(const std::string& komentar) {
+    const std::pair<char, const char*> slova[] = {
+        {'A', "А"}, {'B', "В"}, {'E', "Е"}, {'K', "К"}, {'M', "М"}, {'H', "Н"},
+        {'O', "О"}, {'P', "Р"}, {'C', "С"}, {'T', "Т"}, {'X', "Х"}, {'a', "а"},
+        {'e', "е"}, {'o', "о"}, {'p', "р"}, {'c', "с"}, {'x', "х"}};
+    std::string izlaz;
+    for (const char znak : komentar) {
+        const auto* slovo = std::find_if(std::begin(slova), std::end(slova),
+                                         [znak](const auto& par) { return par.first == znak; });
+        izlaz += slovo == std::end(slova) ? std::string(1, znak) : std::string(slovo->second);
+    }
+    return izlaz;
+}
+
+}  // namespace
+
+// Folding a comment (look-alike letters, stops, commas, blanks) lets every
+// accepted form of it pass, in each language, and still tells every
+// comment of a procedure from every other in any language.
+TEST(TekstoviVezbe, FoldedCommentsStayApart) {
+    const Prevodilac prevodilac(prevodi::Jezik::SrLatn);
+    for (const auto zapis : {proracun::Zapis::ZnakIAp, proracun::Zapis::PotpuniKomplement}) {
+        for (const auto operacija :
+             {proracun::Operacija::Mnozenje, proracun::Operacija::Deljenje}) {
+            std::vector<std::string> komentari = vezba::Komentari(zapis, operacija);
+            komentari.emplace_back(vezba::komentari::Pocetno);
+            std::vector<std::vector<std::string>> oblici;
+            for (const std::string& komentar : komentari) {
+                std::vector<std::string> svi = prevodi::NaDrugimJezicima(komentar);
+                svi.push_back(komentar);
+                svi.push_back(SaCirilicnimSlovima(komentar));
+                oblici.push_back(std::move(svi));
+            }
+            for (std::size_t i = 0; i < oblici.size(); ++i) {
+                EXPECT_TRUE(vezba::IstiKomentar(oblici[i].back(), komentari[i])) << komentari[i];
+                for (const std::string& oblik : oblici[i]) {
+                    for (std::size_t j = 0; j < oblici.size(); ++j) {
+                        for (const std::string& drugi : oblici[j]) {
+                            EXPECT_TRUE(i == j || !vezba::IstiKomentar(oblik, drugi))
+                                << oblik << " | " << drugi;
+                        }
+                    }
+                }
+            }
+        }
+    }
+}

@@ -72,15 +72,16 @@ TEST(Ocena, StaJePogresno) {
     redovi[4][2] = "1";        // too short: row 0 has its zeros
     redovi[6][2] = "0 0 0 1";  // bits grouped: right
     redovi[8].resize(2);       // A and the comment missing
-    redovi[9][2] = "10";       // too short
-    redovi[10][4] = "";        // no comment
-    redovi[11][3] = "0000";    // a wrong value in a "*" cell
+    redovi[9][2] = "10";       // too short, and P wrong beside it
+    redovi[9][3] = "1000";
+    redovi[10][4] = "";      // no comment
+    redovi[11][3] = "0000";  // a wrong value in a "*" cell
     EXPECT_EQ(Linije(redovi), (std::vector<std::string>{
                                   "Red 1: A nije upisan.",
                                   "Red 3: A ima 4 bita, upisano je 5.",
                                   "Red 4: A ima 4 bita, upisano je 1.",
                                   "Red 8: A nije upisan. Komentar nije upisan.",
-                                  "Red 9: A ima 4 bita, upisano je 2.",
+                                  "Red 9: Pogrešan je P (bit 0). A ima 4 bita, upisano je 2.",
                                   "Red 10: Komentar nije upisan.",
                                   "Red 11: Pogrešan je P (bit 1).",
                                   "Tačno: 6 od 13 redova.",
@@ -244,7 +245,7 @@ TEST(Ocena, PrevodISablonima) {
                    ? std::to_string(n) + (n == 1 ? " row" : " rows") + ", %1 right."
                    : "?";
     };
-    EXPECT_EQ(vezba::Oceni(Deljenje(), redovi, prevodi).Linije(Deljenje(), engleski, brojem),
+    EXPECT_EQ(vezba::Oceni(Deljenje(), redovi, {}, prevodi).Linije(Deljenje(), engleski, brojem),
               (std::vector<std::string>{"Row 2: Wrong register: A (bit 0).",
                                         "Row 3: The comment is wrong.", "Rows 5 to 12 are missing.",
                                         "13 rows, 3 right."}));

@@ -20,6 +20,7 @@
 
 #include "komandna_linija/FajlTabele.h"
 #include "komandna_linija/Ispit.h"
+#include "komandna_linija/ProveraSpiska.h"
 #include "komandna_linija/ProveraZadataka.h"
 #include "komandna_linija/Racun.h"
 #include "komandna_linija/Status.h"
@@ -244,17 +245,26 @@ struct Ocenjen {
     std::optional<vezba::Ocena> ocena;
     std::vector<OcenaZadataka::Zadatak> zadaci;
     QString napomena;
+    Pripadnost pripadnost;
 };
+
+// A note added to what the file's note already says.
+void DodajNapomenu(QString& napomena, const QString& jos) {
+    napomena = napomena.isEmpty() ? jos : napomena + u' ' + jos;
+}
 
 // Every table read graded, its lines (under its name when there are more
 // files than one) added to the answer, its status raised for a wrong one. A
 // file that names its tasks is graded by them (poZadacima); any other
 // against vezba, the procedure of A OP B, each wrong row's slip under it
 // with objasni, and without it the file is refused.
+// pripadnosti: whose work each file is, a file whose tasks are not its
+// seed's flagged first (and so not right); empty without a list or a seed.
 std::vector<Ocenjen> Oceni(const vezba::Vezba* vezba, const std::vector<Stavka>& stavke,
                            const std::vector<FajlTabele>& tabele,
                            const std::vector<std::optional<OcenaZadataka>>& poZadacima,
-                           bool objasni, Odgovor& odgovor) {
+                           const std::vector<Pripadnost>& pripadnosti, bool objasni,
+                           Odgovor& odgovor) {
     std::vector<std::vector<std::string>> komentari;
     if (vezba != nullptr) {
         komentari = KomentariNaDrugimJezicima(*vezba);
@@ -262,7 +272,11 @@ std::vector<Ocenjen> Oceni(const vezba::Vezba* vezba, const std::vector<Stavka>&
     const bool saImenom = stavke.size() > 1;
     std::vector<Ocenjen> ocenjeni;
     for (std::size_t i = 0; i < stavke.size(); ++i) {
-        Ocenjen ocenjen{stavke[i].prikaz, std::nullopt, {}, {}};
+        Ocenjen ocenjen{stavke[i].prikaz,
+                        std::nullopt,
+                        {},
+                        {},
+                        i < pripadnosti.size() ? pripadnosti[i] : Pripadnost{}};
         const FajlTabele& tabela = tabele.at(i);
         const std::optional<OcenaZadataka>& zadaci = poZadacima.at(i);
         std::vector<std::string> linije;
@@ -287,6 +301,11 @@ std::vector<Ocenjen> Oceni(const vezba::Vezba* vezba, const std::vector<Stavka>&
         if (ocenjen.ocena && !tabela.napomena.isEmpty()) {
             linije.insert(linije.begin(), tabela.napomena.toStdString());
             ocenjen.napomena = tabela.napomena;
+        }
+        if (ocenjen.ocena && !ocenjen.pripadnost.upozorenje.isEmpty()) {
+            linije.insert(linije.begin(), ocenjen.pripadnost.upozorenje.toStdString());
+            DodajNapomenu(ocenjen.napomena, ocenjen.pripadnost.upozorenje);
+            tacno = false;
         }
         const std::string ime = saImenom ? (ocenjen.prikaz + u": "_s).toStdString() : std::string();
         for (const std::string& linija : linije) {
@@ -325,7 +344,7 @@ QString Kolona(const char* tekst) { return QCoreApplication::translate("komandna
 // The gradebook as CSV: per file its name, the student and index (empty
 // without a class list), the seed, each task's right rows and rows, the
 // totals, the percentage and a note (why a file was not graded).
-QString TekstDnevnika(const std::vector<Ocenjen>& ocenjeni, const QString& seme) {
+QString TekstDnevnika(const std::vector<Ocenjen>& ocenjeni) {
     std::size_t zadataka = 0;
     for (const Ocenjen& fajl : ocenjeni) {
         zadataka = std::max(zadataka, fajl.zadaci.size());
@@ -344,7 +363,9 @@ QString TekstDnevnika(const std::vector<Ocenjen>& ocenjeni, const QString& seme)
               << Kolona(QT_TRANSLATE_NOOP("komandna_linija", "Napomena"));
     QString csv = zaglavlje.join(u',') + u"\r\n"_s;
     for (const Ocenjen& fajl : ocenjeni) {
-        QStringList polja{PoljeCsv(fajl.prikaz), {}, {}, PoljeCsv(seme)};
+        const Pripadnost& pripadnost = fajl.pripadnost;
+        QStringList polja{PoljeCsv(fajl.prikaz), PoljeCsv(pripadnost.student),
+                          PoljeCsv(pripadnost.indeks), PoljeCsv(pripadnost.seme)};
         for (std::size_t k = 0; k < zadataka; ++k) {
             if (k < fajl.zadaci.size()) {
                 polja << QString::number(fajl.zadaci[k].tacnih)
@@ -367,8 +388,8 @@ QString TekstDnevnika(const std::vector<Ocenjen>& ocenjeni, const QString& seme)
 
 // The gradebook written whole or not at all; empty when written, else why
 // not.
-QString UpisiOcene(const QString& ime, const std::vector<Ocenjen>& ocenjeni, const QString& seme) {
-    const std::string bajtovi = TekstDnevnika(ocenjeni, seme).toStdString();
+QString UpisiOcene(const QString& ime, const std::vector<Ocenjen>& ocenjeni) {
+    const std::string bajtovi = TekstDnevnika(ocenjeni).toStdString();
     const std::array fajl{upis::Fajl{Bajtovi(ime).toStdString(), bajtovi}};
     if (const std::optional<upis::Neuspeh> neuspeh = upis::UpisiCele(fajl)) {
         return QCoreApplication::translate("komandna_linija", "Ispis nije uspeo: %1")
@@ -428,6 +449,65 @@ PoZadacima OceniPoZadacima(const std::vector<Stavka>& stavke, std::vector<FajlTa
     return procitani;
 }
 
+// The class list --spisak names, read before any file is graded; nullopt
+// without one, and with odgovor's status 2 when it cannot be read.
+struct Razred {
+    std::optional<Spisak> spisak;
+    bool neprocitan = false;
+};
+
+Razred ProcitajRazred(const Argumenti& argumenti, Odgovor& odgovor) {
+    if (argumenti.spisak().isEmpty()) {
+        return {};
+    }
+    std::variant<Spisak, QString> procitan = Spisak::Procitaj(argumenti.spisak());
+    if (const auto* greska = std::get_if<QString>(&procitan)) {
+        odgovor.greska += (*greska + u'\n').toStdString();
+        odgovor.status = LosaUpotreba;
+        return {std::nullopt, true};
+    }
+    return {std::move(std::get<Spisak>(procitan)), false};
+}
+
+// Whose work each file is, by the list or the seed.
+std::vector<Pripadnost> PripadnostiFajlova(const Razred& razred, const Argumenti& argumenti,
+                                           const std::vector<Stavka>& stavke,
+                                           const std::vector<std::optional<OcenaZadataka>>& ocene) {
+    std::vector<QString> imena;
+    for (const Stavka& stavka : stavke) {
+        imena.push_back(stavka.ime.isEmpty() ? stavka.prikaz : stavka.ime);
+    }
+    return Pripadnosti(razred.spisak ? &*razred.spisak : nullptr, argumenti.seme(), imena, ocene);
+}
+
+// Each student of the list without a file said after the files' lines and
+// given a line of the gradebook; the gradebook then in the list's order,
+// the files of no student last.
+void DodajNeprisutne(const Razred& razred, std::vector<Ocenjen>& ocenjeni, Odgovor& odgovor) {
+    if (!razred.spisak) {
+        return;
+    }
+    const std::vector<Spisak::Student>& studenti = razred.spisak->studenti();
+    std::vector<bool> predao(studenti.size(), false);
+    for (const Ocenjen& fajl : ocenjeni) {
+        if (fajl.pripadnost.redSpiska) {
+            predao.at(*fajl.pripadnost.redSpiska) = true;
+        }
+    }
+    for (std::size_t i = 0; i < studenti.size(); ++i) {
+        if (predao[i]) {
+            continue;
+        }
+        const QString nema = NemaRada(studenti[i]);
+        odgovor.izlaz += (nema + u'\n').toStdString();
+        odgovor.status = std::max(odgovor.status, Neuspeh);
+        ocenjeni.push_back({{}, std::nullopt, {}, nema, Studenta(*razred.spisak, i)});
+    }
+    std::ranges::stable_sort(ocenjeni, {}, [&studenti](const Ocenjen& fajl) {
+        return fajl.pripadnost.redSpiska.value_or(studenti.size());
+    });
+}
+
 }  // namespace
 
 vezba::Ocena OceniRedove(const vezba::Vezba& vezba, const vezba::Redovi& redovi,
@@ -446,6 +526,10 @@ Odgovor ProveriTabelu(const Argumenti& argumenti) {
     if (DnevnikMedjuRadovima(argumenti, dnevnik, odgovor)) {
         return odgovor;
     }
+    const Razred razred = ProcitajRazred(argumenti, odgovor);
+    if (razred.neprocitan) {
+        return odgovor;
+    }
     const std::vector<Stavka> stavke = Fajlovi(argumenti.proveri(), dnevnik, odgovor.greska);
     bool neprocitan = !odgovor.greska.empty();
     std::vector<Ocenjen> ocenjeni;
@@ -455,13 +539,14 @@ Odgovor ProveriTabelu(const Argumenti& argumenti) {
     const bool imaTabela = procitani.imaTabela;
     neprocitan = neprocitan || procitani.neprocitan;
     odgovor.status = neprocitan ? LosaUpotreba : Uspeh;
-    const QString seme = QString::fromStdString(
-        upis::VidljivoIme(Ispit::BajtoviSemena(argumenti.seme().value_or(QString()))));
+    const std::vector<Pripadnost> pripadnosti =
+        PripadnostiFajlova(razred, argumenti, stavke, poZadacima);
     const auto upisiOcene = [&] {
+        DodajNeprisutne(razred, ocenjeni, odgovor);
         if (argumenti.ocene().isEmpty()) {
             return;
         }
-        const QString greska = UpisiOcene(argumenti.ocene(), ocenjeni, seme);
+        const QString greska = UpisiOcene(argumenti.ocene(), ocenjeni);
         if (!greska.isEmpty()) {
             odgovor.greska += (greska + u'\n').toStdString();
             odgovor.status = std::max(odgovor.status, Neuspeh);
@@ -470,8 +555,11 @@ Odgovor ProveriTabelu(const Argumenti& argumenti) {
     const auto neocenjeni = [&](const QString& zasto) {
         for (std::size_t i = 0; i < stavke.size(); ++i) {
             const QString& greska = tabele[i].greska;
-            ocenjeni.push_back(
-                {stavke[i].prikaz, std::nullopt, {}, greska.isEmpty() ? zasto : greska});
+            ocenjeni.push_back({stavke[i].prikaz,
+                                std::nullopt,
+                                {},
+                                greska.isEmpty() ? zasto : greska,
+                                pripadnosti.at(i)});
         }
         upisiOcene();
         return odgovor;
@@ -482,7 +570,8 @@ Odgovor ProveriTabelu(const Argumenti& argumenti) {
     }
     // Files that name their tasks need no A OP B.
     if (argumenti.a().isEmpty() && argumenti.b().isEmpty()) {
-        ocenjeni = Oceni(nullptr, stavke, tabele, poZadacima, argumenti.objasni(), odgovor);
+        ocenjeni =
+            Oceni(nullptr, stavke, tabele, poZadacima, pripadnosti, argumenti.objasni(), odgovor);
         upisiOcene();
         return odgovor;
     }
@@ -495,7 +584,7 @@ Odgovor ProveriTabelu(const Argumenti& argumenti) {
     }
     const vezba::Vezba vezba(argumenti.zapis(), argumenti.operacija(),
                              std::move(std::get<proracun::Izvestaj>(ishod)));
-    ocenjeni = Oceni(&vezba, stavke, tabele, poZadacima, argumenti.objasni(), odgovor);
+    ocenjeni = Oceni(&vezba, stavke, tabele, poZadacima, pripadnosti, argumenti.objasni(), odgovor);
     upisiOcene();
     return odgovor;
 }

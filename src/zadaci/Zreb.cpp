@@ -1,5 +1,7 @@
 #include "zadaci/Zreb.h"
 
+#include <algorithm>
+
 #include "zadaci/VredanZadatak.h"
 
 namespace zadaci {
@@ -54,6 +56,30 @@ std::vector<proracun::Zadatak> IzvuciZadatke(proracun::Zapis zapis, std::int32_t
         zadaci.push_back(IzvuciZadatak(zapis, velicina, operacija, generator));
     }
     return zadaci;
+}
+
+bool IzSemena(std::span<const proracun::Zadatak> zadaci, std::string_view seme) {
+    if (zadaci.empty()) {
+        return false;
+    }
+    const proracun::Zadatak& prvi = zadaci.front();
+    std::vector<proracun::Operacija> operacije;
+    for (const proracun::Zadatak& zadatak : zadaci) {
+        const bool proizvodUKomplementu = zadatak.zapis == proracun::Zapis::PotpuniKomplement &&
+                                          zadatak.operacija == proracun::Operacija::Mnozenje;
+        if (zadatak.zapis != prvi.zapis || zadatak.velicina != prvi.velicina ||
+            proizvodUKomplementu) {
+            return false;
+        }
+        operacije.push_back(zadatak.operacija);
+    }
+    const std::vector<proracun::Zadatak> izvuceni = IzvuciZadatke(
+        prvi.zapis, prvi.velicina, operacije, static_cast<std::int32_t>(zadaci.size()), seme);
+    return std::equal(zadaci.begin(), zadaci.end(), izvuceni.begin(), izvuceni.end(),
+                      [](const proracun::Zadatak& levo, const proracun::Zadatak& desno) {
+                          return levo.a == desno.a && levo.b == desno.b &&
+                                 levo.operacija == desno.operacija;
+                      });
 }
 
 std::vector<proracun::Operacija> SveOperacije(proracun::Zapis zapis) {

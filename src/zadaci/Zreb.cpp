@@ -24,14 +24,16 @@ std::int32_t Vrednost(proracun::Zapis zapis, bool negativan, std::uint64_t velic
 }  // namespace
 
 proracun::Zadatak IzvuciZadatak(proracun::Zapis zapis, std::int32_t velicina,
-                                proracun::Operacija operacija, SplitMix64& generator) {
+                                proracun::Operacija operacija, SplitMix64& generator,
+                                proracun::Algoritam algoritam) {
     const std::uint64_t polovina = std::uint64_t{1} << (velicina - 1);
-    // Two's complement has no multiplication to be worth doing: such a
-    // task, which no caller should ask for, follows division's rules.
-    const bool bezPravila =
-        zapis == proracun::Zapis::PotpuniKomplement && operacija == proracun::Operacija::Mnozenje;
-    proracun::Zadatak zadatak{zapis, velicina,
-                              bezPravila ? proracun::Operacija::Deljenje : operacija, 0, 0};
+    // Two's complement without Booth's algorithm has no multiplication to be
+    // worth doing: such a task, which no caller should ask for, follows
+    // division's rules.
+    const bool bezPravila = zapis == proracun::Zapis::PotpuniKomplement &&
+                            operacija == proracun::Operacija::Mnozenje && !algoritam.but;
+    proracun::Zadatak zadatak{
+        zapis, velicina, bezPravila ? proracun::Operacija::Deljenje : operacija, 0, 0, algoritam};
     while (true) {
         const bool negativanA = generator.Do(2) == 1;
         const bool negativanB = generator.Do(2) == 1;
@@ -48,12 +50,13 @@ proracun::Zadatak IzvuciZadatak(proracun::Zapis zapis, std::int32_t velicina,
 
 std::vector<proracun::Zadatak> IzvuciZadatke(proracun::Zapis zapis, std::int32_t velicina,
                                              std::span<const proracun::Operacija> operacije,
-                                             std::int32_t broj, std::string_view seme) {
+                                             std::int32_t broj, std::string_view seme,
+                                             proracun::Algoritam algoritam) {
     SplitMix64 generator = SplitMix64::IzTeksta(seme);
     std::vector<proracun::Zadatak> zadaci;
     for (std::int32_t k = 0; k < broj; ++k) {
         const auto operacija = operacije[static_cast<std::size_t>(k) % operacije.size()];
-        zadaci.push_back(IzvuciZadatak(zapis, velicina, operacija, generator));
+        zadaci.push_back(IzvuciZadatak(zapis, velicina, operacija, generator, algoritam));
     }
     return zadaci;
 }
@@ -63,27 +66,40 @@ bool IzSemena(std::span<const proracun::Zadatak> zadaci, std::string_view seme) 
         return false;
     }
     const proracun::Zadatak& prvi = zadaci.front();
+    // A title names an algorithm only where it runs: the sheet's algorithms
+    // are those any of its tasks runs.
+    proracun::Algoritam algoritam;
     std::vector<proracun::Operacija> operacije;
     for (const proracun::Zadatak& zadatak : zadaci) {
-        const bool proizvodUKomplementu = zadatak.zapis == proracun::Zapis::PotpuniKomplement &&
-                                          zadatak.operacija == proracun::Operacija::Mnozenje;
-        if (zadatak.zapis != prvi.zapis || zadatak.velicina != prvi.velicina ||
-            proizvodUKomplementu) {
+        if (zadatak.zapis != prvi.zapis || zadatak.velicina != prvi.velicina) {
             return false;
         }
+        algoritam.but = algoritam.but || proracun::JeButovo(zadatak);
+        algoritam.bezRestauracije =
+            algoritam.bezRestauracije || proracun::JeBezRestauracije(zadatak);
         operacije.push_back(zadatak.operacija);
     }
-    const std::vector<proracun::Zadatak> izvuceni = IzvuciZadatke(
-        prvi.zapis, prvi.velicina, operacije, static_cast<std::int32_t>(zadaci.size()), seme);
-    return std::equal(zadaci.begin(), zadaci.end(), izvuceni.begin(), izvuceni.end(),
-                      [](const proracun::Zadatak& levo, const proracun::Zadatak& desno) {
-                          return levo.a == desno.a && levo.b == desno.b &&
-                                 levo.operacija == desno.operacija;
-                      });
+    const bool proizvodBezButa =
+        prvi.zapis == proracun::Zapis::PotpuniKomplement && !algoritam.but &&
+        std::ranges::find(operacije, proracun::Operacija::Mnozenje) != operacije.end();
+    if (proizvodBezButa) {
+        return false;
+    }
+    const std::vector<proracun::Zadatak> izvuceni =
+        IzvuciZadatke(prvi.zapis, prvi.velicina, operacije,
+                      static_cast<std::int32_t>(zadaci.size()), seme, algoritam);
+    return std::equal(
+        zadaci.begin(), zadaci.end(), izvuceni.begin(), izvuceni.end(),
+        [](const proracun::Zadatak& levo, const proracun::Zadatak& desno) {
+            return levo.a == desno.a && levo.b == desno.b && levo.operacija == desno.operacija &&
+                   proracun::JeButovo(levo) == proracun::JeButovo(desno) &&
+                   proracun::JeBezRestauracije(levo) == proracun::JeBezRestauracije(desno);
+        });
 }
 
-std::vector<proracun::Operacija> SveOperacije(proracun::Zapis zapis) {
-    if (zapis == proracun::Zapis::PotpuniKomplement) {
+std::vector<proracun::Operacija> SveOperacije(proracun::Zapis zapis,
+                                              proracun::Algoritam algoritam) {
+    if (zapis == proracun::Zapis::PotpuniKomplement && !algoritam.but) {
         return {proracun::Operacija::Deljenje, proracun::Operacija::Moduo};
     }
     return {proracun::Operacija::Mnozenje, proracun::Operacija::Deljenje,

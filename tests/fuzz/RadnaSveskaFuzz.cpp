@@ -64,11 +64,12 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* podaci, std::size_t ve
             Pogresno("a bound named where none was passed, or none where one was");
         }
     }
-    // All the sheets may pass the bounds where the first alone does not.
+    // A later sheet may be damaged, missing or past the bounds where the
+    // first is read; never the other way.
     const bool prviProcitan = prvaSveska.greska == Greska::Nema;
     const bool sviProcitani = sveSveske.greska == Greska::Nema;
-    if (prviProcitan != sviProcitani && !(prviProcitan && sveSveske.greska == Greska::Prevelika)) {
-        Pogresno("the first sheet read where all sheets were not, or the other way");
+    if (sviProcitani && !prviProcitan) {
+        Pogresno("all sheets read where the first was not");
     }
     if (!prviProcitan || !sviProcitani) {
         return 0;

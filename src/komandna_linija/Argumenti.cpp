@@ -423,6 +423,10 @@ std::optional<proracun::Operacija> OperacijaPoZnaku(const QString& upisan) {
 std::optional<QString> ProveriBrojOperanada(const QCommandLineParser& parser,
                                             const QStringList& operandi) {
     const bool izvlacenje = parser.isSet(u"zadaci"_s);
+    // A class list without either has nothing to serve.
+    if (parser.isSet(u"spisak"_s) && !izvlacenje && !parser.isSet(u"proveri"_s)) {
+        return Argumenti::tr("Opcija --spisak ide uz --zadaci ili --proveri.");
+    }
     if (izvlacenje && !operandi.isEmpty()) {
         return Argumenti::tr("Uz --zadaci se ne navode operandi A OP B.");
     }

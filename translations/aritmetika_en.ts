@@ -104,8 +104,8 @@ the window, which also takes Qt&apos;s window options (-platform, -style, ...).<
         <translation>Instead of A OP B, draws N tasks (1 to 50) for the representation and size of -z and -b, each under the title &quot;Task k (...)&quot;.</translation>
     </message>
     <message>
-        <source>Seme izvlačenja uz --zadaci (broj indeksa, ime ispita): isto seme daje iste zadatke; bez njega seme se bira samo i ispisuje na standardnu grešku.</source>
-        <translation>The draw&apos;s seed with --zadaci (an index number, an exam&apos;s name): the same seed gives the same tasks; without it a seed is chosen and printed to standard error.</translation>
+        <source>Seme izvlačenja uz --zadaci (broj indeksa, ime ispita): isto seme daje iste zadatke; bez njega seme se bira samo i ispisuje na standardnu grešku. Uz --proveri označava svaki rad čiji zadaci nisu iz njega.</source>
+        <translation>The draw&apos;s seed with --zadaci (an index number, an exam&apos;s name): the same seed gives the same tasks; without it a seed is chosen and printed to standard error. With --proveri flags every sheet whose tasks are not from it.</translation>
     </message>
     <message>
         <source>Operacije zadataka redom, odvojene zarezom: x, / i mod (podrazumevano sve koje zapis ima).</source>

@@ -104,8 +104,8 @@ koji prima i Qt-ove opcije prozora (-platform, -style, ...).</source>
         <translation>Уместо A OP B извлачи N задатака (од 1 до 50) за запис и величину -z и -b, сваки под насловом &quot;Задатак k (...)&quot;.</translation>
     </message>
     <message>
-        <source>Seme izvlačenja uz --zadaci (broj indeksa, ime ispita): isto seme daje iste zadatke; bez njega seme se bira samo i ispisuje na standardnu grešku.</source>
-        <translation>Семе извлачења уз --zadaci (број индекса, име испита): исто семе даје исте задатке; без њега семе се бира само и исписује на стандардну грешку.</translation>
+        <source>Seme izvlačenja uz --zadaci (broj indeksa, ime ispita): isto seme daje iste zadatke; bez njega seme se bira samo i ispisuje na standardnu grešku. Uz --proveri označava svaki rad čiji zadaci nisu iz njega.</source>
+        <translation>Семе извлачења уз --zadaci (број индекса, име испита): исто семе даје исте задатке; без њега семе се бира само и исписује на стандардну грешку. Уз --proveri означава сваки рад чији задаци нису из њега.</translation>
     </message>
     <message>
         <source>Operacije zadataka redom, odvojene zarezom: x, / i mod (podrazumevano sve koje zapis ima).</source>

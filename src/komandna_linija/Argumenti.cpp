@@ -236,7 +236,8 @@ QCommandLineOption OpcijaSemena() {
     return {u"seme"_s,
             Argumenti::tr("Seme izvlačenja uz --zadaci (broj indeksa, ime ispita): isto seme "
                           "daje iste zadatke; bez njega seme se bira samo i ispisuje na "
-                          "standardnu grešku."),
+                          "standardnu grešku. Uz --proveri označava svaki rad čiji zadaci nisu "
+                          "iz njega."),
             Argumenti::tr("seme", "value name in --help")};
 }
 QCommandLineOption OpcijaSpiska() {

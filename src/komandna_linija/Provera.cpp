@@ -474,6 +474,7 @@ std::vector<Pripadnost> PripadnostiFajlova(const Razred& razred, const Argumenti
                                            const std::vector<Stavka>& stavke,
                                            const std::vector<std::optional<OcenaZadataka>>& ocene) {
     std::vector<QString> imena;
+    imena.reserve(stavke.size());
     for (const Stavka& stavka : stavke) {
         imena.push_back(stavka.ime.isEmpty() ? stavka.prikaz : stavka.ime);
     }

@@ -111,8 +111,7 @@ std::variant<Spisak, QString> Spisak::Procitaj(const QString& ime) {
             continue;
         }
         if (student.indeks.isEmpty()) {
-            return tr("Spisak \"%1\": student \"%2\" nema indeks.")
-                .arg(prikaz, Prikaz(student.ime));
+            return tr(R"(Spisak "%1": student "%2" nema indeks.)").arg(prikaz, Prikaz(student.ime));
         }
         if (!MozeImeFajla(student.indeks)) {
             return tr("Spisak \"%1\": indeks \"%2\" ne može da bude ime fajla.")
@@ -120,7 +119,7 @@ std::variant<Spisak, QString> Spisak::Procitaj(const QString& ime) {
         }
         const QString imeFajla = ImeFajla(student.indeks);
         if (imenaFajlova.contains(imeFajla)) {
-            return tr("Spisak \"%1\": indeks \"%2\" se ponavlja.")
+            return tr(R"(Spisak "%1": indeks "%2" se ponavlja.)")
                 .arg(prikaz, Prikaz(student.indeks));
         }
         imenaFajlova.insert(imeFajla);

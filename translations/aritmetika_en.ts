@@ -510,6 +510,17 @@ the window, which also takes Qt&apos;s window options (-platform, -style, ...).<
     </message>
 </context>
 <context>
+    <name>PoljeRegistra</name>
+    <message>
+        <source>Pogrešan je bit %1.</source>
+        <translation>Bit %1 is wrong.</translation>
+    </message>
+    <message>
+        <source>Pogrešni su bitovi %1.</source>
+        <translation>Bits %1 are wrong.</translation>
+    </message>
+</context>
+<context>
     <name>Prozor</name>
     <message>
         <source>Mnozenje i deljenje celih brojeva</source>
@@ -889,6 +900,22 @@ Please verify the correct file name was given.</translation>
         <source>U potpunom komplementu: %1</source>
         <translation>In two&apos;s complement: %1</translation>
     </message>
+    <message>
+        <source>promenjen bit %1</source>
+        <translation>changed bit %1</translation>
+    </message>
+    <message>
+        <source>promenjeni bitovi %1</source>
+        <translation>changed bits %1</translation>
+    </message>
+</context>
+<context>
+    <name>SpisakBitova</name>
+    <message>
+        <source>%1 i %2</source>
+        <comment>the last two items of a list</comment>
+        <translation>%1 and %2</translation>
+    </message>
 </context>
 <context>
     <name>Spisak</name>
@@ -922,6 +949,10 @@ Please verify the correct file name was given.</translation>
     <message>
         <source>Korak %1 od %2</source>
         <translation>Step %1 of %2</translation>
+    </message>
+    <message>
+        <source>Red %1: %2.</source>
+        <translation>Row %1: %2.</translation>
     </message>
 </context>
 <context>
@@ -1903,6 +1934,10 @@ Please verify the correct file name was given.</translation>
     <message>
         <source>Opcija --bez-restauracije ne ide uz -z pk: deljenje bez restauracije je u znaku i apsolutnoj vrednosti.</source>
         <translation>The option --bez-restauracije does not go with -z pk: non-restoring division is in sign and magnitude.</translation>
+    </message>
+    <message>
+        <source>Red %1: %2.</source>
+        <translation>Row %1: %2.</translation>
     </message>
 </context>
 <context>

@@ -510,6 +510,17 @@ koji prima i Qt-ove opcije prozora (-platform, -style, ...).</source>
     </message>
 </context>
 <context>
+    <name>PoljeRegistra</name>
+    <message>
+        <source>Pogrešan je bit %1.</source>
+        <translation>Погрешан је бит %1.</translation>
+    </message>
+    <message>
+        <source>Pogrešni su bitovi %1.</source>
+        <translation>Погрешни су битови %1.</translation>
+    </message>
+</context>
+<context>
     <name>Prozor</name>
     <message>
         <source>Mnozenje i deljenje celih brojeva</source>
@@ -889,6 +900,22 @@ Please verify the correct file name was given.</source>
         <source>U potpunom komplementu: %1</source>
         <translation>У потпуном комплементу: %1</translation>
     </message>
+    <message>
+        <source>promenjen bit %1</source>
+        <translation>промењен бит %1</translation>
+    </message>
+    <message>
+        <source>promenjeni bitovi %1</source>
+        <translation>промењени битови %1</translation>
+    </message>
+</context>
+<context>
+    <name>SpisakBitova</name>
+    <message>
+        <source>%1 i %2</source>
+        <comment>the last two items of a list</comment>
+        <translation>%1 и %2</translation>
+    </message>
 </context>
 <context>
     <name>Spisak</name>
@@ -922,6 +949,10 @@ Please verify the correct file name was given.</source>
     <message>
         <source>Korak %1 od %2</source>
         <translation>Корак %1 од %2</translation>
+    </message>
+    <message>
+        <source>Red %1: %2.</source>
+        <translation>Ред %1: %2.</translation>
     </message>
 </context>
 <context>
@@ -1906,6 +1937,10 @@ Please verify the correct file name was given.</source>
     <message>
         <source>Opcija --bez-restauracije ne ide uz -z pk: deljenje bez restauracije je u znaku i apsolutnoj vrednosti.</source>
         <translation>Опција --bez-restauracije не иде уз -z pk: дељење без рестаурације је у знаку и апсолутној вредности.</translation>
+    </message>
+    <message>
+        <source>Red %1: %2.</source>
+        <translation>Ред %1: %2.</translation>
     </message>
 </context>
 <context>

@@ -47,6 +47,7 @@ constexpr std::array Stranice{
     QT_TRANSLATE_NOOP("stranica", "P&usti"),
     QT_TRANSLATE_NOOP("stranica", "&Zaustavi"),
     QT_TRANSLATE_NOOP("stranica", "Korak %1 od %2"),
+    QT_TRANSLATE_NOOP("stranica", "Red %1: %2."),
     QT_TRANSLATE_NOOP("stranica", "Postupak izračunavanja."),
     QT_TRANSLATE_NOOP("stranica", "Pro&veri"),
     QT_TRANSLATE_NOOP("stranica", "&Savet"),

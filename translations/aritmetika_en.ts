@@ -910,14 +910,6 @@ Please verify the correct file name was given.</translation>
     </message>
 </context>
 <context>
-    <name>SpisakBitova</name>
-    <message>
-        <source>%1 i %2</source>
-        <comment>the last two items of a list</comment>
-        <translation>%1 and %2</translation>
-    </message>
-</context>
-<context>
     <name>Spisak</name>
     <message>
         <source>Spisak &quot;%1&quot;: student &quot;%2&quot; nema indeks.</source>
@@ -934,6 +926,14 @@ Please verify the correct file name was given.</translation>
     <message>
         <source>Spisak &quot;%1&quot; nema nijednog studenta.</source>
         <translation>The class list &quot;%1&quot; has no student.</translation>
+    </message>
+</context>
+<context>
+    <name>SpisakBitova</name>
+    <message>
+        <source>%1 i %2</source>
+        <comment>the last two items of a list</comment>
+        <translation>%1 and %2</translation>
     </message>
 </context>
 <context>

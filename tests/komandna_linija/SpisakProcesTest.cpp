@@ -81,9 +81,22 @@ TEST_F(Spisak, ARoundTripFromTheDrawToTheGradebook) {
     predaj("sveske/2023-0003-kljuc.xlsx", "radovi/2023-0003.xlsx");
     // Another student's variant, solved.
     predaj("listovi/2023-0001-kljuc.csv", "radovi/2023-0004.csv");
+    // No student's: no index in its name, no name line.
+    ASSERT_EQ(Pokreni({"--zadaci", "2", "-b", "4", "--seme", "x", "-f", "csv", "-o",
+                       Put("radovi/nepoznat.csv")})
+                  .status,
+              0);
+    // The list among the sheets is not graded, and no gradebook replaces it.
+    predaj("razred.csv", "radovi/razred.csv");
+    const Ishod preko = Pokreni({"--proveri", Put("radovi"), "--spisak", Put("radovi/razred.csv"),
+                                 "--ocene", Put("radovi/razred.csv")});
+    EXPECT_EQ(preko.status, 2);
+    EXPECT_EQ(preko.greske, "Fajl ocena \"" + Put("radovi/razred.csv").toStdString() +
+                                "\" je spisak razreda; izaberite drugi.\n");
+    EXPECT_EQ(Procitaj(Put("radovi/razred.csv")), Razred);
 
-    const Ishod ocena = Pokreni(
-        {"--proveri", Put("radovi"), "--spisak", Put("razred.csv"), "--ocene", Put("ocene.csv")});
+    const Ishod ocena = Pokreni({"--proveri", Put("radovi"), "--spisak", Put("radovi/razred.csv"),
+                                 "--ocene", Put("ocene.csv")});
     EXPECT_EQ(ocena.status, 1) << ocena.izlaz << ocena.greske;
     EXPECT_EQ(ocena.greske, "");
     const std::string radovi = Put("radovi/").toStdString();
@@ -91,9 +104,14 @@ TEST_F(Spisak, ARoundTripFromTheDrawToTheGradebook) {
               std::string::npos)
         << ocena.izlaz;
     EXPECT_EQ(ocena.izlaz.find("nisu iz semena 2023/0001"), std::string::npos) << ocena.izlaz;
+    EXPECT_NE(
+        ocena.izlaz.find(radovi + "nepoznat.csv: Rad ne pripada nijednom studentu sa spiska.\n"),
+        std::string::npos)
+        << ocena.izlaz;
     EXPECT_TRUE(ocena.izlaz.ends_with("\nNema rada: Ema Erić (2023/0005).\n")) << ocena.izlaz;
     // In the list's order, the copied variant graded (all right) but
-    // flagged, the student with no file on a line of her own.
+    // flagged, the student with no file on a line of her own, the file of no
+    // student last.
     const std::string zadaci = "7,7,7,7,14,14,100,";
     EXPECT_EQ(Procitaj(Put("ocene.csv")),
               "Fajl,Student,Indeks,Seme,Zadatak 1: tacnih,Zadatak 1: redova,Zadatak 2: tacnih,"
@@ -103,7 +121,9 @@ TEST_F(Spisak, ARoundTripFromTheDrawToTheGradebook) {
                   "2023-0003.xlsx,Ceca Cvetić,2023/0003,2023/0003," + zadaci + "\r\n" + radovi +
                   "2023-0004.csv,Dejan Dimić,2023/0004,2023/0004," + zadaci +
                   "Zadaci nisu iz semena 2023/0004.\r\n" +
-                  ",Ema Erić,2023/0005,2023/0005,,,,,,,,Nema rada: Ema Erić (2023/0005).\r\n");
+                  ",Ema Erić,2023/0005,2023/0005,,,,,,,,Nema rada: Ema Erić (2023/0005).\r\n" +
+                  radovi + "nepoznat.csv,,,," + zadaci +
+                  "Rad ne pripada nijednom studentu sa spiska.\r\n");
 }
 
 // Without a list, one seed for every sheet: the sheet drawn from another

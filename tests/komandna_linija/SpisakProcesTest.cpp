@@ -11,8 +11,10 @@
 #include <QStringList>
 #include <QTemporaryDir>
 #include <string>
+#include <tuple>
 #include <vector>
 
+#include "Arhiva.h"
 #include "Pokreni.h"
 #include "zadaci/Naslov.h"
 #include "zadaci/Zreb.h"
@@ -176,7 +178,7 @@ TEST_F(Spisak, AListOrAFolderThatCannotServeIsRefused) {
         EXPECT_EQ(provera.greske, ocekivano) << slucaj.ime;
         EXPECT_EQ(provera.izlaz, "") << slucaj.ime;
     }
-    // The first two columns of a list with no header of its own.
+    // An output that is a file, not a folder: the file stays as it was.
     const Ishod uFajl = Pokreni(
         {"--spisak", Put("razred.csv"), "--zadaci", "1", "-f", "csv", "-o", Put("razred.csv")});
     EXPECT_EQ(uFajl.status, 2);
@@ -195,6 +197,31 @@ TEST_F(Spisak, AListWithoutAHeaderTakesItsFirstTwoColumns) {
     EXPECT_EQ(QDir(Put("a/b")).entryList(QDir::Files),
               (QStringList{"2023-0001.tex", "2023-0002.tex"}));
     EXPECT_NE(Procitaj(Put("a/b/2023-0001.tex")).find("Anić, Ana"), std::string::npos);
+}
+
+// A workbook's list: its columns found by their headers (Cyrillic here),
+// wherever they stand.
+TEST_F(Spisak, AWorkbookListIsReadByItsHeaders) {
+    std::string list = "<worksheet><sheetData>";
+    for (const auto& [broj, indeks, ime] :
+         {std::tuple{"Br.", "Индекс", "Име и презиме"}, std::tuple{"1", "2023/0007", "Ана Анић"},
+          std::tuple{"2", "2023/0008", "Boris Babić"}}) {
+        list += "<row>";
+        for (const std::string celija : {broj, indeks, ime}) {
+            list += "<c t=\"inlineStr\"><is><t>" + celija + "</t></is></c>";
+        }
+        list += "</row>";
+    }
+    Napisi(Put("razred.xlsx"),
+           Arhiva({{"xl/workbook.xml", "<workbook><sheets><sheet name=\"1\"/></sheets></workbook>"},
+                   {"xl/worksheets/sheet1.xml", list + "</sheetData></worksheet>"}}));
+    const Ishod ishod = Pokreni({"--spisak", Put("razred.xlsx"), "--zadaci", "1", "--prazan", "-f",
+                                 "csv", "-o", Put("listovi")});
+    ASSERT_EQ(ishod.status, 0) << ishod.greske;
+    EXPECT_EQ(QDir(Put("listovi")).entryList(QDir::Files),
+              (QStringList{"2023-0007.csv", "2023-0008.csv"}));
+    EXPECT_TRUE(Procitaj(Put("listovi/2023-0007.csv"))
+                    .starts_with("Ime i prezime: Ана Анић  Indeks: 2023/0007\r\n"));
 }
 
 }  // namespace

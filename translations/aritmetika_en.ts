@@ -1431,6 +1431,10 @@ Please verify the correct file name was given.</translation>
         <source>Nema rada: %1 (%2).</source>
         <translation>No sheet: %1 (%2).</translation>
     </message>
+    <message>
+        <source>Fajl ocena &quot;%1&quot; je spisak razreda; izaberite drugi.</source>
+        <translation>The grades file &quot;%1&quot; is the class list; choose another.</translation>
+    </message>
 </context>
 <context>
     <name>moduli</name>

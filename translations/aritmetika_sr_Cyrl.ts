@@ -1433,6 +1433,10 @@ Please verify the correct file name was given.</source>
         <source>Nema rada: %1 (%2).</source>
         <translation>Нема рада: %1 (%2).</translation>
     </message>
+    <message>
+        <source>Fajl ocena &quot;%1&quot; je spisak razreda; izaberite drugi.</source>
+        <translation>Фајл оцена &quot;%1&quot; је списак разреда; изаберите други.</translation>
+    </message>
 </context>
 <context>
     <name>moduli</name>

@@ -14,6 +14,7 @@
 #include <cerrno>
 #include <memory>
 #include <optional>
+#include <span>
 #include <thread>
 #include <variant>
 #include <vector>
@@ -83,8 +84,8 @@ QString NijeOcenjen(const QString& prikaz, const QString& razlog) {
         .arg(prikaz, razlog);
 }
 
-// The gradebook being written, so that it is never graded: the file it
-// is now (when it exists) and its path.
+// The gradebook being written (or the class list read), so that it is
+// never graded: the file it is now (when it exists) and its path.
 struct Dnevnik {
     bool postoji = false;
     dev_t uredjaj = 0;
@@ -127,9 +128,10 @@ struct ZatvoriFolder {
 };
 
 // Every entry of a folder (its subfolders named, not opened), in name order
-// whatever the case; the gradebook being written left out. An entry that
-// is no table file, or cannot be one, carries its reason.
-void Folder(const QString& ime, const Dnevnik& dnevnik, std::vector<Stavka>& stavke,
+// whatever the case; the gradebook being written and the class list
+// (izuzeti) left out. An entry that is no table file, or cannot be one,
+// carries its reason.
+void Folder(const QString& ime, std::span<const Dnevnik> izuzeti, std::vector<Stavka>& stavke,
             std::string& greske) {
     const QByteArray put = Bajtovi(ime);
     const std::unique_ptr<DIR, ZatvoriFolder> folder(::opendir(put.constData()));
@@ -159,7 +161,7 @@ void Folder(const QString& ime, const Dnevnik& dnevnik, std::vector<Stavka>& sta
     bool imaTabelu = false;
     for (const auto& [naziv, bajtovi] : imena) {
         const QByteArray celo = Bajtovi(QDir::cleanPath(ime)) + '/' + bajtovi;
-        if (dnevnik.Je(celo)) {
+        if (std::ranges::any_of(izuzeti, [&celo](const Dnevnik& fajl) { return fajl.Je(celo); })) {
             continue;
         }
         Stavka stavka{QDir::cleanPath(ime + u'/' + naziv), Prikaz(celo), {}};
@@ -196,12 +198,13 @@ void Folder(const QString& ime, const Dnevnik& dnevnik, std::vector<Stavka>& sta
 
 // The files to grade, folders opened; a folder without a table file is
 // said on standard error.
-std::vector<Stavka> Fajlovi(const QStringList& imena, const Dnevnik& dnevnik, std::string& greske) {
+std::vector<Stavka> Fajlovi(const QStringList& imena, std::span<const Dnevnik> izuzeti,
+                            std::string& greske) {
     std::vector<Stavka> stavke;
     for (const QString& ime : imena) {
         struct stat opis {};
         if (::stat(Bajtovi(ime).constData(), &opis) == 0 && S_ISDIR(opis.st_mode)) {
-            Folder(ime, dnevnik, stavke, greske);
+            Folder(ime, izuzeti, stavke, greske);
         } else {
             stavke.push_back({ime, Prikaz(Bajtovi(ime)), {}});
         }
@@ -399,8 +402,19 @@ QString UpisiOcene(const QString& ime, const std::vector<Ocenjen>& ocenjeni) {
 }
 
 // A gradebook written over a file being graded would lose a student's
-// work: refused, with the usage error in odgovor.
+// work, and over the class list the list: refused, with the usage error in
+// odgovor.
 bool DnevnikMedjuRadovima(const Argumenti& argumenti, const Dnevnik& dnevnik, Odgovor& odgovor) {
+    if (!argumenti.spisak().isEmpty() && dnevnik.Je(Bajtovi(argumenti.spisak()))) {
+        odgovor.greska =
+            QCoreApplication::translate("komandna_linija",
+                                        R"(Fajl ocena "%1" je spisak razreda; izaberite drugi.)")
+                .arg(Prikaz(Bajtovi(argumenti.ocene())))
+                .toStdString() +
+            '\n';
+        odgovor.status = LosaUpotreba;
+        return true;
+    }
     for (const QString& ime : argumenti.proveri()) {
         if (dnevnik.Je(Bajtovi(ime))) {
             odgovor.greska =
@@ -531,7 +545,8 @@ Odgovor ProveriTabelu(const Argumenti& argumenti) {
     if (razred.neprocitan) {
         return odgovor;
     }
-    const std::vector<Stavka> stavke = Fajlovi(argumenti.proveri(), dnevnik, odgovor.greska);
+    const std::array izuzeti{dnevnik, Dnevnik(argumenti.spisak())};
+    const std::vector<Stavka> stavke = Fajlovi(argumenti.proveri(), izuzeti, odgovor.greska);
     bool neprocitan = !odgovor.greska.empty();
     std::vector<Ocenjen> ocenjeni;
     std::vector<FajlTabele> tabele = ProcitajSve(stavke);

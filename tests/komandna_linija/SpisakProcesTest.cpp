@@ -11,8 +11,10 @@
 #include <QStringList>
 #include <QTemporaryDir>
 #include <string>
+#include <tuple>
 #include <vector>
 
+#include "Arhiva.h"
 #include "Pokreni.h"
 #include "zadaci/Naslov.h"
 #include "zadaci/Zreb.h"
@@ -81,9 +83,22 @@ TEST_F(Spisak, ARoundTripFromTheDrawToTheGradebook) {
     predaj("sveske/2023-0003-kljuc.xlsx", "radovi/2023-0003.xlsx");
     // Another student's variant, solved.
     predaj("listovi/2023-0001-kljuc.csv", "radovi/2023-0004.csv");
+    // No student's: no index in its name, no name line.
+    ASSERT_EQ(Pokreni({"--zadaci", "2", "-b", "4", "--seme", "x", "-f", "csv", "-o",
+                       Put("radovi/nepoznat.csv")})
+                  .status,
+              0);
+    // The list among the sheets is not graded, and no gradebook replaces it.
+    predaj("razred.csv", "radovi/razred.csv");
+    const Ishod preko = Pokreni({"--proveri", Put("radovi"), "--spisak", Put("radovi/razred.csv"),
+                                 "--ocene", Put("radovi/razred.csv")});
+    EXPECT_EQ(preko.status, 2);
+    EXPECT_EQ(preko.greske, "Fajl ocena \"" + Put("radovi/razred.csv").toStdString() +
+                                "\" je spisak razreda; izaberite drugi.\n");
+    EXPECT_EQ(Procitaj(Put("radovi/razred.csv")), Razred);
 
-    const Ishod ocena = Pokreni(
-        {"--proveri", Put("radovi"), "--spisak", Put("razred.csv"), "--ocene", Put("ocene.csv")});
+    const Ishod ocena = Pokreni({"--proveri", Put("radovi"), "--spisak", Put("radovi/razred.csv"),
+                                 "--ocene", Put("ocene.csv")});
     EXPECT_EQ(ocena.status, 1) << ocena.izlaz << ocena.greske;
     EXPECT_EQ(ocena.greske, "");
     const std::string radovi = Put("radovi/").toStdString();
@@ -91,9 +106,14 @@ TEST_F(Spisak, ARoundTripFromTheDrawToTheGradebook) {
               std::string::npos)
         << ocena.izlaz;
     EXPECT_EQ(ocena.izlaz.find("nisu iz semena 2023/0001"), std::string::npos) << ocena.izlaz;
+    EXPECT_NE(
+        ocena.izlaz.find(radovi + "nepoznat.csv: Rad ne pripada nijednom studentu sa spiska.\n"),
+        std::string::npos)
+        << ocena.izlaz;
     EXPECT_TRUE(ocena.izlaz.ends_with("\nNema rada: Ema Erić (2023/0005).\n")) << ocena.izlaz;
     // In the list's order, the copied variant graded (all right) but
-    // flagged, the student with no file on a line of her own.
+    // flagged, the student with no file on a line of her own, the file of no
+    // student last.
     const std::string zadaci = "7,7,7,7,14,14,100,";
     EXPECT_EQ(Procitaj(Put("ocene.csv")),
               "Fajl,Student,Indeks,Seme,Zadatak 1: tacnih,Zadatak 1: redova,Zadatak 2: tacnih,"
@@ -103,7 +123,9 @@ TEST_F(Spisak, ARoundTripFromTheDrawToTheGradebook) {
                   "2023-0003.xlsx,Ceca Cvetić,2023/0003,2023/0003," + zadaci + "\r\n" + radovi +
                   "2023-0004.csv,Dejan Dimić,2023/0004,2023/0004," + zadaci +
                   "Zadaci nisu iz semena 2023/0004.\r\n" +
-                  ",Ema Erić,2023/0005,2023/0005,,,,,,,,Nema rada: Ema Erić (2023/0005).\r\n");
+                  ",Ema Erić,2023/0005,2023/0005,,,,,,,,Nema rada: Ema Erić (2023/0005).\r\n" +
+                  radovi + "nepoznat.csv,,,," + zadaci +
+                  "Rad ne pripada nijednom studentu sa spiska.\r\n");
 }
 
 // Without a list, one seed for every sheet: the sheet drawn from another
@@ -156,7 +178,7 @@ TEST_F(Spisak, AListOrAFolderThatCannotServeIsRefused) {
         EXPECT_EQ(provera.greske, ocekivano) << slucaj.ime;
         EXPECT_EQ(provera.izlaz, "") << slucaj.ime;
     }
-    // The first two columns of a list with no header of its own.
+    // An output that is a file, not a folder: the file stays as it was.
     const Ishod uFajl = Pokreni(
         {"--spisak", Put("razred.csv"), "--zadaci", "1", "-f", "csv", "-o", Put("razred.csv")});
     EXPECT_EQ(uFajl.status, 2);
@@ -175,6 +197,31 @@ TEST_F(Spisak, AListWithoutAHeaderTakesItsFirstTwoColumns) {
     EXPECT_EQ(QDir(Put("a/b")).entryList(QDir::Files),
               (QStringList{"2023-0001.tex", "2023-0002.tex"}));
     EXPECT_NE(Procitaj(Put("a/b/2023-0001.tex")).find("Anić, Ana"), std::string::npos);
+}
+
+// A workbook's list: its columns found by their headers (Cyrillic here),
+// wherever they stand.
+TEST_F(Spisak, AWorkbookListIsReadByItsHeaders) {
+    std::string list = "<worksheet><sheetData>";
+    for (const auto& [broj, indeks, ime] :
+         {std::tuple{"Br.", "Индекс", "Име и презиме"}, std::tuple{"1", "2023/0007", "Ана Анић"},
+          std::tuple{"2", "2023/0008", "Boris Babić"}}) {
+        list += "<row>";
+        for (const std::string celija : {broj, indeks, ime}) {
+            list += "<c t=\"inlineStr\"><is><t>" + celija + "</t></is></c>";
+        }
+        list += "</row>";
+    }
+    Napisi(Put("razred.xlsx"),
+           Arhiva({{"xl/workbook.xml", "<workbook><sheets><sheet name=\"1\"/></sheets></workbook>"},
+                   {"xl/worksheets/sheet1.xml", list + "</sheetData></worksheet>"}}));
+    const Ishod ishod = Pokreni({"--spisak", Put("razred.xlsx"), "--zadaci", "1", "--prazan", "-f",
+                                 "csv", "-o", Put("listovi")});
+    ASSERT_EQ(ishod.status, 0) << ishod.greske;
+    EXPECT_EQ(QDir(Put("listovi")).entryList(QDir::Files),
+              (QStringList{"2023-0007.csv", "2023-0008.csv"}));
+    EXPECT_TRUE(Procitaj(Put("listovi/2023-0007.csv"))
+                    .starts_with("Ime i prezime: Ана Анић  Indeks: 2023/0007\r\n"));
 }
 
 }  // namespace

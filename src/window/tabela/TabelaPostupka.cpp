@@ -398,7 +398,9 @@ void TabelaPostupka::currentChanged(const QModelIndex& tekuci, const QModelIndex
         QTreeWidget::currentChanged(tekuci, prethodni);
         return;
     }
-    // The tree's own handler would announce the new cell as focused.
+    // The tree's own handler would announce the new cell as focused, so the
+    // view's is called past it.
+    // NOLINTNEXTLINE(bugprone-parent-virtual-call)
     QAbstractItemView::currentChanged(tekuci, prethodni);
     viewport()->update();
 }

@@ -215,9 +215,20 @@ std::vector<Stavka> Fajlovi(const QStringList& imena, std::span<const Dnevnik> i
 // Every file read, a class's on several threads: unpacking and parsing a
 // workbook's XML is most of the time a file takes, and the files are
 // independent. An entry already refused is not read.
-std::vector<FajlTabele> ProcitajSve(const std::vector<Stavka>& stavke) {
+// Every file read, and graded by its own task lines where it has them, on
+// a few threads: a class's workbooks are unpacked side by side. greskeSvih:
+// why a workbook's later sheets could not be read, though its first could.
+struct Procitano {
+    std::vector<FajlTabele> tabele;
+    std::vector<std::optional<OcenaZadataka>> zadaci;
+    std::vector<QString> greskeSvih;
+};
+
+Procitano ProcitajSve(const std::vector<Stavka>& stavke, bool objasni) {
     const std::size_t broj = stavke.size();
-    std::vector<FajlTabele> tabele(broj);
+    Procitano procitano{std::vector<FajlTabele>(broj),
+                        std::vector<std::optional<OcenaZadataka>>(broj),
+                        std::vector<QString>(broj)};
     constexpr std::size_t NajviseNiti = 8;
     const std::size_t niti = std::min(
         {broj, NajviseNiti, std::max<std::size_t>(1, std::thread::hardware_concurrency())});
@@ -225,9 +236,11 @@ std::vector<FajlTabele> ProcitajSve(const std::vector<Stavka>& stavke) {
     const auto citaj = [&] {
         for (std::size_t i = sledeci++; i < broj; i = sledeci++) {
             if (stavke[i].razlog.isEmpty()) {
-                tabele[i] = ProcitajTabeluFajla(stavke[i].ime);
+                procitano.tabele[i] = ProcitajTabeluFajla(stavke[i].ime);
+                procitano.zadaci[i] =
+                    OceniZadatkeFajla(stavke[i].ime, objasni, &procitano.greskeSvih[i]);
             } else {
-                tabele[i].greska = stavke[i].razlog;
+                procitano.tabele[i].greska = stavke[i].razlog;
             }
         }
     };
@@ -238,7 +251,7 @@ std::vector<FajlTabele> ProcitajSve(const std::vector<Stavka>& stavke) {
         }
         citaj();
     }
-    return tabele;
+    return procitano;
 }
 
 // One file's line of the gradebook: no grade for one that was not graded,
@@ -439,14 +452,12 @@ struct PoZadacima {
     bool neprocitan = false;
 };
 
-PoZadacima OceniPoZadacima(const std::vector<Stavka>& stavke, std::vector<FajlTabele>& tabele,
-                           bool objasni, Odgovor& odgovor) {
+PoZadacima OceniPoZadacima(Procitano& procitano, Odgovor& odgovor) {
+    std::vector<FajlTabele>& tabele = procitano.tabele;
     PoZadacima procitani;
     for (std::size_t i = 0; i < tabele.size(); ++i) {
-        QString greskaSvih;
-        procitani.ocene.push_back(stavke[i].razlog.isEmpty()
-                                      ? OceniZadatkeFajla(stavke[i].ime, objasni, &greskaSvih)
-                                      : std::nullopt);
+        const QString& greskaSvih = procitano.greskeSvih[i];
+        procitani.ocene.push_back(std::move(procitano.zadaci[i]));
         // A workbook whose every sheet cannot be read is not graded by its
         // first alone.
         if (tabele[i].greska.isEmpty() && tabele[i].radnaSveska && !greskaSvih.isEmpty()) {
@@ -549,8 +560,9 @@ Odgovor ProveriTabelu(const Argumenti& argumenti) {
     const std::vector<Stavka> stavke = Fajlovi(argumenti.proveri(), izuzeti, odgovor.greska);
     bool neprocitan = !odgovor.greska.empty();
     std::vector<Ocenjen> ocenjeni;
-    std::vector<FajlTabele> tabele = ProcitajSve(stavke);
-    const PoZadacima procitani = OceniPoZadacima(stavke, tabele, argumenti.objasni(), odgovor);
+    Procitano procitano = ProcitajSve(stavke, argumenti.objasni());
+    const PoZadacima procitani = OceniPoZadacima(procitano, odgovor);
+    std::vector<FajlTabele>& tabele = procitano.tabele;
     const std::vector<std::optional<OcenaZadataka>>& poZadacima = procitani.ocene;
     const bool imaTabela = procitani.imaTabela;
     neprocitan = neprocitan || procitani.neprocitan;

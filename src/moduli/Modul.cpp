@@ -4,10 +4,13 @@
 
 #include <cstddef>
 #include <filesystem>
+#include <map>
+#include <mutex>
 #include <span>
 #include <string>
 #include <string_view>
 #include <system_error>
+#include <utility>
 #include <vector>
 
 #include "registers/Greska.h"
@@ -76,6 +79,15 @@ std::filesystem::path Putanja(const std::string& ime) {
 }  // namespace
 
 std::variant<const void*, NeucitanModul> Ucitaj(const Modul& modul) {
+    // A module loaded stays: its entry is found once, though a class's
+    // every workbook asks for it. One that failed is looked for again.
+    static std::mutex zakljucan;
+    static std::map<std::pair<std::string, std::string>, const void*> ulazi;
+    const std::lock_guard<std::mutex> zakljucaj(zakljucan);
+    const std::pair<std::string, std::string> kljuc{modul.ime, modul.ulaz};
+    if (const auto nadjen = ulazi.find(kljuc); nadjen != ulazi.end()) {
+        return nadjen->second;
+    }
     const std::string fajl = std::string(modul.ime) + ".so";
     const std::filesystem::path putanja = Putanja(fajl);
     // Never closed: its code is in use until the program ends.
@@ -100,6 +112,7 @@ std::variant<const void*, NeucitanModul> Ucitaj(const Modul& modul) {
     if (adresa == nullptr) {
         return NeucitanModul{.modul = modul.ime, .biblioteka = {}, .razlog = Razlog()};
     }
+    ulazi.emplace(kljuc, adresa);
     return adresa;
 }
 

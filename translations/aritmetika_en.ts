@@ -1932,18 +1932,6 @@ signs differ, the quotient is the value of register P negated.
         <translation>This is the next row; a step was skipped.</translation>
     </message>
     <message>
-        <source>%1 ima %2 bit, upisano je %3.</source>
-        <translation>%1 has %2 bits; %3 were entered.</translation>
-    </message>
-    <message>
-        <source>%1 ima %2 bita, upisano je %3.</source>
-        <translation>%1 has %2 bits; %3 were entered.</translation>
-    </message>
-    <message>
-        <source>%1 ima %2 bitova, upisano je %3.</source>
-        <translation>%1 has %2 bits; %3 were entered.</translation>
-    </message>
-    <message>
         <source>jer je P0 = 1.</source>
         <translation>because P0 = 1.</translation>
     </message>
@@ -2175,10 +2163,6 @@ signs differ, the quotient is the value of register P negated.
         <translation>A and M have the same sign, so M is subtracted: A = A-M.</translation>
     </message>
     <message>
-        <source>%1 ima 1 bit, upisano je %2.</source>
-        <translation>%1 has 1 bit; %2 were entered.</translation>
-    </message>
-    <message>
         <source>Vodeće nule su vraćene: kolone su bile otvorene kao brojevi.</source>
         <translation>Leading zeros were put back: the columns had been opened as numbers.</translation>
     </message>
@@ -2189,6 +2173,34 @@ signs differ, the quotient is the value of register P negated.
     <message>
         <source>Višak reda %1.</source>
         <translation>Extra row %1.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 ima 1 bit, upisano je %n.</source>
+        <translation>
+            <numerusform>%1 has 1 bit; %n was entered.</numerusform>
+            <numerusform>%1 has 1 bit; %n were entered.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 ima %2 bit, upisano je %n.</source>
+        <translation>
+            <numerusform>%1 has %2 bits; %n was entered.</numerusform>
+            <numerusform>%1 has %2 bits; %n were entered.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 ima %2 bita, upisano je %n.</source>
+        <translation>
+            <numerusform>%1 has %2 bits; %n was entered.</numerusform>
+            <numerusform>%1 has %2 bits; %n were entered.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 ima %2 bitova, upisano je %n.</source>
+        <translation>
+            <numerusform>%1 has %2 bits; %n was entered.</numerusform>
+            <numerusform>%1 has %2 bits; %n were entered.</numerusform>
+        </translation>
     </message>
 </context>
 </TS>

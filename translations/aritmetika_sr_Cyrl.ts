@@ -1935,18 +1935,6 @@ različitog znaka količnik je vrednost registra P sa promenom zanaka.
         <translation>Ово је ред после овог; прескочен је један корак.</translation>
     </message>
     <message>
-        <source>%1 ima %2 bit, upisano je %3.</source>
-        <translation>%1 има %2 бит, уписано је %3.</translation>
-    </message>
-    <message>
-        <source>%1 ima %2 bita, upisano je %3.</source>
-        <translation>%1 има %2 бита, уписано је %3.</translation>
-    </message>
-    <message>
-        <source>%1 ima %2 bitova, upisano je %3.</source>
-        <translation>%1 има %2 битова, уписано је %3.</translation>
-    </message>
-    <message>
         <source>jer je P0 = 1.</source>
         <translation>јер је P0 = 1.</translation>
     </message>
@@ -2179,10 +2167,6 @@ različitog znaka količnik je vrednost registra P sa promenom zanaka.
         <translation>A и M су истог знака, па се одузима: A = A-M.</translation>
     </message>
     <message>
-        <source>%1 ima 1 bit, upisano je %2.</source>
-        <translation>%1 има 1 бит, уписано је %2.</translation>
-    </message>
-    <message>
         <source>Vodeće nule su vraćene: kolone su bile otvorene kao brojevi.</source>
         <translation>Водеће нуле су враћене: колоне су биле отворене као бројеви.</translation>
     </message>
@@ -2193,6 +2177,38 @@ različitog znaka količnik je vrednost registra P sa promenom zanaka.
     <message>
         <source>Višak reda %1.</source>
         <translation>Вишак реда %1.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 ima 1 bit, upisano je %n.</source>
+        <translation>
+            <numerusform>%1 има 1 бит, уписано је %n.</numerusform>
+            <numerusform>%1 има 1 бит, уписано је %n.</numerusform>
+            <numerusform>%1 има 1 бит, уписано је %n.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 ima %2 bit, upisano je %n.</source>
+        <translation>
+            <numerusform>%1 има %2 бит, уписано је %n.</numerusform>
+            <numerusform>%1 има %2 бит, уписано је %n.</numerusform>
+            <numerusform>%1 има %2 бит, уписано је %n.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 ima %2 bita, upisano je %n.</source>
+        <translation>
+            <numerusform>%1 има %2 бита, уписано је %n.</numerusform>
+            <numerusform>%1 има %2 бита, уписано је %n.</numerusform>
+            <numerusform>%1 има %2 бита, уписано је %n.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 ima %2 bitova, upisano je %n.</source>
+        <translation>
+            <numerusform>%1 има %2 битова, уписано је %n.</numerusform>
+            <numerusform>%1 има %2 битова, уписано је %n.</numerusform>
+            <numerusform>%1 има %2 битова, уписано је %n.</numerusform>
+        </translation>
     </message>
 </context>
 </TS>

@@ -28,7 +28,9 @@
 //                            for each text shorter than its register,
 //                            which stops the check), reci (the exercise's
 //                            words for the row)}, the texts through
-//                            prevedi (izvor => text) where it is given
+//                            prevedi (izvor => text, or (izvor, n) =>
+//                            the form for n of a text with a count) where
+//                            it is given
 //   sesija(zadatak)          a new exercise's session (vezba::Sesija): its
 //                            number, or {poruka, polje}; the module keeps
 //                            it until zavrsiSesiju(broj)
@@ -309,6 +311,17 @@ vezba::Prevodilac Prevodilac(const val& prevedi) {
     return [prevedi](const char* izvor) { return prevedi(std::string(izvor)).as<std::string>(); };
 }
 
+// The same catalogue for a text whose words follow a count:
+// prevedi(izvor, n) gives its form for n.
+vezba::PrevodilacBroja PrevodilacBroja(const val& prevedi) {
+    if (prevedi.isUndefined() || prevedi.isNull()) {
+        return vezba::BezPrevodaBroja;
+    }
+    return [prevedi](const char* izvor, std::size_t n) {
+        return prevedi(std::string(izvor), static_cast<double>(n)).as<std::string>();
+    };
+}
+
 vezba::UnosReda ProcitajRed(const val& unos) {
     vezba::UnosReda upisan;
     const val registri = unos["registri"];
@@ -333,11 +346,12 @@ val Proveri(const val& zadatak, int red, const val& unos, const val& prevod) {
         Odbij("nema reda " + std::to_string(red));
     }
     const vezba::Prevodilac prevedi = Prevodilac(prevod);
+    const vezba::PrevodilacBroja prevediBroj = PrevodilacBroja(prevod);
     const vezba::UnosReda upisan = ProcitajRed(unos);
     const vezba::ProveraReda provera = vezba.Proveri(static_cast<std::size_t>(red), upisan);
     val kratki = val::array();
     for (const std::size_t r : provera.kratki) {
-        kratki.call<void>("push", vezba::PorukaKratkog(prevedi, vezba.ImeRegistra(r),
+        kratki.call<void>("push", vezba::PorukaKratkog(prevediBroj, vezba.ImeRegistra(r),
                                                        vezba.Sirina(r), provera.duzine[r]));
     }
     val pogresni = val::array();
@@ -351,7 +365,7 @@ val Proveri(const val& zadatak, int red, const val& unos, const val& prevod) {
     objekat.set("poruka", vezba::Objasnjenje(provera, prevedi));
     objekat.set("tacan", provera.Tacan());
     objekat.set("kratki", kratki);
-    objekat.set("reci", vezba::Presuda(vezba, provera, prevedi));
+    objekat.set("reci", vezba::Presuda(vezba, provera, prevedi, prevediBroj));
     return objekat;
 }
 
@@ -436,7 +450,7 @@ val PorukaSesije(int broj, const val& prevedi) {
     const vezba::Sesija& sesija = SesijaBroj(broj);
     const vezba::Sesija::Vrsta vrsta = sesija.VrstaPoruke();
     val objekat = val::object();
-    objekat.set("tekst", sesija.Poruka(Prevodilac(prevedi)));
+    objekat.set("tekst", sesija.Poruka(Prevodilac(prevedi), PrevodilacBroja(prevedi)));
     objekat.set("vrsta", std::string(vrsta == vezba::Sesija::Vrsta::Greska  ? "lose"
                                      : vrsta == vezba::Sesija::Vrsta::Tacno ? "dobro"
                                                                             : ""));

@@ -70,8 +70,9 @@ interface ProveraReda {
 }
 
 // A text of the core (the exercise's templates, the comments, the
-// reasons) in the language in force, given its Serbian Latin source.
-type PrevodilacJezgra = (izvor: string) => string;
+// reasons) in the language in force, given its Serbian Latin source; with
+// broj, a text with a count (%n) in its form for broj.
+type PrevodilacJezgra = (izvor: string, broj?: number) => string;
 
 // What the row being filled holds: the registers' names and widths, which
 // the student fills in (all but M), M's bits (M never changes), the
@@ -195,7 +196,7 @@ function PrevodeceJezgro(modul: JezgroModula): Jezgro {
                 komentar = JeNeuspeh(opis) ? komentar : KomentarJezgra(komentar, opis.komentari);
             }
             const provera = modul.proveri(zadatak, red, { registri: unos.registri, komentar },
-                latinica() ? undefined : PrevediJezgro);
+                latinica() ? undefined : PrevodilacVezbe);
             return latinica() || !JeNeuspeh(provera) ? provera : PrevediNeuspeh(provera);
         },
         sesija(zadatak) {

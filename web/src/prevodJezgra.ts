@@ -52,6 +52,12 @@ function PrevediJezgro(tekst: string): string {
     return tekst;
 }
 
+// The exercise's texts as the core asks for them: a text, or with broj
+// the form of a text with a count.
+function PrevodilacVezbe(izvor: string, broj?: number): string {
+    return broj === undefined ? PrevediJezgro(izvor) : PrevediBroj("vezba", izvor, broj);
+}
+
 // A panel line, "A = ", "B = " or "Rezultat = ", the value, " binarno "
 // and the bits; any other line as it is.
 function PrevediRedPanela(red: string): string {

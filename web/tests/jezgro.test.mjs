@@ -346,7 +346,7 @@ test("the exercise's words for each row of the shared table, in each language", 
                 for (let savet = vrsta === "savet1" ? 1 : 2; savet > 0; --savet) {
                     sesija.savet();
                 }
-                assert.equal(sesija.poruka(jezgro.moduli.PrevediJezgro), reci[j], opis);
+                assert.equal(sesija.poruka(jezgro.moduli.PrevodilacVezbe), reci[j], opis);
             }
             sesija.delete();
         }

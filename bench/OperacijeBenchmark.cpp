@@ -49,16 +49,37 @@ BENCHMARK(Izmeri<PotpuniKomplement, Operacija::Ostatak>)
     ->Name("PotpuniKomplement/Ostatak")
     ->Arg(8)
     ->Arg(32);
+// Booth's multiplication, whose 32-bit run is held against the floor below.
+BENCHMARK(Izmeri<PotpuniKomplement, Operacija::Mnozenje>)
+    ->Name("PotpuniKomplement/ButovoMnozenje")
+    ->Arg(8)
+    ->Arg(32);
+
+// The non-restoring division of sign-and-magnitude magnitudes.
+template <bool kolicnik>
+void BezRestauracije(benchmark::State& stanje) {
+    const auto n = static_cast<std::int32_t>(stanje.range(0));
+    ZnakIAp a = Napravi<ZnakIAp>(n, Deljenik(n));
+    const ZnakIAp b = Napravi<ZnakIAp>(n, Delilac(n));
+    for (auto _ : stanje) {
+        if constexpr (kolicnik) {
+            benchmark::DoNotOptimize(a.KolicnikBezRestauracije(b));
+        } else {
+            benchmark::DoNotOptimize(a.OstatakBezRestauracije(b));
+        }
+    }
+}
+
+BENCHMARK(BezRestauracije<true>)->Name("ZnakIAp/DeljenjeBezRestauracije")->Arg(8)->Arg(32);
+BENCHMARK(BezRestauracije<false>)->Name("ZnakIAp/OstatakBezRestauracije")->Arg(8)->Arg(32);
 
 }  // namespace
 
 namespace {
 
-// The yardstick: writing a finished 32-bit trace row by row into a new text,
-// which every operation above does at the least.
-void PisanjePostupka(benchmark::State& stanje) {
-    PotpuniKomplement a = Napravi<PotpuniKomplement>(32, Deljenik(32));
-    const std::string trag = (a / Napravi<PotpuniKomplement>(32, Delilac(32))).VratiPostupak();
+// Writes the finished trace row by row into a new text, as every operation
+// does at the least.
+void PrepisiRedove(benchmark::State& stanje, const std::string& trag) {
     for (auto _ : stanje) {
         std::string tekst;
         std::size_t pocetak = 0;
@@ -71,6 +92,19 @@ void PisanjePostupka(benchmark::State& stanje) {
     }
 }
 
+// The yardstick: a finished 32-bit trace written row by row into a new text.
+void PisanjePostupka(benchmark::State& stanje) {
+    PotpuniKomplement a = Napravi<PotpuniKomplement>(32, Deljenik(32));
+    PrepisiRedove(stanje, (a / Napravi<PotpuniKomplement>(32, Delilac(32))).VratiPostupak());
+}
+
+// The same yardstick for Booth's 32-bit trace, of 65 rows with four fields.
+void PisanjePostupkaButa(benchmark::State& stanje) {
+    PotpuniKomplement a = Napravi<PotpuniKomplement>(32, Deljenik(32));
+    PrepisiRedove(stanje, (a * Napravi<PotpuniKomplement>(32, Delilac(32))).VratiPostupak());
+}
+
 BENCHMARK(PisanjePostupka)->Name("PisanjePostupka/32");
+BENCHMARK(PisanjePostupkaButa)->Name("PisanjePostupkaButa/32");
 
 }  // namespace

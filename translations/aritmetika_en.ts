@@ -232,6 +232,22 @@ the window, which also takes Qt&apos;s window options (-platform, -style, ...).<
         <source>Nepoznat kviz &quot;%1&quot;; dozvoljeni su pun i kratak.</source>
         <translation>Unknown quiz &quot;%1&quot;; use pun or kratak.</translation>
     </message>
+    <message>
+        <source>Uz -z pk množi Butovim algoritmom (bez nje potpuni komplement nema množenja).</source>
+        <translation>With -z pk, multiplies by Booth&apos;s algorithm (without it two&apos;s complement has no multiplication).</translation>
+    </message>
+    <message>
+        <source>Uz znak i apsolutnu vrednost deli i računa ostatak bez restauracije.</source>
+        <translation>With sign and magnitude, divides and takes the remainder without restoring.</translation>
+    </message>
+    <message>
+        <source>Opcija --but ide uz -z pk: Butovo množenje je u potpunom komplementu.</source>
+        <translation>The option --but goes with -z pk: Booth multiplication is in two&apos;s complement.</translation>
+    </message>
+    <message>
+        <source>Opcija --bez-restauracije ne ide uz -z pk: deljenje bez restauracije je u znaku i apsolutnoj vrednosti.</source>
+        <translation>The option --bez-restauracije does not go with -z pk: non-restoring division is in sign and magnitude.</translation>
+    </message>
 </context>
 <context>
     <name>DugmeOperacije</name>
@@ -386,6 +402,26 @@ the window, which also takes Qt&apos;s window options (-platform, -style, ...).<
         <source>Promenljiva &amp;veličina prozora</source>
         <translation>&amp;Resizable window</translation>
     </message>
+    <message>
+        <source>&amp;Algoritam</source>
+        <translation>&amp;Algorithm</translation>
+    </message>
+    <message>
+        <source>&amp;Butovo množenje u potpunom komplementu</source>
+        <translation>&amp;Booth multiplication in two&apos;s complement</translation>
+    </message>
+    <message>
+        <source>Deljenje bez &amp;restauracije</source>
+        <translation>&amp;Non-restoring division</translation>
+    </message>
+    <message>
+        <source>&amp;Butovo množenje</source>
+        <translation>About &amp;Booth multiplication</translation>
+    </message>
+    <message>
+        <source>&amp;Deljenje bez restauracije</source>
+        <translation>About &amp;non-restoring division</translation>
+    </message>
 </context>
 <context>
     <name>Ispit</name>
@@ -462,6 +498,14 @@ the window, which also takes Qt&apos;s window options (-platform, -style, ...).<
     <message>
         <source>Potpuni komplemnt</source>
         <translation>Two&apos;s complement</translation>
+    </message>
+    <message>
+        <source>Butovo množenje</source>
+        <translation>Booth multiplication</translation>
+    </message>
+    <message>
+        <source>Deljenje bez restauracije</source>
+        <translation>Non-restoring division</translation>
     </message>
 </context>
 <context>
@@ -1138,6 +1182,22 @@ Please verify the correct file name was given.</translation>
         <source>GRESKA 009: Prekoracenje pri deljenju brojeva u potpunom komplementu!!!</source>
         <translation>ERROR 009: Overflow in two&apos;s complement division.</translation>
     </message>
+    <message>
+        <source>A = A-M</source>
+        <translation>A = A-M</translation>
+    </message>
+    <message>
+        <source>Aritmeticko pomeranje udesno</source>
+        <translation>Arithmetic shift right</translation>
+    </message>
+    <message>
+        <source>P0&lt;-0</source>
+        <translation>P0&lt;-0</translation>
+    </message>
+    <message>
+        <source>Korekcija ostatka: A = A+M</source>
+        <translation>Remainder correction: A = A+M</translation>
+    </message>
 </context>
 <context>
     <name>komandna_linija</name>
@@ -1745,6 +1805,30 @@ Please verify the correct file name was given.</translation>
         <source>pk</source>
         <translation>tc</translation>
     </message>
+    <message>
+        <source>Algoritam</source>
+        <translation>Algorithm</translation>
+    </message>
+    <message>
+        <source>Butovo množenje u potpunom komplementu</source>
+        <translation>Booth multiplication in two&apos;s complement</translation>
+    </message>
+    <message>
+        <source>Deljenje bez restauracije</source>
+        <translation>Non-restoring division</translation>
+    </message>
+    <message>
+        <source>Nepoznata vrednost &quot;%1&quot; za %2; dozvoljena je samo da.</source>
+        <translation>Unknown value &quot;%1&quot; for %2; only da is allowed.</translation>
+    </message>
+    <message>
+        <source>Opcija --but ide uz -z pk: Butovo množenje je u potpunom komplementu.</source>
+        <translation>The option --but goes with -z pk: Booth multiplication is in two&apos;s complement.</translation>
+    </message>
+    <message>
+        <source>Opcija --bez-restauracije ne ide uz -z pk: deljenje bez restauracije je u znaku i apsolutnoj vrednosti.</source>
+        <translation>The option --bez-restauracije does not go with -z pk: non-restoring division is in sign and magnitude.</translation>
+    </message>
 </context>
 <context>
     <name>tekstovi</name>
@@ -1878,6 +1962,72 @@ the least significant bit of register P is set to 0.
 5. The remainder is in register A; if the dividend and the divisor
 have the same sign, the quotient is in register P, and if their
 signs differ, the quotient is the value of register P negated.
+</translation>
+    </message>
+    <message>
+        <source>Butovo množenje u potpunom komplementu:
+
+Koriste se registri M i A od n + 1 bita (jedan bit više, sa znakom),
+registar P od n bita i jednobitni registar P-1.
+Množenik se upisuje u M, množilac u P, a u A i P-1 nula.
+1. Posmatra se par bitova P0 i P-1:
+10 - oduzima se: A = A-M;
+01 - sabira se: A = A+M;
+00 i 11 - ništa se ne dešava.
+2. Vrši se aritmetičko pomeranje udesno registara A, P i P-1
+kao jednog registra: najviši bit A se čuva, a P-1 dobija stari bit P0.
+3. Koraci se ponavljaju n puta.
+4. Proizvod dužine 2n je upisan u registrima A i P
+(posmatrajući ih kao jedan registar, bez najvišeg bita A).
+</source>
+        <translation>Booth multiplication in two&apos;s complement:
+
+Registers M and A of n + 1 bits (one bit more, with the sign) are used,
+register P of n bits and the one-bit register P-1.
+The multiplicand is written into M, the multiplier into P, and 0 into A and P-1.
+1. The pair of bits P0 and P-1 is looked at:
+10 - subtract: A = A-M;
+01 - add: A = A+M;
+00 and 11 - nothing happens.
+2. A, P and P-1 are shifted right arithmetically
+as one register: the top bit of A is kept, and P-1 takes the old bit P0.
+3. The steps are repeated n times.
+4. The product of length 2n is in registers A and P
+(taken as one register, without the top bit of A).
+</translation>
+    </message>
+    <message>
+        <source>Deljenje bez restauracije u obliku znak i apsolutna vrednost:
+
+Dele se apsolutne vrednosti, a znak količnika i ostatka se određuje
+kao kod deljenja sa restauracijom.
+Koriste se tri registra M, A i P; M i A imaju dva bita više
+od apsolutne vrednosti (znak i jedan zaštitni bit).
+Deljenik se upisuje u P, delilac u M, a u A nula.
+1. Vrši se pomeranje ulevo registara A i P kao jednog registra.
+2. Ako A pre pomeranja nije bio negativan, oduzima se: A = A-M;
+u suprotnom se sabira: A = A+M. A se ne restaurira.
+3. Ako je A sada negativan, u bit najmanje težine registra P
+se upisuje 0, a u suprotnom 1.
+4. Koraci se ponavljaju za sve bitove apsolutne vrednosti.
+5. Ako je na kraju A negativan, ostatak se koriguje: A = A+M.
+6. Količnik se nalazi u registru P, a ostatak u registru A.
+</source>
+        <translation>Non-restoring division in sign and magnitude:
+
+The magnitudes are divided, and the signs of the quotient and the remainder
+are found as in restoring division.
+Three registers M, A and P are used; M and A have two bits more
+than the magnitude (the sign and one guard bit).
+The dividend is written into P, the divisor into M, and 0 into A.
+1. A and P are shifted left as one register.
+2. If A was not negative before the shift, subtract: A = A-M;
+otherwise add: A = A+M. A is not restored.
+3. If A is now negative, 0 is written into the least significant bit
+of register P, otherwise 1.
+4. The steps are repeated for every bit of the magnitude.
+5. If A is negative at the end, the remainder is corrected: A = A+M.
+6. The quotient is in register P and the remainder in register A.
 </translation>
     </message>
 </context>
@@ -2201,6 +2351,86 @@ signs differ, the quotient is the value of register P negated.
             <numerusform>%1 has %2 bits; %n was entered.</numerusform>
             <numerusform>%1 has %2 bits; %n were entered.</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>jer je P0 P-1 = 10.</source>
+        <translation>because P0 P-1 = 10.</translation>
+    </message>
+    <message>
+        <source>jer je P0 P-1 = 01.</source>
+        <translation>because P0 P-1 = 01.</translation>
+    </message>
+    <message>
+        <source>jer je P0 P-1 = 00 ili 11.</source>
+        <translation>because P0 P-1 = 00 or 11.</translation>
+    </message>
+    <message>
+        <source>jer se posle svakog para bitova A, P i P-1 aritmetički pomeraju udesno.</source>
+        <translation>because after each pair of bits A, P and P-1 shift right arithmetically.</translation>
+    </message>
+    <message>
+        <source>jer A pre pomeranja nije bio negativan.</source>
+        <translation>because A was not negative before the shift.</translation>
+    </message>
+    <message>
+        <source>jer je A pre pomeranja bio negativan.</source>
+        <translation>because A was negative before the shift.</translation>
+    </message>
+    <message>
+        <source>jer A nije negativan.</source>
+        <translation>because A is not negative.</translation>
+    </message>
+    <message>
+        <source>jer je A negativan.</source>
+        <translation>because A is negative.</translation>
+    </message>
+    <message>
+        <source>jer je A na kraju negativan.</source>
+        <translation>because A is negative at the end.</translation>
+    </message>
+    <message>
+        <source>P0 P-1 = 10, pa se oduzima: A = A-M.</source>
+        <translation>P0 P-1 = 10, so M is subtracted: A = A-M.</translation>
+    </message>
+    <message>
+        <source>P0 P-1 = 01, pa se sabira: A = A+M.</source>
+        <translation>P0 P-1 = 01, so M is added: A = A+M.</translation>
+    </message>
+    <message>
+        <source>P0 P-1 = 00 ili 11, pa A ostaje kakav je.</source>
+        <translation>P0 P-1 = 00 or 11, so A stays as it is.</translation>
+    </message>
+    <message>
+        <source>Aritmetičko pomeranje čuva najviši bit A.</source>
+        <translation>An arithmetic shift keeps the top bit of A.</translation>
+    </message>
+    <message>
+        <source>P-1 dobija stari bit P0.</source>
+        <translation>P-1 takes the old bit P0.</translation>
+    </message>
+    <message>
+        <source>A nije bio negativan, pa se oduzima: A = A-M.</source>
+        <translation>A was not negative, so M is subtracted: A = A-M.</translation>
+    </message>
+    <message>
+        <source>A je bio negativan, pa se sabira: A = A+M.</source>
+        <translation>A was negative, so M is added: A = A+M.</translation>
+    </message>
+    <message>
+        <source>A nije negativan, pa P0 &lt;- 1.</source>
+        <translation>A is not negative, so P0 &lt;- 1.</translation>
+    </message>
+    <message>
+        <source>A je negativan, pa P0 &lt;- 0.</source>
+        <translation>A is negative, so P0 &lt;- 0.</translation>
+    </message>
+    <message>
+        <source>Bez restauracije A se ne vraća: negativan A sledeći korak sabira sa M.</source>
+        <translation>Without restoring, A is not put back: the next step adds M to a negative A.</translation>
+    </message>
+    <message>
+        <source>Na kraju je A negativan, pa se ostatak koriguje.</source>
+        <translation>A is negative at the end, so the remainder is corrected.</translation>
     </message>
 </context>
 </TS>

@@ -232,6 +232,22 @@ koji prima i Qt-ove opcije prozora (-platform, -style, ...).</source>
         <source>Nepoznat kviz &quot;%1&quot;; dozvoljeni su pun i kratak.</source>
         <translation>Непознат квиз &quot;%1&quot;; дозвољени су pun и kratak.</translation>
     </message>
+    <message>
+        <source>Uz -z pk množi Butovim algoritmom (bez nje potpuni komplement nema množenja).</source>
+        <translation>Уз -z pk множи Бутовим алгоритмом (без ње потпуни комплемент нема множења).</translation>
+    </message>
+    <message>
+        <source>Uz znak i apsolutnu vrednost deli i računa ostatak bez restauracije.</source>
+        <translation>Уз знак и апсолутну вредност дели и рачуна остатак без рестаурације.</translation>
+    </message>
+    <message>
+        <source>Opcija --but ide uz -z pk: Butovo množenje je u potpunom komplementu.</source>
+        <translation>Опција --but иде уз -z pk: Бутово множење је у потпуном комплементу.</translation>
+    </message>
+    <message>
+        <source>Opcija --bez-restauracije ne ide uz -z pk: deljenje bez restauracije je u znaku i apsolutnoj vrednosti.</source>
+        <translation>Опција --bez-restauracije не иде уз -z pk: дељење без рестаурације је у знаку и апсолутној вредности.</translation>
+    </message>
 </context>
 <context>
     <name>DugmeOperacije</name>
@@ -386,6 +402,26 @@ koji prima i Qt-ove opcije prozora (-platform, -style, ...).</source>
         <source>Promenljiva &amp;veličina prozora</source>
         <translation>Променљива &amp;величина прозора</translation>
     </message>
+    <message>
+        <source>&amp;Algoritam</source>
+        <translation>&amp;Алгоритам</translation>
+    </message>
+    <message>
+        <source>&amp;Butovo množenje u potpunom komplementu</source>
+        <translation>&amp;Бутово множење у потпуном комплементу</translation>
+    </message>
+    <message>
+        <source>Deljenje bez &amp;restauracije</source>
+        <translation>Дељење без &amp;рестаурације</translation>
+    </message>
+    <message>
+        <source>&amp;Butovo množenje</source>
+        <translation>&amp;Бутово множење</translation>
+    </message>
+    <message>
+        <source>&amp;Deljenje bez restauracije</source>
+        <translation>&amp;Дељење без рестаурације</translation>
+    </message>
 </context>
 <context>
     <name>Ispit</name>
@@ -462,6 +498,14 @@ koji prima i Qt-ove opcije prozora (-platform, -style, ...).</source>
     <message>
         <source>Potpuni komplemnt</source>
         <translation>Потпуни комплемент</translation>
+    </message>
+    <message>
+        <source>Butovo množenje</source>
+        <translation>Бутово множење</translation>
+    </message>
+    <message>
+        <source>Deljenje bez restauracije</source>
+        <translation>Дељење без рестаурације</translation>
     </message>
 </context>
 <context>
@@ -1140,6 +1184,22 @@ Please verify the correct file name was given.</source>
         <source>GRESKA 009: Prekoracenje pri deljenju brojeva u potpunom komplementu!!!</source>
         <translation>ГРЕШКА 009: Прекорачење при дељењу бројева у потпуном комплементу!!!</translation>
     </message>
+    <message>
+        <source>A = A-M</source>
+        <translation>A = A-M</translation>
+    </message>
+    <message>
+        <source>Aritmeticko pomeranje udesno</source>
+        <translation>Аритметичко померање удесно</translation>
+    </message>
+    <message>
+        <source>P0&lt;-0</source>
+        <translation>P0&lt;-0</translation>
+    </message>
+    <message>
+        <source>Korekcija ostatka: A = A+M</source>
+        <translation>Корекција остатка: A = A+M</translation>
+    </message>
 </context>
 <context>
     <name>komandna_linija</name>
@@ -1748,6 +1808,30 @@ Please verify the correct file name was given.</source>
         <source>pk</source>
         <translation>пк</translation>
     </message>
+    <message>
+        <source>Algoritam</source>
+        <translation>Алгоритам</translation>
+    </message>
+    <message>
+        <source>Butovo množenje u potpunom komplementu</source>
+        <translation>Бутово множење у потпуном комплементу</translation>
+    </message>
+    <message>
+        <source>Deljenje bez restauracije</source>
+        <translation>Дељење без рестаурације</translation>
+    </message>
+    <message>
+        <source>Nepoznata vrednost &quot;%1&quot; za %2; dozvoljena je samo da.</source>
+        <translation>Непозната вредност &quot;%1&quot; за %2; дозвољена је само da.</translation>
+    </message>
+    <message>
+        <source>Opcija --but ide uz -z pk: Butovo množenje je u potpunom komplementu.</source>
+        <translation>Опција --but иде уз -z pk: Бутово множење је у потпуном комплементу.</translation>
+    </message>
+    <message>
+        <source>Opcija --bez-restauracije ne ide uz -z pk: deljenje bez restauracije je u znaku i apsolutnoj vrednosti.</source>
+        <translation>Опција --bez-restauracije не иде уз -z pk: дељење без рестаурације је у знаку и апсолутној вредности.</translation>
+    </message>
 </context>
 <context>
     <name>tekstovi</name>
@@ -1881,6 +1965,72 @@ različitog znaka količnik je vrednost registra P sa promenom zanaka.
 5. Остатак се налази у регистру A, а уколико је знак дељеника и
 делиоца исти количник се налази у регистру P, а уколико су
 различитог знака количник је вредност регистра P са променом знака.
+</translation>
+    </message>
+    <message>
+        <source>Butovo množenje u potpunom komplementu:
+
+Koriste se registri M i A od n + 1 bita (jedan bit više, sa znakom),
+registar P od n bita i jednobitni registar P-1.
+Množenik se upisuje u M, množilac u P, a u A i P-1 nula.
+1. Posmatra se par bitova P0 i P-1:
+10 - oduzima se: A = A-M;
+01 - sabira se: A = A+M;
+00 i 11 - ništa se ne dešava.
+2. Vrši se aritmetičko pomeranje udesno registara A, P i P-1
+kao jednog registra: najviši bit A se čuva, a P-1 dobija stari bit P0.
+3. Koraci se ponavljaju n puta.
+4. Proizvod dužine 2n je upisan u registrima A i P
+(posmatrajući ih kao jedan registar, bez najvišeg bita A).
+</source>
+        <translation>Бутово множење у потпуном комплементу:
+
+Користе се регистри M и A од n + 1 бита (један бит више, са знаком),
+регистар P од n бита и једнобитни регистар P-1.
+Множеник се уписује у M, множилац у P, а у A и P-1 нула.
+1. Посматра се пар битова P0 и P-1:
+10 - одузима се: A = A-M;
+01 - сабира се: A = A+M;
+00 и 11 - ништа се не дешава.
+2. Врши се аритметичко померање удесно регистара A, P и P-1
+као једног регистра: највиши бит A се чува, а P-1 добија стари бит P0.
+3. Кораци се понављају n пута.
+4. Производ дужине 2n је уписан у регистрима A и P
+(посматрајући их као један регистар, без највишег бита A).
+</translation>
+    </message>
+    <message>
+        <source>Deljenje bez restauracije u obliku znak i apsolutna vrednost:
+
+Dele se apsolutne vrednosti, a znak količnika i ostatka se određuje
+kao kod deljenja sa restauracijom.
+Koriste se tri registra M, A i P; M i A imaju dva bita više
+od apsolutne vrednosti (znak i jedan zaštitni bit).
+Deljenik se upisuje u P, delilac u M, a u A nula.
+1. Vrši se pomeranje ulevo registara A i P kao jednog registra.
+2. Ako A pre pomeranja nije bio negativan, oduzima se: A = A-M;
+u suprotnom se sabira: A = A+M. A se ne restaurira.
+3. Ako je A sada negativan, u bit najmanje težine registra P
+se upisuje 0, a u suprotnom 1.
+4. Koraci se ponavljaju za sve bitove apsolutne vrednosti.
+5. Ako je na kraju A negativan, ostatak se koriguje: A = A+M.
+6. Količnik se nalazi u registru P, a ostatak u registru A.
+</source>
+        <translation>Дељење без рестаурације у облику знак и апсолутна вредност:
+
+Деле се апсолутне вредности, а знак количника и остатка се одређује
+као код дељења са рестаурацијом.
+Користе се три регистра M, A и P; M и A имају два бита више
+од апсолутне вредности (знак и један заштитни бит).
+Дељеник се уписује у P, делилац у M, а у A нула.
+1. Врши се померање улево регистара A и P као једног регистра.
+2. Ако A пре померања није био негативан, одузима се: A = A-M;
+у супротном се сабира: A = A+M. A се не рестаурира.
+3. Ако је A сада негативан, у бит најмање тежине регистра P
+се уписује 0, а у супротном 1.
+4. Кораци се понављају за све битове апсолутне вредности.
+5. Ако је на крају A негативан, остатак се коригује: A = A+M.
+6. Количник се налази у регистру P, а остатак у регистру A.
 </translation>
     </message>
 </context>
@@ -2209,6 +2359,86 @@ različitog znaka količnik je vrednost registra P sa promenom zanaka.
             <numerusform>%1 има %2 битова, уписано је %n.</numerusform>
             <numerusform>%1 има %2 битова, уписано је %n.</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>jer je P0 P-1 = 10.</source>
+        <translation>јер је P0 P-1 = 10.</translation>
+    </message>
+    <message>
+        <source>jer je P0 P-1 = 01.</source>
+        <translation>јер је P0 P-1 = 01.</translation>
+    </message>
+    <message>
+        <source>jer je P0 P-1 = 00 ili 11.</source>
+        <translation>јер је P0 P-1 = 00 или 11.</translation>
+    </message>
+    <message>
+        <source>jer se posle svakog para bitova A, P i P-1 aritmetički pomeraju udesno.</source>
+        <translation>јер се после сваког пара битова A, P и P-1 аритметички померају удесно.</translation>
+    </message>
+    <message>
+        <source>jer A pre pomeranja nije bio negativan.</source>
+        <translation>јер A пре померања није био негативан.</translation>
+    </message>
+    <message>
+        <source>jer je A pre pomeranja bio negativan.</source>
+        <translation>јер је A пре померања био негативан.</translation>
+    </message>
+    <message>
+        <source>jer A nije negativan.</source>
+        <translation>јер A није негативан.</translation>
+    </message>
+    <message>
+        <source>jer je A negativan.</source>
+        <translation>јер је A негативан.</translation>
+    </message>
+    <message>
+        <source>jer je A na kraju negativan.</source>
+        <translation>јер је A на крају негативан.</translation>
+    </message>
+    <message>
+        <source>P0 P-1 = 10, pa se oduzima: A = A-M.</source>
+        <translation>P0 P-1 = 10, па се одузима: A = A-M.</translation>
+    </message>
+    <message>
+        <source>P0 P-1 = 01, pa se sabira: A = A+M.</source>
+        <translation>P0 P-1 = 01, па се сабира: A = A+M.</translation>
+    </message>
+    <message>
+        <source>P0 P-1 = 00 ili 11, pa A ostaje kakav je.</source>
+        <translation>P0 P-1 = 00 или 11, па A остаје какав је.</translation>
+    </message>
+    <message>
+        <source>Aritmetičko pomeranje čuva najviši bit A.</source>
+        <translation>Аритметичко померање чува највиши бит A.</translation>
+    </message>
+    <message>
+        <source>P-1 dobija stari bit P0.</source>
+        <translation>P-1 добија стари бит P0.</translation>
+    </message>
+    <message>
+        <source>A nije bio negativan, pa se oduzima: A = A-M.</source>
+        <translation>A није био негативан, па се одузима: A = A-M.</translation>
+    </message>
+    <message>
+        <source>A je bio negativan, pa se sabira: A = A+M.</source>
+        <translation>A је био негативан, па се сабира: A = A+M.</translation>
+    </message>
+    <message>
+        <source>A nije negativan, pa P0 &lt;- 1.</source>
+        <translation>A није негативан, па P0 &lt;- 1.</translation>
+    </message>
+    <message>
+        <source>A je negativan, pa P0 &lt;- 0.</source>
+        <translation>A је негативан, па P0 &lt;- 0.</translation>
+    </message>
+    <message>
+        <source>Bez restauracije A se ne vraća: negativan A sledeći korak sabira sa M.</source>
+        <translation>Без рестаурације A се не враћа: негативан A следећи корак сабира са M.</translation>
+    </message>
+    <message>
+        <source>Na kraju je A negativan, pa se ostatak koriguje.</source>
+        <translation>На крају је A негативан, па се остатак коригује.</translation>
     </message>
 </context>
 </TS>

@@ -197,7 +197,7 @@ std::string Moodle(const std::vector<PitanjeMoodla>& pitanja, std::string_view k
             continue;
         }
         const vezba::Vezba vezba(pitanje.zadatak.zapis, pitanje.zadatak.operacija,
-                                 std::move(*izvestaj));
+                                 std::move(*izvestaj), pitanje.zadatak.algoritam);
         xml += "<question type=\"cloze\">\n<name><text>" + BezOznaka(pitanje.naslov) +
                "</text></name>\n<questiontext format=\"html\"><text>" +
                BezOznaka(Tekst(pitanje, vezba, prevedi, vrsta)) +

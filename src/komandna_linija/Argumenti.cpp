@@ -245,6 +245,15 @@ QCommandLineOption OpcijaOperacija() {
                           "(podrazumevano sve koje zapis ima)."),
             Argumenti::tr("spisak", "value name in --help")};
 }
+QCommandLineOption OpcijaButa() {
+    return {u"but"_s,
+            Argumenti::tr("Uz -z pk množi Butovim algoritmom (bez nje potpuni komplement nema "
+                          "množenja).")};
+}
+QCommandLineOption OpcijaBezRestauracije() {
+    return {u"bez-restauracije"_s,
+            Argumenti::tr("Uz znak i apsolutnu vrednost deli i računa ostatak bez restauracije.")};
+}
 QCommandLineOption OpcijaUvecanja() {
     return {u"uvecanje"_s,
             Argumenti::tr("Prozor uvećan na procenat: 100 (podrazumevano), 125, 150, 175 ili "
@@ -278,6 +287,8 @@ void DodajOpcije(QCommandLineParser& parser) {
     parser.addOption(OpcijaZadataka());
     parser.addOption(OpcijaSemena());
     parser.addOption(OpcijaOperacija());
+    parser.addOption(OpcijaButa());
+    parser.addOption(OpcijaBezRestauracije());
     parser.addOption(OpcijaUvecanja());
     parser.addOption(OpcijaJezika());
     // Not addHelpOption: its --help-all would promise Qt's options, which
@@ -333,7 +344,7 @@ bool ImaOpcijaRacuna(const QCommandLineParser& parser) {
     return std::ranges::any_of(
         std::array{u"zapis"_s, u"bita"_s, u"format"_s, u"izlaz"_s, u"prazan"_s, u"proveri"_s,
                    u"ocene"_s, u"objasni"_s, u"kljuc"_s, u"kviz"_s, u"zadaci"_s, u"seme"_s,
-                   u"operacije"_s},
+                   u"operacije"_s, u"but"_s, u"bez-restauracije"_s},
         [&parser](const QString& ime) { return parser.isSet(ime); });
 }
 
@@ -462,8 +473,30 @@ struct OpcijeZadataka {
     std::vector<proracun::Operacija> operacije;
 };
 
+// The algorithms: each belongs to one representation.
+std::optional<QString> ProcitajAlgoritam(const QCommandLineParser& parser, proracun::Zapis zapis,
+                                         proracun::Algoritam& algoritam) {
+    algoritam.but = parser.isSet(u"but"_s);
+    algoritam.bezRestauracije = parser.isSet(u"bez-restauracije"_s);
+    if (algoritam.but && zapis != proracun::Zapis::PotpuniKomplement) {
+        return Argumenti::tr(
+            "Opcija --but ide uz -z pk: Butovo množenje je u potpunom "
+            "komplementu.");
+    }
+    if (algoritam.bezRestauracije && zapis != proracun::Zapis::ZnakIAp) {
+        return Argumenti::tr(
+            "Opcija --bez-restauracije ne ide uz -z pk: deljenje bez "
+            "restauracije je u znaku i apsolutnoj vrednosti.");
+    }
+    return std::nullopt;
+}
+
+// The algorithms first: the operations drawn depend on them.
 std::optional<QString> ProcitajZadatke(const QCommandLineParser& parser, proracun::Zapis zapis,
-                                       OpcijeZadataka& zadaci) {
+                                       proracun::Algoritam& algoritam, OpcijeZadataka& zadaci) {
+    if (std::optional<QString> greska = ProcitajAlgoritam(parser, zapis, algoritam)) {
+        return greska;
+    }
     if (!parser.isSet(u"zadaci"_s)) {
         if (parser.isSet(u"seme"_s) || parser.isSet(u"operacije"_s)) {
             return Argumenti::tr("Opcije --seme i --operacije važe samo uz --zadaci.");
@@ -485,7 +518,7 @@ std::optional<QString> ProcitajZadatke(const QCommandLineParser& parser, proracu
         zadaci.seme = Otkrij(parser.value(u"seme"_s));
     }
     if (!parser.isSet(u"operacije"_s)) {
-        zadaci.operacije = zadaci::SveOperacije(zapis);
+        zadaci.operacije = zadaci::SveOperacije(zapis, algoritam);
         return std::nullopt;
     }
     const QString spisak = Otkrij(parser.value(u"operacije"_s));
@@ -496,7 +529,7 @@ std::optional<QString> ProcitajZadatke(const QCommandLineParser& parser, proracu
                        "Nepoznata operacija \"%1\" u --operacije; dozvoljene su x, / i mod.")
                 .arg(Skrati(znak));
         }
-        if (zapis == proracun::Zapis::PotpuniKomplement &&
+        if (zapis == proracun::Zapis::PotpuniKomplement && !algoritam.but &&
             *operacija == proracun::Operacija::Mnozenje) {
             return Argumenti::tr(
                 "U potpunom komplementu nema množenja: uz -z pk --operacije sadrži samo / i "
@@ -650,7 +683,7 @@ Argumenti::Argumenti(const QStringList& argumenti, bool imaEkran) {
     std::optional<QString> greska =
         ProcitajOpcijeOcenjivanja(parser, dodatni, prazan_, proveri_, ocene_, objasni_);
     if (!greska) {
-        greska = ProcitajZadatke(parser, zapis_, zadaci);
+        greska = ProcitajZadatke(parser, zapis_, algoritam_, zadaci);
     }
     if (!greska) {
         greska = ProcitajKljucIKviz(parser, format_, kljuc_, kviz_);

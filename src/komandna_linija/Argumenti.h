@@ -55,6 +55,9 @@ public:
     [[nodiscard]] proracun::Zapis zapis() const noexcept { return zapis_; }
     [[nodiscard]] std::int32_t velicina() const noexcept { return velicina_; }
     [[nodiscard]] proracun::Operacija operacija() const noexcept { return operacija_; }
+    // --but (Booth's multiplication, with -z pk only) and --bez-restauracije
+    // (non-restoring division, with sign and magnitude only).
+    [[nodiscard]] proracun::Algoritam algoritam() const noexcept { return algoritam_; }
     [[nodiscard]] izvoz::Format format() const noexcept { return format_; }
     [[nodiscard]] const QString& a() const noexcept { return a_; }
     [[nodiscard]] const QString& b() const noexcept { return b_; }
@@ -99,6 +102,7 @@ private:
     proracun::Zapis zapis_ = proracun::Zapis::ZnakIAp;
     std::int32_t velicina_ = 8;
     proracun::Operacija operacija_ = proracun::Operacija::Mnozenje;
+    proracun::Algoritam algoritam_;
     izvoz::Format format_ = izvoz::Format::Tekst;
     QString a_;
     QString b_;

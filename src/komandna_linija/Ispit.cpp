@@ -15,7 +15,7 @@ namespace komandna_linija {
 izvoz::Ispit Ispit::Napravi(const Argumenti& argumenti, const QString& seme, bool prazan) {
     const std::vector<proracun::Zadatak> zadaci =
         zadaci::IzvuciZadatke(argumenti.zapis(), argumenti.velicina(), argumenti.operacije(),
-                              argumenti.zadaci(), BajtoviSemena(seme));
+                              argumenti.zadaci(), BajtoviSemena(seme), argumenti.algoritam());
     izvoz::Ispit ispit;
     if (prazan) {
         ispit.linijaImena = LinijaImena().toStdString();

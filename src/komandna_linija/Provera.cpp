@@ -494,7 +494,7 @@ Odgovor ProveriTabelu(const Argumenti& argumenti) {
         return neocenjeni(QString::fromStdString(tekst));
     }
     const vezba::Vezba vezba(argumenti.zapis(), argumenti.operacija(),
-                             std::move(std::get<proracun::Izvestaj>(ishod)));
+                             std::move(std::get<proracun::Izvestaj>(ishod)), argumenti.algoritam());
     ocenjeni = Oceni(&vezba, stavke, tabele, poZadacima, argumenti.objasni(), odgovor);
     upisiOcene();
     return odgovor;

@@ -33,7 +33,8 @@ void Oceni(const zadaci::DeoFajla& deo, bool brojeviBitova, bool objasni, OcenaZ
         return;
     }
     const vezba::Vezba vezba(deo.naslov.zadatak.zapis, deo.naslov.zadatak.operacija,
-                             std::move(std::get<proracun::Izvestaj>(ishod)));
+                             std::move(std::get<proracun::Izvestaj>(ishod)),
+                             deo.naslov.zadatak.algoritam);
     vezba::Tabela tabela = vezba::NadjiTabelu(deo.redovi);
     if (tabela.greska != vezba::GreskaTabele::Nema) {
         tabela.redovi.clear();

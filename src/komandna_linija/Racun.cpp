@@ -16,8 +16,8 @@ proracun::Ishod Izracunaj(const Argumenti& argumenti) {
     if (!b) {
         return proracun::Poruka::LosUnos("B");
     }
-    return proracun::Izracunaj(
-        {argumenti.zapis(), argumenti.velicina(), argumenti.operacija(), *a, *b});
+    return proracun::Izracunaj({argumenti.zapis(), argumenti.velicina(), argumenti.operacija(), *a,
+                                *b, argumenti.algoritam()});
 }
 
 std::optional<proracun::Zadatak> ProcitajZadatak(const Argumenti& argumenti) {
@@ -26,8 +26,9 @@ std::optional<proracun::Zadatak> ProcitajZadatak(const Argumenti& argumenti) {
     if (!a || !b) {
         return std::nullopt;
     }
-    return proracun::Zadatak{argumenti.zapis(), argumenti.velicina(), argumenti.operacija(), *a,
-                             *b};
+    return proracun::Zadatak{
+        argumenti.zapis(),    argumenti.velicina(), argumenti.operacija(), *a, *b,
+        argumenti.algoritam()};
 }
 
 }  // namespace komandna_linija

@@ -17,7 +17,7 @@ constexpr const char* Izvoz = "izvoz";
 
 // Each text exactly as the core writes it; a comment without the blank
 // before it and the line end after it, as the table's cell holds it.
-constexpr std::array<const char*, 21> Jezgra{
+constexpr std::array<const char*, 25> Jezgra{
     QT_TRANSLATE_NOOP("jezgro", "Pocetno stanje"),
     QT_TRANSLATE_NOOP("jezgro", "A = A+M"),
     QT_TRANSLATE_NOOP("jezgro", "Bez akcije"),
@@ -30,6 +30,10 @@ constexpr std::array<const char*, 21> Jezgra{
     QT_TRANSLATE_NOOP("jezgro", "P0<-1"),
     QT_TRANSLATE_NOOP("jezgro", "P0<-0. Restauracija sadrzaja A"),
     QT_TRANSLATE_NOOP("jezgro", "Znak deljenika i delioca nije isti P = -P"),
+    QT_TRANSLATE_NOOP("jezgro", "A = A-M"),
+    QT_TRANSLATE_NOOP("jezgro", "Aritmeticko pomeranje udesno"),
+    QT_TRANSLATE_NOOP("jezgro", "P0<-0"),
+    QT_TRANSLATE_NOOP("jezgro", "Korekcija ostatka: A = A+M"),
     QT_TRANSLATE_NOOP("jezgro",
                       "GRESKA 001: Prerkoracenje pri postavljanju vrednosti neoznacenog broja!!!"),
     QT_TRANSLATE_NOOP("jezgro", "GRESKA 002: Negativna vrednost neoznacenog broja nije moguca!!!"),

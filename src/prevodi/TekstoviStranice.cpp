@@ -33,6 +33,9 @@ constexpr std::array Stranice{
     QT_TRANSLATE_NOOP("stranica", "Ceo postupak"),
     QT_TRANSLATE_NOOP("stranica", "Korak po korak"),
     QT_TRANSLATE_NOOP("stranica", "Vežba"),
+    QT_TRANSLATE_NOOP("stranica", "Algoritam"),
+    QT_TRANSLATE_NOOP("stranica", "Butovo množenje u potpunom komplementu"),
+    QT_TRANSLATE_NOOP("stranica", "Deljenje bez restauracije"),
     QT_TRANSLATE_NOOP("stranica", "Broj A"),
     QT_TRANSLATE_NOOP("stranica", "Broj B"),
     QT_TRANSLATE_NOOP("stranica", "Izračunaj: množenje"),
@@ -71,6 +74,12 @@ constexpr std::array Stranice{
                       "Nepoznata operacija \"%1\"; dozvoljene su x, X, *, /, \\, mod i %."),
     QT_TRANSLATE_NOOP("stranica",
                       "Nepoznat način ispisa \"%1\"; dozvoljeni su ceo, koraci i vezba."),
+    QT_TRANSLATE_NOOP("stranica", "Nepoznata vrednost \"%1\" za %2; dozvoljena je samo da."),
+    QT_TRANSLATE_NOOP("stranica",
+                      "Opcija --but ide uz -z pk: Butovo množenje je u potpunom komplementu."),
+    QT_TRANSLATE_NOOP("stranica",
+                      "Opcija --bez-restauracije ne ide uz -z pk: deljenje bez restauracije je u "
+                      "znaku i apsolutnoj vrednosti."),
     // Why the core did not start.
     QT_TRANSLATE_NOOP("stranica", "Program nije učitan: %1"),
     QT_TRANSLATE_NOOP("stranica", "ovaj pregledač ne izvršava WebAssembly."),

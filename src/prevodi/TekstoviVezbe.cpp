@@ -7,7 +7,7 @@ namespace prevodi {
 
 namespace {
 
-constexpr std::array<const char*, 76> Vezbe{
+constexpr std::array<const char*, 96> Vezbe{
     QT_TRANSLATE_NOOP("vezba", "Tačno."),
     QT_TRANSLATE_NOOP("vezba", "Netačno."),
     QT_TRANSLATE_NOOP("vezba", "Pogrešan je %1."),
@@ -67,6 +67,16 @@ constexpr std::array<const char*, 76> Vezbe{
         "jer je A iz negativnog postao 0, a bitovi deljenika koji još ulaze u A su svi 0."),
     QT_TRANSLATE_NOOP("vezba",
                       "jer je A iz negativnog postao 0, a u A ulaze još jedinice deljenika."),
+    QT_TRANSLATE_NOOP("vezba", "jer je P0 P-1 = 10."),
+    QT_TRANSLATE_NOOP("vezba", "jer je P0 P-1 = 01."),
+    QT_TRANSLATE_NOOP("vezba", "jer je P0 P-1 = 00 ili 11."),
+    QT_TRANSLATE_NOOP("vezba",
+                      "jer se posle svakog para bitova A, P i P-1 aritmetički pomeraju udesno."),
+    QT_TRANSLATE_NOOP("vezba", "jer A pre pomeranja nije bio negativan."),
+    QT_TRANSLATE_NOOP("vezba", "jer je A pre pomeranja bio negativan."),
+    QT_TRANSLATE_NOOP("vezba", "jer A nije negativan."),
+    QT_TRANSLATE_NOOP("vezba", "jer je A negativan."),
+    QT_TRANSLATE_NOOP("vezba", "jer je A na kraju negativan."),
     QT_TRANSLATE_NOOP("vezba", "A nije vraćen na vrednost pre oduzimanja."),
     QT_TRANSLATE_NOOP("vezba", "Umesto A+M je računato A-M."),
     QT_TRANSLATE_NOOP("vezba", "Umesto A-M je računato A+M."),
@@ -101,6 +111,18 @@ constexpr std::array<const char*, 76> Vezbe{
                       "U potpunom komplementu -P se ne dobija promenom znakovnog bita, nego "
                       "komplementom plus 1."),
     QT_TRANSLATE_NOOP("vezba", "Znak deljenika i delioca nije isti, pa se P negira: P = -P."),
+    QT_TRANSLATE_NOOP("vezba", "P0 P-1 = 10, pa se oduzima: A = A-M."),
+    QT_TRANSLATE_NOOP("vezba", "P0 P-1 = 01, pa se sabira: A = A+M."),
+    QT_TRANSLATE_NOOP("vezba", "P0 P-1 = 00 ili 11, pa A ostaje kakav je."),
+    QT_TRANSLATE_NOOP("vezba", "Aritmetičko pomeranje čuva najviši bit A."),
+    QT_TRANSLATE_NOOP("vezba", "P-1 dobija stari bit P0."),
+    QT_TRANSLATE_NOOP("vezba", "A nije bio negativan, pa se oduzima: A = A-M."),
+    QT_TRANSLATE_NOOP("vezba", "A je bio negativan, pa se sabira: A = A+M."),
+    QT_TRANSLATE_NOOP("vezba", "A nije negativan, pa P0 <- 1."),
+    QT_TRANSLATE_NOOP("vezba", "A je negativan, pa P0 <- 0."),
+    QT_TRANSLATE_NOOP("vezba",
+                      "Bez restauracije A se ne vraća: negativan A sledeći korak sabira sa M."),
+    QT_TRANSLATE_NOOP("vezba", "Na kraju je A negativan, pa se ostatak koriguje."),
     QT_TRANSLATE_NOOP("vezba", "Upisan je prethodni red; ovaj korak menja registre."),
     QT_TRANSLATE_NOOP("vezba", "Ovo je red posle ovog; preskočen je jedan korak."),
 };

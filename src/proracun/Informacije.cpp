@@ -17,14 +17,15 @@ std::vector<std::string> Redovi(const char* ime, std::int32_t velicina) {
 
 }  // namespace
 
-std::vector<std::string> Informacije(Zapis zapis, std::int32_t velicina) {
-    if (zapis == Zapis::ZnakIAp) {
-        std::vector<std::string> redovi = Redovi<ZnakIAp>("Znak a apsolutna vrednost", velicina);
+std::vector<std::string> Informacije(Zapis zapis, std::int32_t velicina, Algoritam algoritam) {
+    std::vector<std::string> redovi =
+        zapis == Zapis::ZnakIAp ? Redovi<ZnakIAp>("Znak a apsolutna vrednost", velicina)
+                                : Redovi<PotpuniKomplement>("Potpuni komplement", velicina);
+    if (zapis == Zapis::ZnakIAp || algoritam.but) {
         redovi.emplace_back("Dozvoljene operacije: X(množenje),");
         redovi.emplace_back(" \\(Deljenje), M(moduo ili ostatak).");
         return redovi;
     }
-    std::vector<std::string> redovi = Redovi<PotpuniKomplement>("Potpuni komplement", velicina);
     redovi.emplace_back("Dozvoljene operacije: \\(Deljenje),");
     redovi.emplace_back(" M(moduo ili ostatak).");
     return redovi;

@@ -17,8 +17,11 @@ std::string RedPanela(const char* ime, const Broj& broj) {
            static_cast<std::string>(broj);
 }
 
-std::vector<std::string> Zaglavlja(bool mnozenje) {
-    if (mnozenje) {
+std::vector<std::string> Zaglavlja(const Zadatak& zadatak) {
+    if (JeButovo(zadatak)) {
+        return {"Br.", "M", "A", "P", "P-1", "Komentar"};
+    }
+    if (zadatak.operacija == Operacija::Mnozenje) {
         return {"Br.", "M", "C", "A", "P", "Komentar"};
     }
     return {"Br.", "M", "A", "P", "Komentar"};
@@ -34,22 +37,24 @@ Izvestaj Izvrsi(const Zadatak& zadatak, Broj& a, Broj& b, Broj& rezultat) {
     }
     a.PostaviVrednost(zadatak.a);
     b.PostaviVrednost(zadatak.b);
-    if constexpr (std::is_same_v<Broj, ZnakIAp>) {
-        if (zadatak.operacija == Operacija::Mnozenje) {
-            rezultat = a * b;
+    if (zadatak.operacija == Operacija::Mnozenje) {
+        rezultat = a * b;
+    } else if constexpr (std::is_same_v<Broj, ZnakIAp>) {
+        if (JeBezRestauracije(zadatak)) {
+            rezultat = zadatak.operacija == Operacija::Deljenje ? a.KolicnikBezRestauracije(b)
+                                                                : a.OstatakBezRestauracije(b);
+        } else {
+            rezultat = zadatak.operacija == Operacija::Deljenje ? a / b : a % b;
         }
-    }
-    if (zadatak.operacija == Operacija::Deljenje) {
-        rezultat = a / b;
-    } else if (zadatak.operacija == Operacija::Moduo) {
-        rezultat = a % b;
+    } else {
+        rezultat = zadatak.operacija == Operacija::Deljenje ? a / b : a % b;
     }
 
     const bool mnozenje = zadatak.operacija == Operacija::Mnozenje;
     Izvestaj izvestaj;
     izvestaj.panel = {RedPanela("A = ", a), RedPanela("B = ", b),
                       RedPanela("Rezultat = ", rezultat)};
-    izvestaj.zaglavlja = Zaglavlja(mnozenje);
+    izvestaj.zaglavlja = Zaglavlja(zadatak);
     izvestaj.brojPolja = mnozenje ? postupak::PoljaMnozenja : postupak::PoljaDeljenja;
     std::vector<std::string> numerisani = postupak::Numerisi(rezultat.VratiPostupak());
     // The last entry is the empty remainder after the trace's final "\n".
@@ -69,7 +74,7 @@ Ishod Izracunaj(const Zadatak& zadatak, const Brojevi& brojevi) {
         if (zadatak.zapis == Zapis::ZnakIAp) {
             return Izvrsi(zadatak, brojevi.A_ZAp, brojevi.B_ZAp, brojevi.Rezultat_ZAp);
         }
-        if (zadatak.operacija == Operacija::Mnozenje) {
+        if (zadatak.operacija == Operacija::Mnozenje && !zadatak.algoritam.but) {
             return Poruka::MnozenjeUPotpunomKomplementu();
         }
         return Izvrsi(zadatak, brojevi.A_PK, brojevi.B_PK, brojevi.Rezultat_PK);

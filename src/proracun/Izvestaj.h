@@ -20,7 +20,8 @@ namespace proracun {
 struct Izvestaj {
     // "A = ...", "B = ..." and "Rezultat = ...", without line ends.
     std::vector<std::string> panel;
-    // "Br.", "M", "C" (multiplication only), "A", "P", "Komentar".
+    // "Br.", "M", "C" (multiplication only), "A", "P", "Komentar"; Booth's
+    // multiplication has "P-1" after "P" in place of "C".
     std::vector<std::string> zaglavlja;
     std::vector<postupak::Celije> redovi;
     std::vector<postupak::Celije> oznake;

@@ -68,6 +68,16 @@ NeoznaceniBroj NeoznaceniBroj::operator+(const NeoznaceniBroj& y) const {
     return r;
 }
 
+void NeoznaceniBroj::DodajPoModulu(const NeoznaceniBroj& y) noexcept {
+    bool c = false;
+    for (std::int32_t i = 0; i < velicina; ++i) {
+        const bool a = niz[i];
+        const bool b = y.niz[i];
+        niz[i] = (a != b) != c;
+        c = (a && b) || (c && (a || b));
+    }
+}
+
 NeoznaceniBroj NeoznaceniBroj::operator-(const NeoznaceniBroj& y) const {
     if (*this < y) {
         throw Greska(

@@ -50,6 +50,11 @@ public:
     // Ripple-carry sum of this width; throws GRESKA 003 on a carry out.
     [[nodiscard]] NeoznaceniBroj operator+(const NeoznaceniBroj& y) const;
 
+    // this := (this + y) modulo 2^velicina, in place: the ripple-carry sum
+    // whose carry out of the top bit is dropped, where + would refuse it.
+    // Two's complement sums are made this way.
+    void DodajPoModulu(const NeoznaceniBroj& y) noexcept;
+
     // Ripple-borrow difference; throws GRESKA 004 when y is larger.
     [[nodiscard]] NeoznaceniBroj operator-(const NeoznaceniBroj& y) const;
 

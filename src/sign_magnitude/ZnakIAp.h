@@ -58,6 +58,18 @@ public:
     // ostatak and kolicnik. Signs and this number's value are untouched.
     void Deljenje(ZnakIAp& delilac, ZnakIAp& ostatak, ZnakIAp& kolicnik);
 
+    // Non-restoring division: the quotient and the remainder, signs
+    // included, are those of / and %, and so are the errors (GRESKA 8 for
+    // a zero divisor of the quotient only). The trace shows M and A with
+    // n + 1 bits (a sign and a guard bit above the magnitude's n - 1) and
+    // P with n - 1 bits, in 1 + 3(n - 1) rows and a last correction row
+    // where the remainder came out negative.
+    [[nodiscard]] ZnakIAp KolicnikBezRestauracije(const ZnakIAp& y);
+    [[nodiscard]] ZnakIAp OstatakBezRestauracije(const ZnakIAp& y);
+
+    // The non-restoring procedure on the magnitudes, as Deljenje.
+    void DeljenjeBezRestauracije(ZnakIAp& delilac, ZnakIAp& ostatak, ZnakIAp& kolicnik);
+
     // "0 " or "1 ", then the magnitude's bits, most significant first.
     explicit operator std::string() const;
 

@@ -5,24 +5,6 @@
 
 #include "registers/Greska.h"
 
-namespace {
-
-// The low n bits of x + y: a ripple-carry sum whose carry out of the top
-// bit is dropped, where the register's own + would refuse it.
-// NOLINTNEXTLINE(bugprone-easily-swappable-parameters): x + y is y + x.
-void ZbirPoModulu(const NeoznaceniBroj& x, const NeoznaceniBroj& y, NeoznaceniBroj& zbir) {
-    const std::int32_t n = x.VratiVelicinu();
-    bool c = false;
-    for (std::int32_t i = 0; i < n; ++i) {
-        const bool a = x[i];
-        const bool b = y[i];
-        zbir[i] = (a != b) != c;
-        c = (a && b) || (c && (a || b));
-    }
-}
-
-}  // namespace
-
 PotpuniKomplement::PotpuniKomplement(std::int32_t n) : registar(n) {}
 
 void PotpuniKomplement::PostaviVrednost(std::int32_t v) {
@@ -71,7 +53,8 @@ void PotpuniKomplement::Komplementiraj() {
     const std::int32_t n = registar.VratiVelicinu();
     NeoznaceniBroj jedan(n);
     jedan.PostaviVrednost(1);
-    ZbirPoModulu(!registar, jedan, registar);
+    registar = !registar;
+    registar.DodajPoModulu(jedan);
 }
 
 void PotpuniKomplement::PromeniVelicinu(std::int32_t m) {
@@ -101,8 +84,10 @@ double PotpuniKomplement::Max() const {
 double PotpuniKomplement::Min() const { return -std::ldexp(1.0, registar.VratiVelicinu() - 1); }
 
 PotpuniKomplement PotpuniKomplement::operator+(const PotpuniKomplement& y) const {
-    PotpuniKomplement zbir(registar.VratiVelicinu());
-    ZbirPoModulu(registar, y.registar, zbir.registar);
+    // Made empty and given a copy of this register, which it then adds to.
+    PotpuniKomplement zbir(0);
+    zbir.registar = registar;
+    zbir.registar.DodajPoModulu(y.registar);
     // Only a sum above Max() is refused: two operands of 0 or more whose low
     // bits come out negative. A sum below Min() wraps around, and the
     // division relies on that when it subtracts the least value.

@@ -42,6 +42,12 @@ public:
     // this + (-y), empty trace; GRESKA 007 as for +.
     [[nodiscard]] PotpuniKomplement operator-(const PotpuniKomplement& y) const;
 
+    // Booth's multiplication: a product of word size 2n, exact for every
+    // pair of operands, the least value included. The registers M and A
+    // have a guard bit (n + 1 bits, sign-extended), P has n bits and P-1
+    // one; the trace has the four fields M, A, P, P-1 in 1 + 2n rows.
+    [[nodiscard]] PotpuniKomplement operator*(const PotpuniKomplement& y);
+
     // Restoring division, quotient toward zero and remainder with the
     // dividend's sign. / throws GRESKA 8 for a zero divisor and GRESKA 009
     // for Min() / -1; % by zero returns the dividend.

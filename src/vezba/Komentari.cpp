@@ -101,8 +101,22 @@ std::string Uporedivo(std::string_view tekst) {
 
 }  // namespace
 
-std::vector<std::string> Komentari(proracun::Zapis zapis, proracun::Operacija operacija) {
+std::vector<std::string> Komentari(proracun::Zapis zapis, proracun::Operacija operacija,
+                                   proracun::Algoritam algoritam) {
     using namespace komentari;
+    const proracun::Zadatak zadatak{zapis, 0, operacija, 0, 0, algoritam};
+    if (proracun::JeButovo(zadatak)) {
+        return {std::string(OduzimanjeAM), std::string(Sabiranje), std::string(BezAkcije),
+                std::string(AritmetickoUdesno)};
+    }
+    if (proracun::JeBezRestauracije(zadatak)) {
+        return {std::string(PomeranjeUlevo),
+                std::string(OduzimanjeAM),
+                std::string(Sabiranje),
+                std::string(UspehPK),
+                std::string(NeuspehBezRestauracije),
+                std::string(Korekcija)};
+    }
     if (operacija == proracun::Operacija::Mnozenje) {
         if (zapis == proracun::Zapis::PotpuniKomplement) {
             return {};

@@ -194,7 +194,7 @@ void PomeranjeUlevo(const Okolina& o, std::vector<Kandidat>& kandidati) {
     izgubljen.dozvoljeno[o.a] = {bitovi::SaNajnizim(tacan[o.a], '0')};
     kandidati.push_back(std::move(izgubljen));
 
-    if (o.zapis == proracun::Zapis::ZnakIAp) {
+    if (o.zapis == proracun::Zapis::ZnakIAp && !o.bezRestauracije) {
         Kandidat prerano = Tacno(Omaska::PPomerenPrerano, tacan);
         prerano.dozvoljeno[o.p] = {bitovi::Ulevo(pre[o.p])};
         kandidati.push_back(std::move(prerano));
@@ -209,7 +209,7 @@ Kandidat UdesnoUmestoUlevo(const Okolina& o) {
     const std::vector<std::size_t> sirine{a.size(), pre[o.p].size()};
     const Red desno = Podeli(bitovi::Udesno(a + pre[o.p]), sirine);
     Kandidat smer = Tacno(Omaska::PogresanSmer, *o.tacan);
-    if (o.zapis == proracun::Zapis::ZnakIAp) {
+    if (o.zapis == proracun::Zapis::ZnakIAp && !o.bezRestauracije) {
         // The row shows P before its shift: P as it was, or shifted too.
         smer.dozvoljeno[o.a] = {desno[0]};
         smer.dozvoljeno[o.p] = Ili(pre[o.p], desno[1]);
@@ -218,6 +218,99 @@ Kandidat UdesnoUmestoUlevo(const Okolina& o) {
         smer.dozvoljeno[o.p] = {desno[1]};
     }
     return smer;
+}
+
+// Booth's multiplication. A step that adds, subtracts or leaves A by the
+// pair (P0, P-1): the other operation, or none, in its place.
+void KorakButa(const Okolina& o, std::vector<Kandidat>& kandidati) {
+    const Red& pre = *o.prethodni;
+    const Red& tacan = *o.tacan;
+    const std::string zbir = bitovi::Zbir(pre[o.a], tacan[o.m]);
+    const std::string razlika = bitovi::Razlika(pre[o.a], tacan[o.m]);
+    Kandidat kandidat = Tacno(Omaska::ButBezAkcije, tacan);
+    switch (o.vrsta) {
+        case VrstaReda::Oduzimanje:
+            kandidat.omaska = Omaska::ButOduzima;
+            kandidat.dozvoljeno[o.a] = Ili(zbir, pre[o.a]);
+            break;
+        case VrstaReda::Sabiranje:
+            kandidat.omaska = Omaska::ButSabira;
+            kandidat.dozvoljeno[o.a] = Ili(razlika, pre[o.a]);
+            break;
+        default:
+            kandidat.dozvoljeno[o.a] = Ili(zbir, razlika);
+            break;
+    }
+    kandidati.push_back(std::move(kandidat));
+}
+
+// Booth's shift of A, P and P-1: A's top bit let go (0 in its place), P-1
+// not given P0's old bit, A's bit 0 not passed into P, or the other way.
+void AritmetickoUdesno(const Okolina& o, std::vector<Kandidat>& kandidati) {
+    const Red& pre = *o.prethodni;
+    const Red& tacan = *o.tacan;
+    if (tacan[o.a].front() == '1') {
+        kandidati.push_back(SaRegistrom(Omaska::NajvisiBitNijeSacuvan, tacan, o.a,
+                                        bitovi::SaNajvisim(tacan[o.a], '0')));
+    }
+    kandidati.push_back(
+        SaRegistrom(Omaska::PMinus1NijeStariP0, tacan, o.p1, bitovi::Komplement(tacan[o.p1])));
+    if (tacan[o.p].front() == '1') {
+        kandidati.push_back(
+            SaRegistrom(Omaska::BitNijePrenet, tacan, o.p, bitovi::SaNajvisim(tacan[o.p], '0')));
+    }
+    // A and P one place up as one register, P-1 shifted or left.
+    const std::vector<std::size_t> sirine{pre[o.a].size(), pre[o.p].size()};
+    const Red levo = Podeli(bitovi::Ulevo(pre[o.a] + pre[o.p]), sirine);
+    Kandidat smer = Tacno(Omaska::PogresanSmer, tacan);
+    smer.dozvoljeno[o.a] = {levo[0]};
+    smer.dozvoljeno[o.p] = {levo[1]};
+    smer.dozvoljeno[o.p1] = Ili(tacan[o.p1], pre[o.p1]);
+    kandidati.push_back(std::move(smer));
+}
+
+// The non-restoring division: its operation by the sign of A before the
+// shift, P0 by A's sign after it, A never restored, and the correction of a
+// negative remainder.
+void KorakBezRestauracije(const Okolina& o, std::vector<Kandidat>& kandidati) {
+    const Red& pre = *o.prethodni;
+    const Red& tacan = *o.tacan;
+    switch (o.vrsta) {
+        case VrstaReda::Oduzimanje:
+            kandidati.push_back(SaRegistrom(Omaska::NenegativanOduzima, tacan, o.a,
+                                            bitovi::Zbir(pre[o.a], tacan[o.m])));
+            break;
+        case VrstaReda::Sabiranje:
+            kandidati.push_back(SaRegistrom(Omaska::NegativanSabira, tacan, o.a,
+                                            bitovi::Razlika(pre[o.a], tacan[o.m])));
+            break;
+        case VrstaReda::Uspeh:
+            kandidati.push_back(SaRegistrom(Omaska::NenegativanP0Jedan, tacan, o.p,
+                                            bitovi::SaNajnizim(tacan[o.p], '0')));
+            break;
+        case VrstaReda::Neuspeh:
+            if (o.dvaRanije != nullptr) {
+                // A as it was before the operation, P0 left 0 or set.
+                Kandidat vracen =
+                    SaRegistrom(Omaska::BezRestauracijeNeVraca, tacan, o.a, (*o.dvaRanije)[o.a]);
+                vracen.dozvoljeno[o.p] = Ili(tacan[o.p], bitovi::SaNajnizim(tacan[o.p], '1'));
+                kandidati.push_back(std::move(vracen));
+            }
+            kandidati.push_back(SaRegistrom(Omaska::NegativanP0Nula, tacan, o.p,
+                                            bitovi::SaNajnizim(tacan[o.p], '1')));
+            break;
+        case VrstaReda::Korekcija: {
+            Kandidat nije = Tacno(Omaska::OstatakNijeKorigovan, tacan);
+            nije.dozvoljeno[o.a] = Ili(pre[o.a], bitovi::Razlika(pre[o.a], tacan[o.m]));
+            kandidati.push_back(std::move(nije));
+            break;
+        }
+        case VrstaReda::PomeranjeUlevo:
+            PomeranjeUlevo(o, kandidati);
+            break;
+        default:
+            break;
+    }
 }
 
 void Susedi(const Okolina& o, std::vector<Kandidat>& kandidati) {
@@ -258,6 +351,23 @@ bool Kandidat::Dozvoljava(const std::vector<std::string>& registri,
 
 std::vector<Kandidat> Kandidati(const Okolina& okolina) {
     std::vector<Kandidat> kandidati;
+    if (okolina.butovo) {
+        if (okolina.vrsta == VrstaReda::AritmetickoUdesno) {
+            AritmetickoUdesno(okolina, kandidati);
+        } else if (okolina.vrsta != VrstaReda::Pocetno && okolina.vrsta != VrstaReda::Nepoznata) {
+            KorakButa(okolina, kandidati);
+        }
+        Susedi(okolina, kandidati);
+        return kandidati;
+    }
+    if (okolina.bezRestauracije) {
+        KorakBezRestauracije(okolina, kandidati);
+        Susedi(okolina, kandidati);
+        if (okolina.vrsta == VrstaReda::PomeranjeUlevo) {
+            kandidati.push_back(UdesnoUmestoUlevo(okolina));
+        }
+        return kandidati;
+    }
     switch (okolina.vrsta) {
         case VrstaReda::Vracanje:
             Povratak(okolina, kandidati);
@@ -283,6 +393,9 @@ std::vector<Kandidat> Kandidati(const Okolina& okolina) {
         case VrstaReda::Znak:
             Znak(okolina, kandidati);
             break;
+        case VrstaReda::AritmetickoUdesno:
+        case VrstaReda::Neuspeh:
+        case VrstaReda::Korekcija:
         case VrstaReda::Pocetno:
         case VrstaReda::Nepoznata:
             break;

@@ -31,6 +31,11 @@ struct Okolina {
     std::size_t a = 0;
     std::size_t p = 0;
     bool imaC = false;
+    // The algorithms chosen: Booth's multiplication, whose P-1 is register
+    // p1, and the non-restoring division.
+    bool butovo = false;
+    bool bezRestauracije = false;
+    std::size_t p1 = 0;
 };
 
 // One way a slip may look: for each register the texts it allows (an empty

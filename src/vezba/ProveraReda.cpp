@@ -56,6 +56,28 @@ std::string_view PorukaOmaske(Omaska omaska) {
                    "komplementom plus 1.";
         case Omaska::NijeNegiran:
             return "Znak deljenika i delioca nije isti, pa se P negira: P = -P.";
+        case Omaska::ButOduzima:
+            return "P0 P-1 = 10, pa se oduzima: A = A-M.";
+        case Omaska::ButSabira:
+            return "P0 P-1 = 01, pa se sabira: A = A+M.";
+        case Omaska::ButBezAkcije:
+            return "P0 P-1 = 00 ili 11, pa A ostaje kakav je.";
+        case Omaska::NajvisiBitNijeSacuvan:
+            return "Aritmetičko pomeranje čuva najviši bit A.";
+        case Omaska::PMinus1NijeStariP0:
+            return "P-1 dobija stari bit P0.";
+        case Omaska::NenegativanOduzima:
+            return "A nije bio negativan, pa se oduzima: A = A-M.";
+        case Omaska::NegativanSabira:
+            return "A je bio negativan, pa se sabira: A = A+M.";
+        case Omaska::NenegativanP0Jedan:
+            return "A nije negativan, pa P0 <- 1.";
+        case Omaska::NegativanP0Nula:
+            return "A je negativan, pa P0 <- 0.";
+        case Omaska::BezRestauracijeNeVraca:
+            return "Bez restauracije A se ne vraća: negativan A sledeći korak sabira sa M.";
+        case Omaska::OstatakNijeKorigovan:
+            return "Na kraju je A negativan, pa se ostatak koriguje.";
         case Omaska::PrethodniRed:
             return "Upisan je prethodni red; ovaj korak menja registre.";
         case Omaska::SledeciRed:

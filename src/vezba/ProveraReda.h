@@ -62,6 +62,23 @@ enum class Omaska {
     KomplementBezJedinice,
     PromenjenZnakovniBit,
     NijeNegiran,
+    // Booth's multiplication: the pair 10 not subtracted, 01 not added, 00
+    // or 11 not left alone; A's top bit not kept by the shift; P-1 not
+    // given P0's old bit.
+    ButOduzima,
+    ButSabira,
+    ButBezAkcije,
+    NajvisiBitNijeSacuvan,
+    PMinus1NijeStariP0,
+    // Non-restoring division: A added to where it was not negative before
+    // the shift, subtracted from where it was; P0 wrong for A's sign; A
+    // restored; a negative remainder not corrected.
+    NenegativanOduzima,
+    NegativanSabira,
+    NenegativanP0Jedan,
+    NegativanP0Nula,
+    BezRestauracijeNeVraca,
+    OstatakNijeKorigovan,
     // The previous row's registers again, where the step changes them.
     PrethodniRed,
     // The next row's registers: a step skipped.

@@ -7,7 +7,7 @@ namespace vezba {
 
 VrstaReda Vrsta(std::string_view komentar) {
     using namespace komentari;
-    constexpr std::array<std::pair<std::string_view, VrstaReda>, 12> Vrste{{
+    constexpr std::array<std::pair<std::string_view, VrstaReda>, 16> Vrste{{
         {Pocetno, VrstaReda::Pocetno},
         {Sabiranje, VrstaReda::Sabiranje},
         {PomeranjeUdesno, VrstaReda::PomeranjeUdesno},
@@ -20,6 +20,10 @@ VrstaReda Vrsta(std::string_view komentar) {
         {UspehPK, VrstaReda::Uspeh},
         {RestauracijaPK, VrstaReda::Vracanje},
         {ZnakPK, VrstaReda::Znak},
+        {OduzimanjeAM, VrstaReda::Oduzimanje},
+        {AritmetickoUdesno, VrstaReda::AritmetickoUdesno},
+        {NeuspehBezRestauracije, VrstaReda::Neuspeh},
+        {Korekcija, VrstaReda::Korekcija},
     }};
     for (const auto& [tekst, vrsta] : Vrste) {
         if (tekst == komentar) {

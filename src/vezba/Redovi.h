@@ -25,6 +25,12 @@ inline constexpr std::string_view SabiranjePK = "Oduzimanje A = A+M";
 inline constexpr std::string_view UspehPK = "P0<-1";
 inline constexpr std::string_view RestauracijaPK = "P0<-0. Restauracija sadrzaja A";
 inline constexpr std::string_view ZnakPK = "Znak deljenika i delioca nije isti P = -P";
+// Booth's multiplication ("A = A+M" and "Bez akcije" as above) and the
+// non-restoring division ("Pomeranje ulevo", "A = A+M" and "P0<-1" as above).
+inline constexpr std::string_view OduzimanjeAM = "A = A-M";
+inline constexpr std::string_view AritmetickoUdesno = "Aritmeticko pomeranje udesno";
+inline constexpr std::string_view NeuspehBezRestauracije = "P0<-0";
+inline constexpr std::string_view Korekcija = "Korekcija ostatka: A = A+M";
 }  // namespace komentari
 
 // What a row's step does, told by its comment.
@@ -44,10 +50,17 @@ enum class VrstaReda {
     // A back to its value before the failed subtraction (in the
     // sign-and-magnitude division it never left it), P's shift with P0 = 0.
     Vracanje,
-    // Two's complement: P0 <- 1.
+    // Two's complement and non-restoring: P0 <- 1.
     Uspeh,
     // Two's complement: P := -P.
     Znak,
+    // Booth: A, P and P-1 one place toward bit 0 as one register, A's top
+    // bit kept.
+    AritmetickoUdesno,
+    // Non-restoring: P0 <- 0, A left negative as the operation made it.
+    Neuspeh,
+    // Non-restoring, the last row: A := A + M of a negative remainder.
+    Korekcija,
     // A comment of no procedure.
     Nepoznata,
 };

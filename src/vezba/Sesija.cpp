@@ -6,8 +6,9 @@
 
 namespace vezba {
 
-Sesija::Sesija(proracun::Zapis zapis, proracun::Operacija operacija, proracun::Izvestaj izvestaj)
-    : vezba_(zapis, operacija, std::move(izvestaj)) {}
+Sesija::Sesija(proracun::Zapis zapis, proracun::Operacija operacija, proracun::Izvestaj izvestaj,
+               proracun::Algoritam algoritam)
+    : vezba_(zapis, operacija, std::move(izvestaj), algoritam) {}
 
 std::optional<std::size_t> Sesija::SledecePolje(std::size_t registar) const {
     for (std::size_t r = registar + 1; r < vezba_.BrojRegistara(); ++r) {

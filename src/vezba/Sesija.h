@@ -59,7 +59,9 @@ public:
         std::optional<std::size_t> fokus;
     };
 
-    Sesija(proracun::Zapis zapis, proracun::Operacija operacija, proracun::Izvestaj izvestaj);
+    // algoritam: the run's algorithms chosen, as Vezba takes them.
+    Sesija(proracun::Zapis zapis, proracun::Operacija operacija, proracun::Izvestaj izvestaj,
+           proracun::Algoritam algoritam = {});
 
     [[nodiscard]] const Vezba& vezba() const noexcept { return vezba_; }
     // Rows are still to be filled in.

@@ -10,7 +10,7 @@ namespace vezba {
 
 namespace {
 
-constexpr std::array<const char*, 51> Recenice{
+constexpr std::array<const char*, 60> Recenice{
     tekstovi::TacnoReda,
     tekstovi::Netacno,
     tekstovi::PogresanJe,
@@ -62,9 +62,18 @@ constexpr std::array<const char*, 51> Recenice{
     tekstovi::RazlogZnak,
     tekstovi::RazlogUspehIzNegativnog,
     tekstovi::RazlogNeuspehIzNegativnog,
+    tekstovi::RazlogButOduzima,
+    tekstovi::RazlogButSabira,
+    tekstovi::RazlogButBezAkcije,
+    tekstovi::RazlogAritmetickoUdesno,
+    tekstovi::RazlogNenegativanOduzima,
+    tekstovi::RazlogNegativanSabira,
+    tekstovi::RazlogNenegativan,
+    tekstovi::RazlogNegativan,
+    tekstovi::RazlogKorekcija,
 };
 
-constexpr std::array<Omaska, 25> Omaske{
+constexpr std::array<Omaska, 36> Omaske{
     Omaska::NijeVracen,
     Omaska::OduzetoUmestoSabiranja,
     Omaska::SabranoUmestoOduzimanja,
@@ -88,6 +97,17 @@ constexpr std::array<Omaska, 25> Omaske{
     Omaska::KomplementBezJedinice,
     Omaska::PromenjenZnakovniBit,
     Omaska::NijeNegiran,
+    Omaska::ButOduzima,
+    Omaska::ButSabira,
+    Omaska::ButBezAkcije,
+    Omaska::NajvisiBitNijeSacuvan,
+    Omaska::PMinus1NijeStariP0,
+    Omaska::NenegativanOduzima,
+    Omaska::NegativanSabira,
+    Omaska::NenegativanP0Jedan,
+    Omaska::NegativanP0Nula,
+    Omaska::BezRestauracijeNeVraca,
+    Omaska::OstatakNijeKorigovan,
     Omaska::PrethodniRed,
     Omaska::SledeciRed,
 };

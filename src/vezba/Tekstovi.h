@@ -111,6 +111,18 @@ inline constexpr const char* RazlogUspehIzNegativnog =
 inline constexpr const char* RazlogNeuspehIzNegativnog =
     "jer je A iz negativnog postao 0, a u A ulaze još jedinice deljenika.";
 inline constexpr const char* RazlogZnak = "jer znak deljenika i delioca nije isti.";
+// Booth's multiplication.
+inline constexpr const char* RazlogButOduzima = "jer je P0 P-1 = 10.";
+inline constexpr const char* RazlogButSabira = "jer je P0 P-1 = 01.";
+inline constexpr const char* RazlogButBezAkcije = "jer je P0 P-1 = 00 ili 11.";
+inline constexpr const char* RazlogAritmetickoUdesno =
+    "jer se posle svakog para bitova A, P i P-1 aritmetički pomeraju udesno.";
+// The non-restoring division.
+inline constexpr const char* RazlogNenegativanOduzima = "jer A pre pomeranja nije bio negativan.";
+inline constexpr const char* RazlogNegativanSabira = "jer je A pre pomeranja bio negativan.";
+inline constexpr const char* RazlogNenegativan = "jer A nije negativan.";
+inline constexpr const char* RazlogNegativan = "jer je A negativan.";
+inline constexpr const char* RazlogKorekcija = "jer je A na kraju negativan.";
 }  // namespace tekstovi
 
 // The message for a field of kratak bits (fewer or more) where the

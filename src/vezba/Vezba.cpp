@@ -34,12 +34,18 @@ std::string Maska(std::string_view upisano, std::string_view tacno) {
 
 }  // namespace
 
-Vezba::Vezba(proracun::Zapis zapis, proracun::Operacija operacija, proracun::Izvestaj izvestaj)
-    : zapis_(zapis), izvestaj_(std::move(izvestaj)), komentari_(Komentari(zapis, operacija)) {
+Vezba::Vezba(proracun::Zapis zapis, proracun::Operacija operacija, proracun::Izvestaj izvestaj,
+             proracun::Algoritam algoritam)
+    : zapis_(zapis),
+      butovo_(proracun::JeButovo({zapis, 0, operacija, 0, 0, algoritam})),
+      bezRestauracije_(proracun::JeBezRestauracije({zapis, 0, operacija, 0, 0, algoritam})),
+      izvestaj_(std::move(izvestaj)),
+      komentari_(Komentari(zapis, operacija, algoritam)) {
     const auto polja = static_cast<std::size_t>(izvestaj_.brojPolja);
-    const std::size_t p = polja - 1;
-    const bool deljenjeZnakIAp =
-        zapis == proracun::Zapis::ZnakIAp && operacija != proracun::Operacija::Mnozenje;
+    const std::size_t p = Indeks("P");
+    // The non-restoring division shows every register in every row.
+    const bool deljenjeZnakIAp = zapis == proracun::Zapis::ZnakIAp &&
+                                 operacija != proracun::Operacija::Mnozenje && !bezRestauracije_;
     stanja_.reserve(izvestaj_.redovi.size());
     for (std::size_t red = 0; red < izvestaj_.redovi.size(); ++red) {
         std::vector<std::string> stanje =
@@ -86,6 +92,36 @@ std::size_t Vezba::Indeks(std::string_view ime) const {
     return 0;
 }
 
+namespace {
+
+// Why a row of Booth's multiplication (butovo) or of the non-restoring
+// division is the one it is: each step's kind has one reason.
+std::string_view RazlogAlgoritma(VrstaReda vrsta, bool butovo) {
+    using namespace tekstovi;
+    switch (vrsta) {
+        case VrstaReda::Oduzimanje:
+            return butovo ? RazlogButOduzima : RazlogNenegativanOduzima;
+        case VrstaReda::Sabiranje:
+            return butovo ? RazlogButSabira : RazlogNegativanSabira;
+        case VrstaReda::BezAkcije:
+            return RazlogButBezAkcije;
+        case VrstaReda::AritmetickoUdesno:
+            return RazlogAritmetickoUdesno;
+        case VrstaReda::PomeranjeUlevo:
+            return RazlogUlevo;
+        case VrstaReda::Uspeh:
+            return RazlogNenegativan;
+        case VrstaReda::Neuspeh:
+            return RazlogNegativan;
+        case VrstaReda::Korekcija:
+            return RazlogKorekcija;
+        default:
+            return {};
+    }
+}
+
+}  // namespace
+
 std::string_view Vezba::Razlog(std::size_t red) const {
     using namespace tekstovi;
     if (red == 0) {
@@ -94,6 +130,9 @@ std::string_view Vezba::Razlog(std::size_t red) const {
     const std::size_t a = Indeks("A");
     const std::string& m = Vrednost(0, Indeks("M"));
     const std::string& pre = Vrednost(red - 1, a);
+    if (butovo_ || bezRestauracije_) {
+        return RazlogAlgoritma(Vrsta(Komentar(red)), butovo_);
+    }
     switch (Vrsta(Komentar(red))) {
         case VrstaReda::Sabiranje:
             if (zapis_ == proracun::Zapis::ZnakIAp) {
@@ -130,6 +169,9 @@ std::string_view Vezba::Razlog(std::size_t red) const {
                        : RazlogUspeh;
         case VrstaReda::Znak:
             return RazlogZnak;
+        case VrstaReda::AritmetickoUdesno:
+        case VrstaReda::Neuspeh:
+        case VrstaReda::Korekcija:
         case VrstaReda::Pocetno:
         case VrstaReda::Nepoznata:
             break;
@@ -180,7 +222,10 @@ Okolina Vezba::OkolinaReda(std::size_t red) const {
     okolina.c = Indeks("C");
     okolina.a = Indeks("A");
     okolina.p = Indeks("P");
-    okolina.imaC = polja == static_cast<std::size_t>(postupak::PoljaMnozenja);
+    okolina.imaC = polja == static_cast<std::size_t>(postupak::PoljaMnozenja) && !butovo_;
+    okolina.butovo = butovo_;
+    okolina.bezRestauracije = bezRestauracije_;
+    okolina.p1 = butovo_ ? Indeks("P-1") : 0;
     return okolina;
 }
 

@@ -33,7 +33,10 @@ struct OmaskaUCeliji {
 
 class Vezba {
 public:
-    Vezba(proracun::Zapis zapis, proracun::Operacija operacija, proracun::Izvestaj izvestaj);
+    // algoritam: the algorithms chosen beside the default ones; the run's
+    // own, of whose procedure izvestaj is.
+    Vezba(proracun::Zapis zapis, proracun::Operacija operacija, proracun::Izvestaj izvestaj,
+          proracun::Algoritam algoritam = {});
 
     [[nodiscard]] const proracun::Izvestaj& izvestaj() const noexcept { return izvestaj_; }
     // The comments a row may be given, as Komentari gives them.
@@ -90,6 +93,9 @@ private:
     [[nodiscard]] std::size_t Indeks(std::string_view ime) const;
 
     proracun::Zapis zapis_;
+    // The procedure is Booth's multiplication, or the non-restoring division.
+    bool butovo_ = false;
+    bool bezRestauracije_ = false;
     proracun::Izvestaj izvestaj_;
     std::vector<std::string> komentari_;
     // Every register's value in every row: its cell where the row shows

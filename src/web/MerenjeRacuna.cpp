@@ -22,8 +22,8 @@ int main(int argc, char* argv[]) {
         std::fputs("merenje_racuna ZAPIS BITA A OP B PONAVLJANJA ZAGREVANJE\n", stderr);
         return 2;
     }
-    const web::Unos unos{argumenti[Zapis], argumenti[Bita], argumenti[A], argumenti[Op],
-                         argumenti[B]};
+    const web::Unos unos{
+        argumenti[Zapis], argumenti[Bita], argumenti[A], argumenti[Op], argumenti[B], {}, {}};
     const auto podesavanja = web::Podesavanja(unos);
     if (!podesavanja) {
         std::fputs("nepoznat zapis, broj bita ili operacija\n", stderr);

@@ -27,6 +27,16 @@ std::optional<proracun::Zadatak> Podesavanja(const Unos& unos) {
     } else {
         return std::nullopt;
     }
+    // A check is kept in either representation; the task runs it only where
+    // it belongs, as the window's menu does.
+    for (const auto& [tekst, izbor] :
+         {std::pair{&unos.but, &zadatak.algoritam.but},
+          std::pair{&unos.bezRestauracije, &zadatak.algoritam.bezRestauracije}}) {
+        if (*tekst != "da" && !tekst->empty()) {
+            return std::nullopt;
+        }
+        *izbor = *tekst == "da";
+    }
     return zadatak;
 }
 

@@ -11,13 +11,16 @@ namespace web {
 
 // A task as the page's form and its address give it, every value a text:
 // zapis "zn" or "pk", bita "4", "8", "16" or "32", op "x", "/" or "mod",
-// and the operands as typed.
+// and the operands as typed; but and bezRestauracije "da" where the
+// algorithm is checked, empty where it is not.
 struct Unos {
     std::string zapis;
     std::string bita;
     std::string a;
     std::string op;
     std::string b;
+    std::string but;
+    std::string bezRestauracije;
 };
 
 // An operand that is no number: the window's message, and the field it

@@ -45,12 +45,15 @@
 //   oznake(broj)             the last check's masks of wrong bits
 //   porukaSesije(broj, prevedi)
 //                            {tekst, vrsta: "", "dobro" or "lose"}
-//   informacije(zapis, bita) the information panel's lines
+//   informacije(zapis, bita, but)
+//                            the information panel's lines (but "da" with
+//                            Booth's algorithm checked, else "")
 //   poruke()                 the notices the page shows in place of boxes
 //   izmeri(zadatak, ponavljanja, zagrevanje)
 //                            nanoseconds per run, see web/Merenje.h
 //
-// zadatak is {zapis, bita, a, op, b}, all texts (web/Unos.h). A setting the
+// zadatak is {zapis, bita, a, op, b, but, bezRestauracije}, all texts
+// (web/Unos.h; the last two may be left out). A setting the
 // page never offers, or an unknown format, is a TypeError.
 
 #include <emscripten/bind.h>
@@ -118,7 +121,8 @@ web::Unos ProcitajUnos(const val& zadatak) {
         const val vrednost = zadatak[ime];
         return vrednost.isString() ? vrednost.as<std::string>() : std::string();
     };
-    return {tekst("zapis"), tekst("bita"), tekst("a"), tekst("op"), tekst("b")};
+    return {tekst("zapis"), tekst("bita"),           tekst("a"), tekst("op"), tekst("b"),
+            tekst("but"),   tekst("bezRestauracije")};
 }
 
 proracun::Zadatak PodesavanjaIli(const web::Unos& unos) {
@@ -251,7 +255,7 @@ std::variant<val, vezba::Vezba> Vezba(const val& zadatak) {
     }
     const proracun::Zadatak podesavanja = PodesavanjaIli(ProcitajUnos(zadatak));
     return vezba::Vezba(podesavanja.zapis, podesavanja.operacija,
-                        std::move(std::get<proracun::Izvestaj>(ishod)));
+                        std::move(std::get<proracun::Izvestaj>(ishod)), podesavanja.algoritam);
 }
 
 val OpisVezbe(const val& zadatak) {
@@ -392,7 +396,8 @@ val NapraviSesiju(const val& zadatak) {
     static int sledeci = 0;
     const proracun::Zadatak podesavanja = PodesavanjaIli(ProcitajUnos(zadatak));
     Sesije().emplace(++sledeci, vezba::Sesija(podesavanja.zapis, podesavanja.operacija,
-                                              std::move(std::get<proracun::Izvestaj>(ishod))));
+                                              std::move(std::get<proracun::Izvestaj>(ishod)),
+                                              podesavanja.algoritam));
     return val(sledeci);
 }
 
@@ -457,9 +462,9 @@ val PorukaSesije(int broj, const val& prevedi) {
     return objekat;
 }
 
-val Informacije(const std::string& zapis, const std::string& bita) {
-    const proracun::Zadatak zadatak = PodesavanjaIli({zapis, bita, "", "/", ""});
-    return Niz(proracun::Informacije(zadatak.zapis, zadatak.velicina));
+val Informacije(const std::string& zapis, const std::string& bita, const std::string& but) {
+    const proracun::Zadatak zadatak = PodesavanjaIli({zapis, bita, "", "/", "", but, ""});
+    return Niz(proracun::Informacije(zadatak.zapis, zadatak.velicina, zadatak.algoritam));
 }
 
 val Poruke() {

@@ -11,6 +11,8 @@ using proracun::Operacija;
 using proracun::Zapis;
 
 constexpr std::string_view Razmaci = " \t\r\n";
+constexpr std::string_view RecButa = "but";
+constexpr std::string_view RecBezRestauracije = "bez-restauracije";
 
 std::optional<std::int32_t> Broj(std::string_view tekst) {
     std::int32_t broj = 0;
@@ -51,6 +53,13 @@ std::string Naslov::Oznaka(const proracun::Zadatak& zadatak) {
     oznaka += std::to_string(zadatak.velicina) + ' ' + std::to_string(zadatak.a) + ' ';
     oznaka += ZnakOperacije(zadatak.operacija);
     oznaka += ' ' + std::to_string(zadatak.b);
+    if (proracun::JeButovo(zadatak)) {
+        oznaka += ' ';
+        oznaka += RecButa;
+    } else if (proracun::JeBezRestauracije(zadatak)) {
+        oznaka += ' ';
+        oznaka += RecBezRestauracije;
+    }
     return oznaka;
 }
 
@@ -66,9 +75,21 @@ std::optional<Naslov> Naslov::Procitaj(std::string_view linija) {
     linija = linija.substr(pocetak, linija.find_last_not_of(Razmaci) - pocetak + 1);
     // The words of a title, in order.
     enum Mesto : std::size_t { Rec, Redni, Zapis_, Velicina, A, Znak, B, BrojReci };
-    const std::vector<std::string_view> reci = Reci(linija);
+    std::vector<std::string_view> reci = Reci(linija);
+    // An algorithm's word closes the parentheses in place of B.
+    proracun::Algoritam algoritam;
+    if (reci.size() == BrojReci + 1) {
+        const std::string_view rec = reci.back();
+        algoritam.but = rec.substr(0, rec.size() - 1) == RecButa;
+        algoritam.bezRestauracije = rec.substr(0, rec.size() - 1) == RecBezRestauracije;
+        if ((!algoritam.but && !algoritam.bezRestauracije) || rec.back() != ')') {
+            return std::nullopt;
+        }
+        reci.pop_back();
+    }
+    const bool imaRec = algoritam.but || algoritam.bezRestauracije;
     if (reci.size() != BrojReci || reci[Rec].empty() || reci[Zapis_].size() < 2 ||
-        reci[Zapis_].front() != '(' || reci[B].size() < 2 || reci[B].back() != ')') {
+        reci[Zapis_].front() != '(' || reci[B].empty() || (reci[B].back() == ')') == imaRec) {
         return std::nullopt;
     }
     Naslov naslov;
@@ -76,7 +97,8 @@ std::optional<Naslov> Naslov::Procitaj(std::string_view linija) {
     const std::string_view zapis = reci[Zapis_].substr(1);
     const std::optional<std::int32_t> velicina = Broj(reci[Velicina]);
     const std::optional<std::int32_t> a = Broj(reci[A]);
-    const std::optional<std::int32_t> b = Broj(reci[B].substr(0, reci[B].size() - 1));
+    const std::optional<std::int32_t> b =
+        Broj(imaRec ? reci[B] : reci[B].substr(0, reci[B].size() - 1));
     if (!broj || *broj < 1 || !velicina || !a || !b || (zapis != "zn" && zapis != "pk")) {
         return std::nullopt;
     }
@@ -96,6 +118,12 @@ std::optional<Naslov> Naslov::Procitaj(std::string_view linija) {
         }
     }
     if (!poznata) {
+        return std::nullopt;
+    }
+    // The word only where its algorithm runs, as Oznaka writes it.
+    naslov.zadatak.algoritam = algoritam;
+    if ((algoritam.but && !proracun::JeButovo(naslov.zadatak)) ||
+        (algoritam.bezRestauracije && !proracun::JeBezRestauracije(naslov.zadatak))) {
         return std::nullopt;
     }
     return naslov;

@@ -19,7 +19,9 @@ struct Naslov {
     proracun::Zadatak zadatak;
 
     // "zn 4 5 x -3", "pk 8 -100 / 7", "pk 16 9 mod 4": -z's name, the word
-    // size, A, the operator (x, / or mod) and B.
+    // size, A, the operator (x, / or mod) and B; then " but" for Booth's
+    // multiplication, " bez-restauracije" for non-restoring division, as
+    // the command line's options name them.
     [[nodiscard]] static std::string Oznaka(const proracun::Zadatak& zadatak);
 
     // The whole line: rec, the number and the Oznaka in parentheses.
@@ -28,7 +30,8 @@ struct Naslov {
     // The title a line (a cell) holds, blanks around it allowed; nullopt when
     // it is none: any one word, a number of 1 or more, then the parentheses
     // exactly as Oznaka writes them, with a known representation, size and
-    // operator and operands that are whole 32-bit numbers.
+    // operator and operands that are whole 32-bit numbers, and an algorithm's
+    // word only where that algorithm runs.
     [[nodiscard]] static std::optional<Naslov> Procitaj(std::string_view linija);
 };
 

@@ -74,7 +74,32 @@ KoraciDeljenja ZnakIAp(const proracun::Zadatak& zadatak) {
     return koraci;
 }
 
+// Booth's pairs (P0, P-1) over the multiplier's n bits, P-1 = 0 below bit 0.
+bool ImaObaParaButa(const proracun::Zadatak& zadatak) {
+    const Registar r{zadatak.velicina};
+    const std::uint64_t p = r.Bitovi(zadatak.b);
+    const std::uint64_t ispod = p << 1U & r.Maska();  // P-1 of every step
+    const bool oduzima = (p & ~ispod) != 0;
+    const bool sabira = (~p & ispod & r.Maska()) != 0;
+    return oduzima && sabira;
+}
+
 }  // namespace
+
+int KoraciSabiranja(const proracun::Zadatak& zadatak) {
+    const std::int32_t w = zadatak.velicina - 1;
+    const std::int64_t m = std::llabs(zadatak.b);
+    const std::int64_t p = std::llabs(zadatak.a);
+    std::int64_t a = 0;
+    int sabiranja = 0;
+    for (std::int32_t korak = 0; korak < w; ++korak) {
+        const bool negativan = a < 0;
+        a = 2 * a + (p >> (w - 1 - korak) & 1);
+        a += negativan ? m : -m;
+        sabiranja += negativan ? 1 : 0;
+    }
+    return sabiranja;
+}
 
 KoraciDeljenja PrebrojKorake(const proracun::Zadatak& zadatak) {
     if (zadatak.b == 0) {
@@ -87,6 +112,9 @@ KoraciDeljenja PrebrojKorake(const proracun::Zadatak& zadatak) {
 bool VredanZadatak(const proracun::Zadatak& zadatak) {
     const std::int64_t a = std::llabs(zadatak.a);
     const std::int64_t b = std::llabs(zadatak.b);
+    if (proracun::JeButovo(zadatak)) {
+        return a >= 2 && ImaObaParaButa(zadatak);
+    }
     if (zadatak.operacija == Operacija::Mnozenje) {
         const int jedinica = std::popcount(static_cast<std::uint64_t>(b));
         return zadatak.zapis == Zapis::ZnakIAp && a >= 2 && jedinica >= 2 &&
@@ -96,6 +124,9 @@ bool VredanZadatak(const proracun::Zadatak& zadatak) {
         return false;
     }
     const KoraciDeljenja koraci = PrebrojKorake(zadatak);
+    if (proracun::JeBezRestauracije(zadatak) && KoraciSabiranja(zadatak) < 1) {
+        return false;
+    }
     return koraci.uspesnih >= 1 && koraci.neuspesnih >= 1 && std::llabs(koraci.kolicnik) >= 2;
 }
 

@@ -22,14 +22,16 @@ std::int32_t Vrednost(proracun::Zapis zapis, bool negativan, std::uint64_t velic
 }  // namespace
 
 proracun::Zadatak IzvuciZadatak(proracun::Zapis zapis, std::int32_t velicina,
-                                proracun::Operacija operacija, SplitMix64& generator) {
+                                proracun::Operacija operacija, SplitMix64& generator,
+                                proracun::Algoritam algoritam) {
     const std::uint64_t polovina = std::uint64_t{1} << (velicina - 1);
-    // Two's complement has no multiplication to be worth doing: such a
-    // task, which no caller should ask for, follows division's rules.
-    const bool bezPravila =
-        zapis == proracun::Zapis::PotpuniKomplement && operacija == proracun::Operacija::Mnozenje;
-    proracun::Zadatak zadatak{zapis, velicina,
-                              bezPravila ? proracun::Operacija::Deljenje : operacija, 0, 0};
+    // Two's complement without Booth's algorithm has no multiplication to be
+    // worth doing: such a task, which no caller should ask for, follows
+    // division's rules.
+    const bool bezPravila = zapis == proracun::Zapis::PotpuniKomplement &&
+                            operacija == proracun::Operacija::Mnozenje && !algoritam.but;
+    proracun::Zadatak zadatak{
+        zapis, velicina, bezPravila ? proracun::Operacija::Deljenje : operacija, 0, 0, algoritam};
     while (true) {
         const bool negativanA = generator.Do(2) == 1;
         const bool negativanB = generator.Do(2) == 1;
@@ -46,18 +48,20 @@ proracun::Zadatak IzvuciZadatak(proracun::Zapis zapis, std::int32_t velicina,
 
 std::vector<proracun::Zadatak> IzvuciZadatke(proracun::Zapis zapis, std::int32_t velicina,
                                              std::span<const proracun::Operacija> operacije,
-                                             std::int32_t broj, std::string_view seme) {
+                                             std::int32_t broj, std::string_view seme,
+                                             proracun::Algoritam algoritam) {
     SplitMix64 generator = SplitMix64::IzTeksta(seme);
     std::vector<proracun::Zadatak> zadaci;
     for (std::int32_t k = 0; k < broj; ++k) {
         const auto operacija = operacije[static_cast<std::size_t>(k) % operacije.size()];
-        zadaci.push_back(IzvuciZadatak(zapis, velicina, operacija, generator));
+        zadaci.push_back(IzvuciZadatak(zapis, velicina, operacija, generator, algoritam));
     }
     return zadaci;
 }
 
-std::vector<proracun::Operacija> SveOperacije(proracun::Zapis zapis) {
-    if (zapis == proracun::Zapis::PotpuniKomplement) {
+std::vector<proracun::Operacija> SveOperacije(proracun::Zapis zapis,
+                                              proracun::Algoritam algoritam) {
+    if (zapis == proracun::Zapis::PotpuniKomplement && !algoritam.but) {
         return {proracun::Operacija::Deljenje, proracun::Operacija::Moduo};
     }
     return {proracun::Operacija::Mnozenje, proracun::Operacija::Deljenje,

@@ -20,23 +20,26 @@ namespace zadaci {
 //   3. While the pair is not worth doing, back to 2, keeping the signs; after
 //      1000 pairs, back to 1.
 // The signs are kept while the magnitudes are drawn again so that each
-// operand is negative with probability one half exactly. Multiplication in
-// two's complement, which the program does not offer, draws by division's
-// rules.
+// operand is negative with probability one half exactly. The task carries
+// the algorithms chosen (algoritam), which its rules follow. Multiplication
+// in two's complement without Booth's algorithm, which the program does not
+// offer, draws by division's rules.
 [[nodiscard]] proracun::Zadatak IzvuciZadatak(proracun::Zapis zapis, std::int32_t velicina,
-                                              proracun::Operacija operacija, SplitMix64& generator);
+                                              proracun::Operacija operacija, SplitMix64& generator,
+                                              proracun::Algoritam algoritam = {});
 
 // An exam's tasks: broj of them from one generator made from the seed text
 // (SplitMix64::IzTeksta), task k (from 1) with operation
 // operacije[(k - 1) mod operacije.size()]. operacije must not be empty nor
-// hold multiplication in two's complement.
+// hold multiplication in two's complement without Booth's algorithm.
 [[nodiscard]] std::vector<proracun::Zadatak> IzvuciZadatke(
     proracun::Zapis zapis, std::int32_t velicina, std::span<const proracun::Operacija> operacije,
-    std::int32_t broj, std::string_view seme);
+    std::int32_t broj, std::string_view seme, proracun::Algoritam algoritam = {});
 
 // Every operation the representation offers, in the order the tasks take
 // them by default: x, / and mod in sign and magnitude; / and mod in two's
-// complement.
-[[nodiscard]] std::vector<proracun::Operacija> SveOperacije(proracun::Zapis zapis);
+// complement, and x first there too with Booth's algorithm.
+[[nodiscard]] std::vector<proracun::Operacija> SveOperacije(proracun::Zapis zapis,
+                                                            proracun::Algoritam algoritam = {});
 
 }  // namespace zadaci

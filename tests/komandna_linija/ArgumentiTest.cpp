@@ -75,6 +75,17 @@ const Izbor izbori[] = {
     {"LanguageForTheWindow", {"-j", "en"}, Nacin::Prozor},
     {"LanguageBesideOperands", {"--jezik", "sr-Cyrl", "5", "x", "3"}, Nacin::Racun},
     {"UnknownLanguage", {"--jezik=de"}, Nacin::GreskaUpotrebe},
+    {"BoothInTwosComplement", {"-z", "pk", "--but", "3", "x", "-2"}, Nacin::Racun},
+    {"BoothWithoutTwosComplement", {"--but", "3", "x", "-2"}, Nacin::GreskaUpotrebe},
+    {"BoothInSignAndMagnitude", {"-z", "zn", "--but", "3", "/", "2"}, Nacin::GreskaUpotrebe},
+    {"NonRestoring", {"--bez-restauracije", "7", "/", "2"}, Nacin::Racun},
+    {"NonRestoringInTwosComplement",
+     {"-z", "pk", "--bez-restauracije", "7", "/", "2"},
+     Nacin::GreskaUpotrebe},
+    {"BoothDrawsMultiplications",
+     {"-z", "pk", "--but", "--zadaci", "3", "--operacije", "x,/"},
+     Nacin::Racun},
+    {"AlgorithmWithoutOperands", {"--but"}, Nacin::GreskaUpotrebe},
     // Operand texts are read by the run: a bad one is no usage error.
     {"OperandThatIsNoNumber", {"pet", "x", "3"}, Nacin::Racun},
 };
@@ -102,6 +113,19 @@ TEST(Argumenti, ReadsEveryOptionAndKeepsTheOperandTextsWithTheirMinus) {
     EXPECT_EQ(argumenti.a(), QStringLiteral("-2147483648"));
     EXPECT_EQ(argumenti.b(), QStringLiteral("-7"));
     EXPECT_EQ(argumenti.izlaz(), QStringLiteral("-1.md"));
+}
+
+TEST(Argumenti, TheAlgorithmsAreOffUnlessAsked) {
+    EXPECT_EQ(Procitaj({"-z", "pk", "7", "/", "2"}).algoritam(), proracun::Algoritam{});
+    EXPECT_TRUE(Procitaj({"-z", "pk", "--but", "7", "x", "2"}).algoritam().but);
+    EXPECT_TRUE(Procitaj({"--bez-restauracije", "7", "mod", "2"}).algoritam().bezRestauracije);
+    // Without --but, two's complement draws no multiplication.
+    EXPECT_EQ(Procitaj({"-z", "pk", "--zadaci", "2", "--operacije", "x"}).nacin(),
+              Nacin::GreskaUpotrebe);
+    EXPECT_EQ(Procitaj({"-z", "pk", "--but", "--zadaci", "2"}).operacije(),
+              (std::vector<proracun::Operacija>{proracun::Operacija::Mnozenje,
+                                                proracun::Operacija::Deljenje,
+                                                proracun::Operacija::Moduo}));
 }
 
 TEST(Argumenti, EveryOperatorSpelling) {

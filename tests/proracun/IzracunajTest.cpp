@@ -58,6 +58,60 @@ TEST(Izracunaj, ProductAtFourBitsGivesThePanelTheHeaderAndTheCutRows) {
     EXPECT_EQ(brojevi.rezultatZAp.VratiTacnuVrednost(), -15);
 }
 
+TEST(Izracunaj, BoothHasPMinusOneInPlaceOfC) {
+    const proracun::Algoritam but{.but = true};
+    const Izvestaj izvestaj = KaoIzvestaj(
+        proracun::Izracunaj({Zapis::PotpuniKomplement, 4, Operacija::Mnozenje, 3, -2, but}));
+    EXPECT_EQ(izvestaj.panel.back(), "Rezultat = -6 binarno 11111010");
+    EXPECT_EQ(izvestaj.zaglavlja,
+              (std::vector<std::string>{"Br.", "M", "A", "P", "P-1", "Komentar"}));
+    EXPECT_EQ(izvestaj.brojPolja, 4);
+    ASSERT_EQ(izvestaj.redovi.size(), 9U);
+    EXPECT_EQ(izvestaj.redovi.at(3),
+              (postupak::Celije{"3", "00011", "11101", "0111", "0", "A = A-M"}));
+    // The shift after it moves A, P and P-1 at once.
+    EXPECT_EQ(izvestaj.oznake.at(4), (postupak::Celije{"", "00000", "00011", "1100", "1", ""}));
+    // Without Booth's algorithm two's complement still has no multiplication,
+    // and the choice of it changes nothing for division.
+    EXPECT_EQ(std::get<Poruka>(
+                  proracun::Izracunaj({Zapis::PotpuniKomplement, 4, Operacija::Mnozenje, 3, -2})),
+              Poruka::MnozenjeUPotpunomKomplementu());
+    EXPECT_EQ(std::get<Izvestaj>(proracun::Izracunaj(
+                                     {Zapis::PotpuniKomplement, 4, Operacija::Deljenje, 7, 2, but}))
+                  .redovi,
+              std::get<Izvestaj>(
+                  proracun::Izracunaj({Zapis::PotpuniKomplement, 4, Operacija::Deljenje, 7, 2}))
+                  .redovi);
+}
+
+TEST(Izracunaj, NonRestoringOnlyInSignAndMagnitudeDivision) {
+    const proracun::Algoritam bez{.bezRestauracije = true};
+    for (const Operacija operacija : {Operacija::Deljenje, Operacija::Moduo}) {
+        const Izvestaj izvestaj =
+            KaoIzvestaj(proracun::Izracunaj({Zapis::ZnakIAp, 4, operacija, -4, 3, bez}));
+        EXPECT_EQ(izvestaj.zaglavlja, (std::vector<std::string>{"Br.", "M", "A", "P", "Komentar"}));
+        ASSERT_EQ(izvestaj.redovi.size(), 10U);
+        EXPECT_EQ(izvestaj.redovi.at(2),
+                  (postupak::Celije{"2", "00011", "11110", "000", "A = A-M"}));
+        EXPECT_EQ(izvestaj.panel.back(), operacija == Operacija::Deljenje
+                                             ? "Rezultat = -1 binarno 1 001"
+                                             : "Rezultat = -1 binarno 1 001");
+    }
+    EXPECT_EQ(
+        std::get<Poruka>(proracun::Izracunaj({Zapis::ZnakIAp, 4, Operacija::Deljenje, 4, 0, bez}))
+            .tekst,
+        provera::Greska8);
+    // Multiplication and two's complement divide as before.
+    for (const Zadatak& zadatak :
+         {Zadatak{Zapis::ZnakIAp, 8, Operacija::Mnozenje, 5, -3, bez},
+          Zadatak{Zapis::PotpuniKomplement, 8, Operacija::Moduo, -7, 2, bez}}) {
+        Zadatak bezIzbora = zadatak;
+        bezIzbora.algoritam = {};
+        EXPECT_EQ(std::get<Izvestaj>(proracun::Izracunaj(zadatak)).redovi,
+                  std::get<Izvestaj>(proracun::Izracunaj(bezIzbora)).redovi);
+    }
+}
+
 TEST(Izracunaj, DivisionHasThreeRegisterFieldsAndNoC) {
     Sest brojevi;
     const proracun::Ishod ishod =

@@ -72,6 +72,10 @@ TEST(NeoznaceniBroj, AdditionAndSubtractionMatchNativeArithmetic) {
                 } else {
                     ASSERT_EQ(Poruka([&] { (void)(a - b); }), Greska004) << x << "-" << y;
                 }
+                NeoznaceniBroj zbir = a;
+                zbir.DodajPoModulu(b);
+                ASSERT_EQ(zbir.VratiTacnuVrednost(), static_cast<std::uint64_t>((x + y) % granica));
+                ASSERT_EQ(zbir.VratiVelicinu(), w);
                 ASSERT_EQ(a.VratiTacnuVrednost(), static_cast<std::uint64_t>(x));
                 ASSERT_EQ(b.VratiTacnuVrednost(), static_cast<std::uint64_t>(y));
                 ASSERT_EQ(a.VratiVelicinu(), w);

@@ -29,13 +29,25 @@ TEST(Komentari, RedosledJeStalan) {
                   "Pomeranje ulevo", "Oduzimanje A = A-M", "Oduzimanje A = A+M", "P0<-1",
                   "P0<-0. Restauracija sadrzaja A", "Znak deljenika i delioca nije isti P = -P"}));
     EXPECT_TRUE(vezba::Komentari(Zapis::PotpuniKomplement, Operacija::Mnozenje).empty());
+    EXPECT_EQ(vezba::Komentari(Zapis::PotpuniKomplement, Operacija::Mnozenje, postupci::But),
+              (std::vector<std::string>{"A = A-M", "A = A+M", "Bez akcije",
+                                        "Aritmeticko pomeranje udesno"}));
+    EXPECT_EQ(vezba::Komentari(Zapis::ZnakIAp, Operacija::Moduo, postupci::BezRestauracije),
+              (std::vector<std::string>{"Pomeranje ulevo", "A = A-M", "A = A+M", "P0<-1", "P0<-0",
+                                        "Korekcija ostatka: A = A+M"}));
+    // Each belongs to its representation: elsewhere the default list.
+    EXPECT_EQ(vezba::Komentari(Zapis::ZnakIAp, Operacija::Mnozenje, postupci::But),
+              vezba::Komentari(Zapis::ZnakIAp, Operacija::Mnozenje));
+    EXPECT_EQ(
+        vezba::Komentari(Zapis::PotpuniKomplement, Operacija::Deljenje, postupci::BezRestauracije),
+        vezba::Komentari(Zapis::PotpuniKomplement, Operacija::Deljenje));
 }
 
 class Recnik : public testing::TestWithParam<postupci::Algoritam> {};
 
 TEST_P(Recnik, SadrziTacnoKomentarePostupka) {
     const std::vector<std::string> recnik =
-        vezba::Komentari(GetParam().zapis, GetParam().operacija);
+        vezba::Komentari(GetParam().zapis, GetParam().operacija, GetParam().izbor);
     std::set<std::string> dati;
     postupci::SviParovi(GetParam(), [&](std::int32_t, std::int32_t, const vezba::Vezba& v) {
         EXPECT_EQ(v.komentari(), recnik);

@@ -61,17 +61,25 @@ struct Definicija {
 // writes in every register (M given, as the window gives it).
 class Definicije {
 public:
-    Definicije(const vezba::Vezba& v, std::size_t red, Zapis zapis)
-        : v_(v), red_(red), zapis_(zapis) {
+    Definicije(const vezba::Vezba& v, std::size_t red, const postupci::Algoritam& algoritam)
+        : v_(v), red_(red), zapis_(algoritam.zapis) {
         for (std::size_t r = 0; r < v.BrojRegistara(); ++r) {
             const std::string& ime = v.ImeRegistra(r);
-            (ime == "M" ? m_ : ime == "C" ? c_ : ime == "A" ? a_ : p_) = r;
+            (ime == "M" ? m_ : ime == "C" ? c_ : ime == "A" ? a_ : ime == "P-1" ? p1_ : p_) = r;
             imaC_ = imaC_ || ime == "C";
         }
         w_ = v.Sirina(a_);
         maska_ = (std::uint64_t{1} << w_) - 1;
         vrh_ = std::uint64_t{1} << (w_ - 1);
-        Napravi();
+        wP_ = v.Sirina(p_);
+        if (algoritam.izbor.but) {
+            NapraviButa();
+        } else if (algoritam.izbor.bezRestauracije) {
+            NapraviBezRestauracije();
+        } else {
+            Napravi();
+        }
+        Susedi();
     }
 
     [[nodiscard]] const std::vector<Definicija>& Sve() const { return sve_; }
@@ -191,10 +199,93 @@ private:
                 Dodaj(Omaska::PromenjenZnakovniBit, {{p_, p ^ vrh_}});
                 Dodaj(Omaska::NijeNegiran, {{p_, p}});
                 break;
+            case VrstaReda::AritmetickoUdesno:
+            case VrstaReda::Neuspeh:
+            case VrstaReda::Korekcija:
             case VrstaReda::Pocetno:
             case VrstaReda::Nepoznata:
                 break;
         }
+    }
+
+    // Booth's multiplication: A and M of w bits, P of wP, P-1 of one.
+    void NapraviButa() {
+        const std::uint64_t m = Tac(m_);
+        const std::uint64_t a = Pre(a_);
+        const std::uint64_t p = Pre(p_);
+        const std::uint64_t maskaP = (std::uint64_t{1} << wP_) - 1;
+        switch (vezba::Vrsta(v_.Komentar(red_))) {
+            case VrstaReda::Oduzimanje:
+                // The pair 10: added in its place, or left alone.
+                Dodaj(Omaska::ButOduzima, {{a_, (a + m) & maska_}});
+                Dodaj(Omaska::ButOduzima, {{a_, a}});
+                break;
+            case VrstaReda::Sabiranje:
+                Dodaj(Omaska::ButSabira, {{a_, (a - m) & maska_}});
+                Dodaj(Omaska::ButSabira, {{a_, a}});
+                break;
+            case VrstaReda::BezAkcije:
+                Dodaj(Omaska::ButBezAkcije, {{a_, (a + m) & maska_}});
+                Dodaj(Omaska::ButBezAkcije, {{a_, (a - m) & maska_}});
+                break;
+            case VrstaReda::AritmetickoUdesno: {
+                Dodaj(Omaska::NajvisiBitNijeSacuvan, {{a_, Tac(a_) & ~vrh_}});
+                Dodaj(Omaska::PMinus1NijeStariP0, {{p1_, 1 - Tac(p1_)}});
+                Dodaj(Omaska::BitNijePrenet, {{p_, Tac(p_) & ~(std::uint64_t{1} << (wP_ - 1))}});
+                // A and P one place up as one register, P-1 either way.
+                const std::uint64_t gore = ((a << wP_) | p) << 1U;
+                for (const std::uint64_t p1 : {Tac(p1_), Pre(p1_)}) {
+                    Dodaj(Omaska::PogresanSmer,
+                          {{a_, (gore >> wP_) & maska_}, {p_, gore & maskaP}, {p1_, p1}});
+                }
+                break;
+            }
+            default:
+                break;
+        }
+    }
+
+    // The non-restoring division: A and M of w bits (A signed), P of wP.
+    void NapraviBezRestauracije() {
+        const std::uint64_t m = Tac(m_);
+        const std::uint64_t a = Pre(a_);
+        const std::uint64_t p = Pre(p_);
+        switch (vezba::Vrsta(v_.Komentar(red_))) {
+            case VrstaReda::PomeranjeUlevo: {
+                Dodaj(Omaska::BitNijePrenet, {{a_, (a << 1U) & maska_}});
+                // A and P one place down as one register, A's top bit 0 or kept.
+                const std::uint64_t doleP = ((a & 1U) << (wP_ - 1)) | (p >> 1U);
+                Dodaj(Omaska::PogresanSmer, {{a_, a >> 1U}, {p_, doleP}});
+                Dodaj(Omaska::PogresanSmer, {{a_, (a >> 1U) | (a & vrh_)}, {p_, doleP}});
+                break;
+            }
+            case VrstaReda::Oduzimanje:
+                Dodaj(Omaska::NenegativanOduzima, {{a_, (a + m) & maska_}});
+                break;
+            case VrstaReda::Sabiranje:
+                Dodaj(Omaska::NegativanSabira, {{a_, (a - m) & maska_}});
+                break;
+            case VrstaReda::Uspeh:
+                Dodaj(Omaska::NenegativanP0Jedan, {{p_, Tac(p_) & ~std::uint64_t{1}}});
+                break;
+            case VrstaReda::Neuspeh: {
+                // A as it was after the shift, before the operation.
+                const std::uint64_t pom = Broj(v_.Vrednost(red_ - 2, a_));
+                Dodaj(Omaska::BezRestauracijeNeVraca, {{a_, pom}});
+                Dodaj(Omaska::BezRestauracijeNeVraca, {{a_, pom}, {p_, Tac(p_) | 1U}});
+                Dodaj(Omaska::NegativanP0Nula, {{p_, Tac(p_) | 1U}});
+                break;
+            }
+            case VrstaReda::Korekcija:
+                Dodaj(Omaska::OstatakNijeKorigovan, {{a_, a}});
+                Dodaj(Omaska::OstatakNijeKorigovan, {{a_, (a - m) & maska_}});
+                break;
+            default:
+                break;
+        }
+    }
+
+    void Susedi() {
         sve_.push_back({Omaska::PrethodniRed, Stanje(red_ - 1)});
         if (red_ + 1 < v_.BrojRedova()) {
             const Red sledeci = Stanje(red_ + 1);
@@ -251,8 +342,10 @@ private:
     std::size_t c_ = 0;
     std::size_t a_ = 0;
     std::size_t p_ = 0;
+    std::size_t p1_ = 0;
     bool imaC_ = false;
     std::size_t w_ = 0;
+    std::size_t wP_ = 0;
     std::uint64_t maska_ = 0;
     std::uint64_t vrh_ = 0;
     std::vector<Definicija> sve_;
@@ -275,7 +368,7 @@ struct Udeo {
     std::size_t drugom = 0;
 };
 
-constexpr std::array<const char*, 24> ImenaOmaski{
+constexpr std::array<const char*, 35> ImenaOmaski{
     "Nema",
     "NijeVracen",
     "OduzetoUmestoSabiranja",
@@ -300,6 +393,17 @@ constexpr std::array<const char*, 24> ImenaOmaski{
     "KomplementBezJedinice",
     "PromenjenZnakovniBit",
     "NijeNegiran",
+    "ButOduzima",
+    "ButSabira",
+    "ButBezAkcije",
+    "NajvisiBitNijeSacuvan",
+    "PMinus1NijeStariP0",
+    "NenegativanOduzima",
+    "NegativanSabira",
+    "NenegativanP0Jedan",
+    "NegativanP0Nula",
+    "BezRestauracijeNeVraca",
+    "OstatakNijeKorigovan",
 };
 
 std::string Ime(Omaska omaska) {
@@ -336,7 +440,7 @@ std::map<Omaska, Udeo> Proveri(const postupci::Algoritam& algoritam, std::int32_
                                       << "is wrong or names " << Ime(provera.omaska);
                     }
                 }
-                const Definicije definicije(v, red, algoritam.zapis);
+                const Definicije definicije(v, red, algoritam);
                 std::set<std::pair<Omaska, Red>> vidjeni;
                 for (const Definicija& d : definicije.Sve()) {
                     if (d.registri == tacan || !vidjeni.insert({d.omaska, d.registri}).second) {

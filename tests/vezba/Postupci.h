@@ -17,8 +17,9 @@ namespace postupci {
 // divisor, an overflow).
 inline std::optional<proracun::Izvestaj> Izvestaj(proracun::Zapis zapis, proracun::Operacija op,
                                                   std::int32_t a, std::int32_t b,
-                                                  std::int32_t velicina = 4) {
-    proracun::Ishod ishod = proracun::Izracunaj({zapis, velicina, op, a, b});
+                                                  std::int32_t velicina = 4,
+                                                  proracun::Algoritam algoritam = {}) {
+    proracun::Ishod ishod = proracun::Izracunaj({zapis, velicina, op, a, b, algoritam});
     if (auto* izvestaj = std::get_if<proracun::Izvestaj>(&ishod)) {
         return std::move(*izvestaj);
     }
@@ -34,14 +35,27 @@ struct Algoritam {
     const char* ime;
     proracun::Zapis zapis;
     proracun::Operacija operacija;
+    // The algorithms chosen beside the default ones.
+    proracun::Algoritam izbor;
 };
 
+inline constexpr proracun::Algoritam Podrazumevani{};
+inline constexpr proracun::Algoritam But{.but = true};
+inline constexpr proracun::Algoritam BezRestauracije{.bezRestauracije = true};
+
 inline constexpr Algoritam Algoritmi[] = {
-    {"sign and magnitude x", proracun::Zapis::ZnakIAp, proracun::Operacija::Mnozenje},
-    {"sign and magnitude /", proracun::Zapis::ZnakIAp, proracun::Operacija::Deljenje},
-    {"sign and magnitude mod", proracun::Zapis::ZnakIAp, proracun::Operacija::Moduo},
-    {"two's complement /", proracun::Zapis::PotpuniKomplement, proracun::Operacija::Deljenje},
-    {"two's complement mod", proracun::Zapis::PotpuniKomplement, proracun::Operacija::Moduo},
+    {"sign and magnitude x", proracun::Zapis::ZnakIAp, proracun::Operacija::Mnozenje,
+     Podrazumevani},
+    {"sign and magnitude /", proracun::Zapis::ZnakIAp, proracun::Operacija::Deljenje,
+     Podrazumevani},
+    {"sign and magnitude mod", proracun::Zapis::ZnakIAp, proracun::Operacija::Moduo, Podrazumevani},
+    {"two's complement /", proracun::Zapis::PotpuniKomplement, proracun::Operacija::Deljenje,
+     Podrazumevani},
+    {"two's complement mod", proracun::Zapis::PotpuniKomplement, proracun::Operacija::Moduo,
+     Podrazumevani},
+    {"Booth x", proracun::Zapis::PotpuniKomplement, proracun::Operacija::Mnozenje, But},
+    {"non-restoring /", proracun::Zapis::ZnakIAp, proracun::Operacija::Deljenje, BezRestauracije},
+    {"non-restoring mod", proracun::Zapis::ZnakIAp, proracun::Operacija::Moduo, BezRestauracije},
 };
 
 // Calls proveri(a, b, vezba) for every pair of operands of the word size
@@ -54,8 +68,10 @@ void SviParovi(const Algoritam& algoritam, F&& proveri, std::int32_t velicina = 
         algoritam.zapis == proracun::Zapis::ZnakIAp ? -najveci : -najveci - 1;
     for (std::int32_t a = najmanji; a <= najveci; ++a) {
         for (std::int32_t b = najmanji; b <= najveci; ++b) {
-            if (auto izvestaj = Izvestaj(algoritam.zapis, algoritam.operacija, a, b, velicina)) {
-                const vezba::Vezba vezba(algoritam.zapis, algoritam.operacija, *izvestaj);
+            if (auto izvestaj = Izvestaj(algoritam.zapis, algoritam.operacija, a, b, velicina,
+                                         algoritam.izbor)) {
+                const vezba::Vezba vezba(algoritam.zapis, algoritam.operacija, *izvestaj,
+                                         algoritam.izbor);
                 proveri(a, b, vezba);
             }
         }

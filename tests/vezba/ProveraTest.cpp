@@ -426,6 +426,59 @@ TEST(Vezba, RazlogKoraka) {
               "jer je A iz negativnog postao 0, a bitovi deljenika koji još ulaze u A su svi 0.");
 }
 
+// Booth's multiplication and the non-restoring division: each step's
+// reason, and the usual slips named with their rules.
+TEST(Vezba, AlgoritmiRazloziIOmaske) {
+    const auto vezba = [](Zapis zapis, Operacija op, std::int32_t a, std::int32_t b,
+                          proracun::Algoritam izbor) {
+        return vezba::Vezba(zapis, op, postupci::Izvestaj(zapis, op, a, b, 4, izbor).value(),
+                            izbor);
+    };
+    const auto omaska = [](const vezba::Vezba& v, std::size_t red,
+                           std::vector<std::string> registri) {
+        const vezba::ProveraReda provera = v.Proveri(red, {std::move(registri), v.Komentar(red)});
+        return std::pair{provera.omaska, provera.poruka};
+    };
+    // 3 x -2: rows 1 and 2 leave A (pair 00), row 3 subtracts (10), row 4 shifts.
+    const vezba::Vezba but =
+        vezba(Zapis::PotpuniKomplement, Operacija::Mnozenje, 3, -2, postupci::But);
+    EXPECT_EQ(but.Razlog(1), "jer je P0 P-1 = 00 ili 11.");
+    EXPECT_EQ(but.Razlog(3), "jer je P0 P-1 = 10.");
+    EXPECT_EQ(but.Razlog(4),
+              "jer se posle svakog para bitova A, P i P-1 aritmetički pomeraju udesno.");
+    EXPECT_EQ(omaska(but, 3, {"00011", "00011", "0111", "0"}),
+              std::pair(Omaska::ButOduzima, std::string("P0 P-1 = 10, pa se oduzima: A = A-M.")));
+    EXPECT_EQ(omaska(but, 4, {"00011", "01110", "1011", "1"}),
+              std::pair(Omaska::NajvisiBitNijeSacuvan,
+                        std::string("Aritmetičko pomeranje čuva najviši bit A.")));
+    EXPECT_EQ(omaska(but, 4, {"00011", "11110", "1011", "0"}),
+              std::pair(Omaska::PMinus1NijeStariP0, std::string("P-1 dobija stari bit P0.")));
+    EXPECT_EQ(omaska(but, 5, {"00011", "00001", "1011", "1"}).first, Omaska::ButBezAkcije);
+
+    // 7 / 2: row 2 subtracts, row 3 leaves P0 0, row 5 adds (A was negative).
+    const vezba::Vezba bez =
+        vezba(Zapis::ZnakIAp, Operacija::Deljenje, 7, 2, postupci::BezRestauracije);
+    EXPECT_EQ(bez.Razlog(1), "jer svaki korak deljenja počinje pomeranjem A i P ulevo.");
+    EXPECT_EQ(bez.Razlog(2), "jer A pre pomeranja nije bio negativan.");
+    EXPECT_EQ(bez.Razlog(3), "jer je A negativan.");
+    EXPECT_EQ(bez.Razlog(5), "jer je A pre pomeranja bio negativan.");
+    EXPECT_EQ(bez.Razlog(6), "jer A nije negativan.");
+    EXPECT_EQ(omaska(bez, 5, {"00010", "11101", "100"}),
+              std::pair(Omaska::NegativanSabira,
+                        std::string("A je bio negativan, pa se sabira: A = A+M.")));
+    // Row 3 restores A to what the shift left, as restoring division would.
+    EXPECT_EQ(omaska(bez, 3, {"00010", "00001", "110"}).first, Omaska::BezRestauracijeNeVraca);
+    EXPECT_EQ(omaska(bez, 3, {"00010", "11111", "111"}).first, Omaska::NegativanP0Nula);
+    // 4 / 5 ends with a negative A, corrected in row 10.
+    const vezba::Vezba korekcija =
+        vezba(Zapis::ZnakIAp, Operacija::Moduo, 4, 5, postupci::BezRestauracije);
+    ASSERT_EQ(korekcija.BrojRedova(), 11U);
+    EXPECT_EQ(korekcija.Razlog(10), "jer je A na kraju negativan.");
+    EXPECT_EQ(omaska(korekcija, 10, {"00101", "11111", "000"}),
+              std::pair(Omaska::OstatakNijeKorigovan,
+                        std::string("Na kraju je A negativan, pa se ostatak koriguje.")));
+}
+
 // What the window asks of a row: its cells, widths and what it changes.
 TEST(Vezba, StaRedPrikazujeIMenja) {
     const vezba::Vezba mnozenje = postupci::Vezba(ZN, X, 5, 3);

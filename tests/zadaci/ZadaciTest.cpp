@@ -136,10 +136,38 @@ TEST(Naslov, ReadsOnlyATitleLine) {
         {"MoreAfter", "Zadatak 1 (zn 8 5 x 7) ok", false},
         {"Empty", "", false},
         {"Header", "Br.,M,C,A,P,Komentar", false},
+        {"Booth", "Zadatak 1 (pk 8 -100 x 7 but)", true},
+        {"NonRestoring", "Zadatak 2 (zn 8 100 / 7 bez-restauracije)", true},
+        {"NonRestoringRemainder", "Task 2 (zn 8 100 mod 7 bez-restauracije)", true},
+        {"BoothInSignAndMagnitude", "Zadatak 1 (zn 8 -100 x 7 but)", false},
+        {"BoothDividing", "Zadatak 1 (pk 8 -100 / 7 but)", false},
+        {"NonRestoringInTwosComplement", "Zadatak 1 (pk 8 100 / 7 bez-restauracije)", false},
+        {"NonRestoringMultiplying", "Zadatak 1 (zn 8 100 x 7 bez-restauracije)", false},
+        {"UnknownAlgorithm", "Zadatak 1 (pk 8 -100 x 7 booth)", false},
+        {"AlgorithmOutside", "Zadatak 1 (pk 8 -100 x 7) but", false},
+        {"BothParentheses", "Zadatak 1 (pk 8 -100 x 7) but)", false},
     };
     for (const Slucaj& slucaj : slucajevi) {
         EXPECT_EQ(Naslov::Procitaj(slucaj.linija).has_value(), slucaj.jeste) << slucaj.ime;
     }
+}
+
+TEST(Naslov, TheAlgorithmIsReadBackAsWritten) {
+    const Zadatak but{Zapis::PotpuniKomplement, 8, Operacija::Mnozenje, -100, 7, {.but = true}};
+    const Zadatak bez{Zapis::ZnakIAp, 8, Operacija::Deljenje, 100, 7, {.bezRestauracije = true}};
+    EXPECT_EQ(Naslov::Oznaka(but), "pk 8 -100 x 7 but");
+    EXPECT_EQ(Naslov::Oznaka(bez), "zn 8 100 / 7 bez-restauracije");
+    for (const Zadatak& zadatak : {but, bez}) {
+        const std::optional<Naslov> naslov =
+            Naslov::Procitaj((Naslov{3, zadatak}).Tekst("Zadatak"));
+        ASSERT_TRUE(naslov.has_value());
+        EXPECT_TRUE(Isti(naslov->zadatak, zadatak));
+        EXPECT_EQ(naslov->zadatak.algoritam, zadatak.algoritam);
+    }
+    // A choice that changes nothing for the task is not written.
+    EXPECT_EQ(
+        Naslov::Oznaka({Zapis::PotpuniKomplement, 8, Operacija::Deljenje, -100, 7, {.but = true}}),
+        "pk 8 -100 / 7");
 }
 
 // What the real procedure does with a task: its success and failure rows,
@@ -284,6 +312,40 @@ TEST(IzvuciZadatak, EveryDrawIsWorthDoingAtEverySize) {
     }
 }
 
+// The draws for the algorithms chosen: every one worth doing, with each of
+// the rows the rules ask for in its procedure.
+TEST(IzvuciZadatak, TheAlgorithmsDrawTasksWithBothOperations) {
+    SplitMix64 generator(20270104);
+    const struct {
+        Zapis zapis;
+        Operacija operacija;
+        proracun::Algoritam algoritam;
+    } izbori[] = {{Zapis::PotpuniKomplement, Operacija::Mnozenje, {.but = true}},
+                  {Zapis::ZnakIAp, Operacija::Deljenje, {.bezRestauracije = true}},
+                  {Zapis::ZnakIAp, Operacija::Moduo, {.bezRestauracije = true}}};
+    for (const auto& izbor : izbori) {
+        for (const std::int32_t velicina : Velicine) {
+            for (int i = 0; i < 100; ++i) {
+                const Zadatak zadatak = zadaci::IzvuciZadatak(
+                    izbor.zapis, velicina, izbor.operacija, generator, izbor.algoritam);
+                SCOPED_TRACE(Opis(zadatak));
+                ASSERT_EQ(zadatak.algoritam, izbor.algoritam);
+                ASSERT_TRUE(zadaci::VredanZadatak(zadatak));
+                const proracun::Izvestaj izvestaj =
+                    std::get<proracun::Izvestaj>(proracun::Izracunaj(zadatak));
+                int oduzimanja = 0;
+                int sabiranja = 0;
+                for (const auto& red : izvestaj.redovi) {
+                    oduzimanja += red.back() == "A = A-M" ? 1 : 0;
+                    sabiranja += red.back() == "A = A+M" ? 1 : 0;
+                }
+                EXPECT_GE(oduzimanja, 1);
+                EXPECT_GE(sabiranja, 1);
+            }
+        }
+    }
+}
+
 // The rules themselves, on pairs chosen at their edges.
 TEST(VredanZadatak, RefusesTheTasksNotWorthDoing) {
     struct Slucaj {
@@ -306,6 +368,31 @@ TEST(VredanZadatak, RefusesTheTasksNotWorthDoing) {
         {"MultiplierTwoBits", {Zapis::ZnakIAp, 4, Operacija::Mnozenje, 5, -3}, true},
         {"MultiplicandOne", {Zapis::ZnakIAp, 4, Operacija::Mnozenje, -1, 5}, false},
         {"TwosComplementProduct", {Zapis::PotpuniKomplement, 8, Operacija::Mnozenje, 5, 3}, false},
+        // 3 is 00000011: a pair 10 at bit 0, a pair 01 at bit 2.
+        {"BoothBothPairs",
+         {Zapis::PotpuniKomplement, 8, Operacija::Mnozenje, 5, 3, {.but = true}},
+         true},
+        // -4 is 11111100: the run of ones reaches the top, no pair 01.
+        {"BoothNoAddition",
+         {Zapis::PotpuniKomplement, 8, Operacija::Mnozenje, 5, -4, {.but = true}},
+         false},
+        {"BoothZeroMultiplier",
+         {Zapis::PotpuniKomplement, 8, Operacija::Mnozenje, 5, 0, {.but = true}},
+         false},
+        {"BoothMultiplicandOne",
+         {Zapis::PotpuniKomplement, 8, Operacija::Mnozenje, -1, 3, {.but = true}},
+         false},
+        {"NonRestoringAdds",
+         {Zapis::ZnakIAp, 8, Operacija::Deljenje, 100, 7, {.bezRestauracije = true}},
+         true},
+        // 7 / 3 at 4 bits: A is negative after the first step, so the second adds.
+        {"NonRestoringSmall",
+         {Zapis::ZnakIAp, 4, Operacija::Deljenje, 7, 3, {.bezRestauracije = true}},
+         true},
+        // Every step succeeds: A is never negative, and no step adds.
+        {"NonRestoringEveryStepSucceeds",
+         {Zapis::ZnakIAp, 4, Operacija::Moduo, 7, 1, {.bezRestauracije = true}},
+         false},
     };
     for (const Slucaj& slucaj : slucajevi) {
         EXPECT_EQ(zadaci::VredanZadatak(slucaj.zadatak), slucaj.vredan) << slucaj.ime;

@@ -16,8 +16,12 @@ import { fileURLToPath, pathToFileURL } from "node:url";
 export const Jezici = { en: "aritmetika_en.ts", "sr-Cyrl": "aritmetika_sr_Cyrl.ts" };
 
 // --help, the command line's and the worksheets' messages, the system's
-// reasons, the window's save dialog and help texts, and Qt's own (QFileDialog, ...).
-export const SamoProzorIKomandnaLinija = ["Argumenti", "komandna_linija", "Ispit", "sistem", "cuvanje", "tekstovi"];
+// reasons, the modules' errors, the window's menus, controls, save dialog and
+// help texts, and Qt's own (QFileDialog, ...). The page has texts of its own
+// (the context stranica) for its controls.
+export const SamoProzorIKomandnaLinija = ["Argumenti", "komandna_linija", "Ispit", "sistem", "cuvanje", "tekstovi",
+    "moduli", "GlavniMeni", "Prozor", "Operandi", "DugmeOperacije", "KoraciPostupka", "TabelaPostupka",
+    "RedPostupka"];
 
 export function ZaStranicu(kontekst) {
     return !SamoProzorIKomandnaLinija.includes(kontekst) && !/^Q[A-Z]/.test(kontekst);

@@ -1,6 +1,8 @@
 // The task in the page's address: ?zapis=zn|pk&bita=4|8|16|32&a=..&op=x|/|mod
-// &b=..&ispis=ceo|koraci|vezba, and the page's language, jezik=sr-Latn|sr-Cyrl|en
-// (sr for sr-Latn, as on the command line). The values are outside input: a setting is
+// &b=..&ispis=ceo|koraci|vezba, the algorithms but=da (Booth's, with zapis=pk)
+// and bez-restauracije=da (with sign and magnitude), as the command line's
+// --but and --bez-restauracije, and the page's language,
+// jezik=sr-Latn|sr-Cyrl|en (sr for sr-Latn, as on the command line). The values are outside input: a setting is
 // read as the command line reads its option (an operation by any of its
 // signs, names in either case) and refused with its message, an operand
 // taken only as the field's text, to be read by the same reader as typed text.
@@ -12,10 +14,13 @@ interface IzAdrese {
     ispis?: string;
     a?: string;
     b?: string;
+    but?: string;
+    "bez-restauracije"?: string;
     jezik?: string;
 }
 
-const ImenaAdrese: (keyof IzAdrese)[] = ["zapis", "bita", "a", "op", "b", "ispis", "jezik"];
+const ImenaAdrese: (keyof IzAdrese)[] = ["zapis", "bita", "a", "op", "b", "ispis", "but", "bez-restauracije",
+    "jezik"];
 
 function ProcitajAdresu(pretraga: string): IzAdrese {
     const parametri = new URLSearchParams(pretraga);
@@ -100,6 +105,22 @@ function ProveriAdresu(izAdrese: IzAdrese): { izAdrese: IzAdrese; greska: (() =>
             return odbij(() => Tekstovi.nepoznatIspis, izAdrese.ispis);
         }
         procitano.ispis = ispis;
+    }
+    // Each algorithm is "da" or left out, and belongs to one representation,
+    // as the command line's options do.
+    for (const ime of ["but", "bez-restauracije"] as const) {
+        const vrednost = izAdrese[ime];
+        if (vrednost === undefined) {
+            continue;
+        }
+        if (vrednost.toLowerCase() !== "da") {
+            return { izAdrese: procitano, greska: () => Popuni(Tekstovi.nepoznataVrednost, Skrati(vrednost), ime) };
+        }
+        const potpuni = (procitano.zapis ?? "zn") === "pk";
+        if (ime === "but" ? !potpuni : potpuni) {
+            return { izAdrese: procitano, greska: () => ime === "but" ? Tekstovi.butBezPk : Tekstovi.bezRestauracijeUzPk };
+        }
+        procitano[ime] = "da";
     }
     return { izAdrese: procitano, greska: null };
 }

@@ -30,13 +30,16 @@ interface Izvestaj {
     imeLista?: string;
 }
 
-// A task as the form holds it, every value a text.
+// A task as the form holds it, every value a text; but and
+// bezRestauracije "da" where the algorithm is checked.
 interface Zadatak {
     zapis: string;
     bita: string;
     a: string;
     op: string;
     b: string;
+    but?: string;
+    bezRestauracije?: string;
 }
 
 // What the exercise asks of each row: the registers' names and widths,
@@ -121,7 +124,7 @@ interface Jezgro {
     vezba(zadatak: Zadatak): OpisVezbe | Neuspeh;
     proveri(zadatak: Zadatak, red: number, unos: { registri: string[]; komentar: string }): ProveraReda | Neuspeh;
     sesija(zadatak: Zadatak): SesijaVezbe | Neuspeh;
-    informacije(zapis: string, bita: string): string[];
+    informacije(zapis: string, bita: string, but?: string): string[];
     poruke(): { mnozenjeUPotpunomKomplementu: Poruka; poslednjiKorak: Poruka };
 }
 
@@ -206,8 +209,8 @@ function PrevodeceJezgro(modul: JezgroModula): Jezgro {
             }
             return latinica() ? sesija : PrevediNeuspeh(sesija);
         },
-        informacije(zapis, bita) {
-            const redovi = modul.informacije(zapis, bita);
+        informacije(zapis, bita, but = "") {
+            const redovi = modul.informacije(zapis, bita, but);
             return latinica() ? redovi : PrevediInformacije(redovi);
         },
         poruke() {

@@ -10,6 +10,8 @@ class Stranica {
     private readonly velicina = PoId<HTMLSelectElement>("Velicina");
     private readonly operacija = PoId<HTMLSelectElement>("Operacija");
     private readonly ispis = PoId<HTMLSelectElement>("NacinIspisa");
+    private readonly but = PoId<HTMLInputElement>("But");
+    private readonly bezRestauracije = PoId<HTMLInputElement>("BezRestauracije");
     private readonly polja = { A: PoId<HTMLInputElement>("A"), B: PoId<HTMLInputElement>("B") };
     private readonly porukePolja = { A: PoId("PorukaA"), B: PoId("PorukaB") };
     private readonly porukaRacuna = PoId("PorukaRacuna");
@@ -82,6 +84,8 @@ class Stranica {
         if (Nudi(this.zapis, izAdrese.zapis)) {
             this.zapis.value = izAdrese.zapis;
         }
+        this.but.checked = izAdrese.but === "da";
+        this.bezRestauracije.checked = izAdrese["bez-restauracije"] === "da";
         this.PostaviPodesavanja();
         for (const [izbor, vrednost] of [[this.velicina, izAdrese.bita], [this.operacija, izAdrese.op],
             [this.ispis, izAdrese.ispis]] as [HTMLSelectElement, string | undefined][]) {
@@ -115,6 +119,24 @@ class Stranica {
             });
         }
         this.zapis.addEventListener("change", () => this.Promena(false));
+        // Another algorithm in force is another procedure: its rows go, as
+        // the window's do.
+        for (const izbor of [this.but, this.bezRestauracije]) {
+            // Booth's unchecked under its product gives way to division, as
+            // the switch to two's complement does, and keeps the table.
+            izbor.addEventListener("change", () => {
+                // The check has already moved: the algorithm before is the
+                // one with it as it was.
+                izbor.checked = !izbor.checked;
+                const pre = this.Algoritam();
+                izbor.checked = !izbor.checked;
+                const operacija = this.operacija.value;
+                this.Promena(false);
+                if (pre !== this.Algoritam() && this.operacija.value === operacija) {
+                    this.PraznaTabela();
+                }
+            });
+        }
         this.velicina.addEventListener("change", () => this.Promena(true));
         this.operacija.addEventListener("change", () => this.Promena(true));
         this.ispis.addEventListener("change", () => {
@@ -208,20 +230,34 @@ class Stranica {
     }
 
     // What follows from the settings: multiplication only in sign and
-    // magnitude (with the window's notice), the button's text, the panel.
+    // magnitude (with the window's notice), or with Booth's algorithm in two's
+    // complement too; non-restoring division only in sign and magnitude (its
+    // check kept); the button's text, the panel.
     private PostaviPodesavanja(): void {
         const potpuni = this.zapis.value === "pk";
+        const bezMnozenja = potpuni && !this.but.checked;
         const mnozenje = this.operacija.querySelector<HTMLOptionElement>('option[value="x"]')!;
-        mnozenje.disabled = potpuni;
-        if (potpuni && this.operacija.value === "x") {
+        mnozenje.disabled = bezMnozenja;
+        if (bezMnozenja && this.operacija.value === "x") {
             this.operacija.value = "/";
         }
-        this.obavestenje.hidden = !potpuni;
-        this.obavestenje.textContent = potpuni
+        this.bezRestauracije.disabled = potpuni;
+        this.obavestenje.hidden = !bezMnozenja;
+        this.obavestenje.textContent = bezMnozenja
             ? this.jezgro.poruke().mnozenjeUPotpunomKomplementu.tekst : "";
         this.dugme.textContent = ZnakOperacije[this.operacija.value];
         this.dugme.setAttribute("aria-label", Tekstovi.imeOperacije[this.operacija.value]);
-        this.osnovne.textContent = this.jezgro.informacije(this.zapis.value, this.velicina.value).join("\n");
+        this.osnovne.textContent = this.jezgro.informacije(this.zapis.value, this.velicina.value,
+            this.but.checked ? "da" : "").join("\n");
+    }
+
+    // The algorithm that runs with the settings in force: "but", "bez-restauracije" or "".
+    private Algoritam(): string {
+        const potpuni = this.zapis.value === "pk";
+        if (potpuni && this.but.checked && this.operacija.value === "x") {
+            return "but";
+        }
+        return !potpuni && this.bezRestauracije.checked && this.operacija.value !== "x" ? "bez-restauracije" : "";
     }
 
     private PraznaTabela(): void {
@@ -235,7 +271,8 @@ class Stranica {
     // The columns before a run, in the core's words.
     private ZaglavljaPraznog(): [string[], number] {
         const mnozenje = this.operacija.value === "x";
-        const registri = mnozenje ? ["M", "C", "A", "P"] : ["M", "A", "P"];
+        const registri = this.Algoritam() === "but" ? ["M", "A", "P", "P-1"]
+            : mnozenje ? ["M", "C", "A", "P"] : ["M", "A", "P"];
         return [[Prevedi("proracun", "Br."), ...registri, Prevedi("proracun", "Komentar")], registri.length];
     }
 
@@ -246,6 +283,8 @@ class Stranica {
             a: this.izAdrese.A ?? this.polja.A.value,
             op: this.operacija.value,
             b: this.izAdrese.B ?? this.polja.B.value,
+            but: this.but.checked ? "da" : "",
+            bezRestauracije: this.bezRestauracije.checked ? "da" : "",
         };
     }
 
@@ -334,6 +373,9 @@ class Stranica {
             op: this.operacija.value,
             b: this.izAdrese.B ?? this.polja.B.value,
             ispis: this.ispis.value,
+            // A check is written where its algorithm can run.
+            but: this.but.checked && this.zapis.value === "pk" ? "da" : undefined,
+            "bez-restauracije": this.bezRestauracije.checked && this.zapis.value === "zn" ? "da" : undefined,
             // Serbian Latin, the page's own, is left out of the address.
             jezik: TrenutniJezik() === "sr-Latn" ? undefined : TrenutniJezik(),
         });

@@ -19,6 +19,11 @@ const Tekstovi = {
     get nepoznataVelicina() { return Tekst('Nepoznata veličina "%1"; dozvoljene su 4, 8, 16 i 32 bita.'); },
     get nepoznataOperacija() { return Tekst('Nepoznata operacija "%1"; dozvoljene su x, X, *, /, \\, mod i %.'); },
     get nepoznatIspis() { return Tekst('Nepoznat način ispisa "%1"; dozvoljeni su ceo, koraci i vezba.'); },
+    get nepoznataVrednost() { return Tekst('Nepoznata vrednost "%1" za %2; dozvoljena je samo da.'); },
+    get butBezPk() { return Tekst("Opcija --but ide uz -z pk: Butovo množenje je u potpunom komplementu."); },
+    get bezRestauracijeUzPk() {
+        return Tekst("Opcija --bez-restauracije ne ide uz -z pk: deljenje bez restauracije je u znaku i apsolutnoj vrednosti.");
+    },
     get nijeUcitan() { return Tekst("Program nije učitan: %1"); },
     get bezWebAssemblyja() { return Tekst("ovaj pregledač ne izvršava WebAssembly."); },
     get nemaJezgra() { return Tekst("skripta aritmetika_jezgro.js nije učitana."); },

@@ -88,6 +88,44 @@ for (const jezik of Jezici) {
     });
 }
 
+// Booth's multiplication and the non-restoring division: the page's choices
+// against the command line's --but and --bez-restauracije, every format,
+// at every size, the least values and a zero divisor included.
+for (const jezik of Jezici) {
+    test(`the algorithms' procedures are the command line's, ${jezik}`, async () => {
+        const jezgro = await JezgroNa(jezik);
+        for (const bita of [4, 8, 16, 32]) {
+            const pk = Opseg("pk", bita);
+            const zn = Opseg("zn", bita);
+            const slucajevi = [
+                ...[[pk.najmanji, pk.najmanji], [pk.najmanji, pk.najveci], [3, -2], [-100 % pk.najveci, 7], [0, -1]]
+                    .map(([a, b]) => [{ zapis: "pk", op: "x", a, b, but: "da" }, ["--but"]]),
+                ...[[zn.najveci, 3], [-4, 3], [7, 2], [zn.najmanji, -1], [5, 0]].flatMap(([a, b]) => ["/", "mod"]
+                    .map((op) => [{ zapis: "zn", op, a, b, bezRestauracije: "da" }, ["--bez-restauracije"]])),
+            ];
+            for (const [delovi, opcije] of slucajevi) {
+                const zadatak = { ...delovi, bita: String(bita), a: String(delovi.a), b: String(delovi.b) };
+                const opis = JSON.stringify(zadatak);
+                for (const format of ["tekst", "tsv", "csv", "md", "html", "tex"]) {
+                    const ocekivano = KomandnaLinijaNa(jezik, zadatak, format, opcije);
+                    if (ocekivano.status !== 0) {
+                        assert.equal(ocekivano.status, 1, opis);
+                        assert.equal(jezgro.zapisi(format, zadatak, -1).poruka?.tekst,
+                            ocekivano.stderr.replace(/\n$/, ""), opis);
+                        continue;
+                    }
+                    assert.equal(jezgro.zapisi(format, zadatak, -1).tekst, ocekivano.stdout, `${format} ${opis}`);
+                }
+            }
+        }
+        // Left unchecked, the page runs what the command line does without
+        // the options: two's complement still has no multiplication.
+        const bez = { zapis: "pk", bita: "8", a: "3", op: "x", b: "-2", but: "" };
+        assert.equal(jezgro.izracunaj(bez).poruka?.tekst,
+            KomandnaLinijaNa(jezik, bez, "tsv").stderr.replace(/\n$/, ""));
+    });
+}
+
 // A message's caption, as the window gives it.
 const Naslovi = {
     "Greska Pri unosu broja": { "sr-Latn": "Greska Pri unosu broja", en: "Input error", "sr-Cyrl": "Грешка при уносу броја" },
@@ -125,7 +163,7 @@ test("the first rows alone, and the clipboard's HTML table", async () => {
 
 test("the information panel and the notices", async () => {
     const jezgro = await Jezgro();
-    assert.deepEqual(jezgro.informacije("zn", "8").slice(0, 5),
+    assert.deepEqual(jezgro.informacije("zn", "8", "").slice(0, 5),
         ["Nacin zapisivanja:", "Znak a apsolutna vrednost", "Velicina = 8 BITA", "Min = -127", "Max = 127"]);
     assert.equal(jezgro.poruke().poslednjiKorak.tekst, "Poslednji korak je ispisan.");
     assert.match(jezgro.izracunaj({ zapis: "pk", bita: "8", a: "1", op: "x", b: "1" }).poruka.tekst,
@@ -134,7 +172,8 @@ test("the information panel and the notices", async () => {
 
 test("a setting the page never offers is refused, not guessed", async () => {
     const jezgro = await Jezgro();
-    for (const pogresno of [{ zapis: "xx" }, { bita: "64" }, { bita: "08" }, { op: "*" }]) {
+    for (const pogresno of [{ zapis: "xx" }, { bita: "64" }, { bita: "08" }, { op: "*" }, { but: "ne" },
+        { bezRestauracije: "1" }]) {
         const zadatak = { zapis: "zn", bita: "8", a: "1", op: "x", b: "1", ...pogresno };
         assert.throws(() => jezgro.izracunaj(zadatak), TypeError);
     }
@@ -162,7 +201,15 @@ const ZadaciVezbe = [
     { zapis: "pk", bita: "8", a: "-100", op: "/", b: "7" },
     { zapis: "pk", bita: "4", a: "-7", op: "mod", b: "2" },
     { zapis: "pk", bita: "32", a: "-2000000000", op: "/", b: "12345" },
+    { zapis: "pk", bita: "8", a: "-100", op: "x", b: "7", but: "da" },
+    { zapis: "zn", bita: "8", a: "-100", op: "mod", b: "7", bezRestauracije: "da" },
 ];
+
+// The command line's options for the task's algorithm.
+function OpcijeAlgoritma(zadatak) {
+    return [...(zadatak.but === "da" ? ["--but"] : []),
+        ...(zadatak.bezRestauracije === "da" ? ["--bez-restauracije"] : [])];
+}
 
 test("the exercise's slips and its count of right rows are the command line grader's", async () => {
     const { mkdtempSync, writeFileSync, rmSync } = await import("node:fs");
@@ -178,7 +225,8 @@ test("the exercise's slips and its count of right rows are the command line grad
                 const { zaglavlje, postupak, tekst } = ZaostaliRedovi((await Jezgro()).zapisi("tsv", zadatak, -1).tekst);
                 const fajl = path.join(fascikla, "tabela.tsv");
                 writeFileSync(fajl, tekst);
-                const ocena = KomandnaLinijaNa(jezik, zadatak, null, ["--proveri", fajl, "--objasni"]);
+                const ocena = KomandnaLinijaNa(jezik, zadatak, null,
+                    [...OpcijeAlgoritma(zadatak), "--proveri", fajl, "--objasni"]);
                 // Each wrong row's line, then its slip's, indented, where one is known.
                 assert.equal(ocena.status, 1, `${opis}: ${ocena.stderr}`);
                 const linije = ocena.stdout.replace(/\n$/, "").split("\n");
@@ -221,7 +269,8 @@ test("the exercise's comments and reasons in the language, and a comment in it i
             const vezba = jezgro.vezba(zadatak);
             const izvorna = modul.vezba(zadatak);
             // Each row's comment is the command line's in that language.
-            const tabela = KomandnaLinijaNa(jezik, zadatak).stdout.replace(/\n$/, "").split("\n").slice(1)
+            const tabela = KomandnaLinijaNa(jezik, zadatak, "tsv", OpcijeAlgoritma(zadatak)).stdout
+                .replace(/\n$/, "").split("\n").slice(1)
                 .map((red) => red.split("\t"));
             assert.deepEqual([...vezba.komentar], tabela.map((red) => red[red.length - 1]), opis);
             // The list offered holds each row's comment as the row shows it.

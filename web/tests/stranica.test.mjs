@@ -7,6 +7,7 @@ import os from "node:os";
 import path from "node:path";
 import { test } from "node:test";
 
+import { KomandnaLinijaNa } from "./moduli.mjs";
 import { Jezgro, KomandnaLinija, stranica } from "./okolina.mjs";
 import { KaoTsv, Otvori, Pregledac, tekst } from "./pregledac.mjs";
 
@@ -104,6 +105,45 @@ test("two's complement offers no multiplication and says why on the page", async
     // The address follows the form.
     assert.match(await strana.evaluate(() => location.search), /zapis=pk.*op=%2F/);
     await strana.close();
+});
+
+test("the algorithms come in the address and in the form and run the command line's procedures", async () => {
+    const but = { zapis: "pk", bita: "8", a: "-100", op: "x", b: "7" };
+    const strana = await Otvori({ ...but, but: "da", ispis: "ceo" });
+    assert.equal(await KaoTsv(strana), KomandnaLinijaNa("sr-Latn", but, "tsv", ["--but"]).stdout);
+    assert.equal(await strana.$eval("#But", (izbor) => izbor.checked), true);
+    assert.equal(await strana.$eval("#BezRestauracije", (izbor) => izbor.disabled), true);
+    assert.equal(await strana.$eval("#Obavestenje", (p) => p.hidden), true);
+    assert.match(await tekst(strana, "#OsnovnaInformacije"), /X\(množenje\)/);
+    assert.match(await strana.evaluate(() => location.search), /but=da/);
+    // Unchecked under its product, division takes its place with the notice.
+    await strana.click("#But");
+    assert.equal(await strana.$eval("#Operacija", (s) => s.value), "/");
+    assert.equal(await tekst(strana, "#Obavestenje"), (await Jezgro()).poruke().mnozenjeUPotpunomKomplementu.tekst);
+    assert.doesNotMatch(await strana.evaluate(() => location.search), /but=/);
+    await strana.close();
+
+    const bez = { zapis: "zn", bita: "8", a: "-100", op: "mod", b: "7" };
+    const druga = await Otvori({ ...bez, "bez-restauracije": "DA" });
+    assert.equal(await KaoTsv(druga), KomandnaLinijaNa("sr-Latn", bez, "tsv", ["--bez-restauracije"]).stdout);
+    assert.match(await druga.evaluate(() => location.search), /bez-restauracije=da/);
+    // Unchecked, the table's rows go: another procedure is in force.
+    await druga.click("#BezRestauracije");
+    assert.equal(await druga.$eval("#Prikaz tbody", (telo) => telo.rows.length), 0);
+    await druga.close();
+
+    // As on the command line, each belongs to one representation.
+    for (const [parametri, poruka] of [
+        [{ but: "da" }, "Opcija --but ide uz -z pk: Butovo množenje je u potpunom komplementu."],
+        [{ zapis: "pk", "bez-restauracije": "da" },
+            "Opcija --bez-restauracije ne ide uz -z pk: deljenje bez restauracije je u znaku i apsolutnoj vrednosti."],
+        [{ zapis: "pk", but: "ne" }, 'Nepoznata vrednost "ne" za but; dozvoljena je samo da.'],
+    ]) {
+        const odbijena = await Otvori({ a: "5", b: "3", ...parametri });
+        assert.equal(await tekst(odbijena, "#PorukaRacuna"), poruka);
+        assert.equal(await odbijena.$eval("#Prikaz tbody", (telo) => telo.rows.length), 0);
+        await odbijena.close();
+    }
 });
 
 test("step, back and play, with the counter and the notice after the last row", async () => {

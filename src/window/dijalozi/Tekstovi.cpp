@@ -80,4 +80,43 @@ QString TekstPotpuniKomplement() {
         "različitog znaka količnik je vrednost registra P sa promenom zanaka.\n");
 }
 
+QString TekstButovogMnozenja() {
+    return QCoreApplication::translate(
+        "tekstovi",
+        "Butovo množenje u potpunom komplementu:\n"
+        "\n"
+        "Koriste se registri M i A od n + 1 bita (jedan bit više, sa znakom),\n"
+        "registar P od n bita i jednobitni registar P-1.\n"
+        "Množenik se upisuje u M, množilac u P, a u A i P-1 nula.\n"
+        "1. Posmatra se par bitova P0 i P-1:\n"
+        "10 - oduzima se: A = A-M;\n"
+        "01 - sabira se: A = A+M;\n"
+        "00 i 11 - ništa se ne dešava.\n"
+        "2. Vrši se aritmetičko pomeranje udesno registara A, P i P-1\n"
+        "kao jednog registra: najviši bit A se čuva, a P-1 dobija stari bit P0.\n"
+        "3. Koraci se ponavljaju n puta.\n"
+        "4. Proizvod dužine 2n je upisan u registrima A i P\n"
+        "(posmatrajući ih kao jedan registar, bez najvišeg bita A).\n");
+}
+
+QString TekstDeljenjaBezRestauracije() {
+    return QCoreApplication::translate(
+        "tekstovi",
+        "Deljenje bez restauracije u obliku znak i apsolutna vrednost:\n"
+        "\n"
+        "Dele se apsolutne vrednosti, a znak količnika i ostatka se određuje\n"
+        "kao kod deljenja sa restauracijom.\n"
+        "Koriste se tri registra M, A i P; M i A imaju dva bita više\n"
+        "od apsolutne vrednosti (znak i jedan zaštitni bit).\n"
+        "Deljenik se upisuje u P, delilac u M, a u A nula.\n"
+        "1. Vrši se pomeranje ulevo registara A i P kao jednog registra.\n"
+        "2. Ako A pre pomeranja nije bio negativan, oduzima se: A = A-M;\n"
+        "u suprotnom se sabira: A = A+M. A se ne restaurira.\n"
+        "3. Ako je A sada negativan, u bit najmanje težine registra P\n"
+        "se upisuje 0, a u suprotnom 1.\n"
+        "4. Koraci se ponavljaju za sve bitove apsolutne vrednosti.\n"
+        "5. Ako je na kraju A negativan, ostatak se koriguje: A = A+M.\n"
+        "6. Količnik se nalazi u registru P, a ostatak u registru A.\n");
+}
+
 }  // namespace tekstovi

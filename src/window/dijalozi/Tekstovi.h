@@ -15,4 +15,10 @@ namespace tekstovi {
 // The help for two's complement numbers, ended by one line break.
 [[nodiscard]] QString TekstPotpuniKomplement();
 
+// The help for Booth's multiplication, ended by one line break.
+[[nodiscard]] QString TekstButovogMnozenja();
+
+// The help for non-restoring division, ended by one line break.
+[[nodiscard]] QString TekstDeljenjaBezRestauracije();
+
 }  // namespace tekstovi

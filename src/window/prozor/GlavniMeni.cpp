@@ -128,6 +128,18 @@ void GlavniMeni::NapraviPodesavanja() {
     izbor(sve, &GlavniMeni::IspisIzabran, NacinIspisa::Ceo);
     izbor(vezba, &GlavniMeni::IspisIzabran, NacinIspisa::Vezba);
 
+    // Two checks of their own, each the choice of one representation, both
+    // unchecked at start.
+    QMenu* algoritam = Podmeni(podesavanja, "Algoritam", {QT_TR_NOOP("&Algoritam")});
+    But = Stavka(algoritam, "ButovoMnozenje",
+                 {QT_TR_NOOP("&Butovo množenje u potpunom komplementu")});
+    BezRestauracije =
+        Stavka(algoritam, "DeljenjeBezRestauracije", {QT_TR_NOOP("Deljenje bez &restauracije")});
+    for (QAction* stavka : {But, BezRestauracije}) {
+        stavka->setCheckable(true);
+        connect(stavka, &QAction::triggered, this, &GlavniMeni::AlgoritamIzabran);
+    }
+
     grupa({zn, potKom}, zn);
     grupa({velicine.at(0), velicine.at(1), velicine.at(2), velicine.at(3)}, velicine.at(1));
     grupa({Mnozenje, Deljenje, moduo}, Mnozenje);
@@ -211,11 +223,15 @@ void GlavniMeni::NapraviPomoc() {
     stavka("About", {QT_TR_NOOP("About")}, Pomoc::Autor);
     ZnAp = stavka("ZnAp", {QT_TR_NOOP("Znak i A.P.")}, Pomoc::ZnakIAp);
     PotK = stavka("PotK", {QT_TR_NOOP("Potpuni Kom.")}, Pomoc::PotpuniKomplement);
+    stavka("ButPomoc", {QT_TR_NOOP("&Butovo množenje")}, Pomoc::Butovo);
+    stavka("BezRestauracijePomoc", {QT_TR_NOOP("&Deljenje bez restauracije")},
+           Pomoc::BezRestauracije);
 }
 
 void GlavniMeni::PostaviZapis(proracun::Zapis zapis) {
     const bool znakIAp = zapis == proracun::Zapis::ZnakIAp;
-    Mnozenje->setEnabled(znakIAp);
+    Mnozenje->setEnabled(znakIAp || But->isChecked());
+    BezRestauracije->setEnabled(znakIAp);
     (znakIAp ? PotK : ZnAp)->setShortcut(QKeySequence());
     (znakIAp ? ZnAp : PotK)->setShortcut(QKeySequence::HelpContents);
 }
@@ -227,6 +243,10 @@ void GlavniMeni::OznaciJezik(prevodi::Jezik jezik) {
 }
 
 void GlavniMeni::OznaciDeljenje() { Deljenje->setChecked(true); }
+
+proracun::Algoritam GlavniMeni::Algoritam() const {
+    return {.but = But->isChecked(), .bezRestauracije = BezRestauracije->isChecked()};
+}
 
 bool GlavniMeni::MnozenjeOznaceno() const { return Mnozenje->isChecked(); }
 

@@ -22,14 +22,14 @@ class QMenu;
 // settings item's group has already moved its mark when the signal arrives,
 // so the receiver decides from its own state whether anything changed. At
 // start Znak i Asolutna Vrednost, 8 bita, Množenje and Ceo postupak are
-// checked, "&Sačuvaj postupak..." is disabled and F1 opens the help of sign
-// and magnitude; play's speed is S&rednje and the window's size is fixed. The menus belong to the
-// bar, the bar to its window.
+// checked (the two items of "&Algoritam" are not), "&Sačuvaj postupak..." is disabled and F1 opens
+// the help of sign and magnitude; play's speed is S&rednje and the window's size is fixed. The
+// menus belong to the bar, the bar to its window.
 class GlavniMeni : public QMenuBar {
     Q_OBJECT
 
 public:
-    enum class Pomoc { Autor, ZnakIAp, PotpuniKomplement };
+    enum class Pomoc { Autor, ZnakIAp, PotpuniKomplement, Butovo, BezRestauracije };
     // The pauses of "&Brzina puštanja", in milliseconds; Srednje at start.
     static constexpr int SporoPustanje = 1200;
     static constexpr int SrednjePustanje = 600;
@@ -37,9 +37,13 @@ public:
 
     explicit GlavniMeni(QWidget* roditelj);
 
-    // Množenje can be chosen only in sign and magnitude; F1 opens the help of
+    // Množenje can be chosen in sign and magnitude, and in two's complement
+    // with Booth's algorithm checked; non-restoring division only in sign and
+    // magnitude (its check stays for the switch back). F1 opens the help of
     // the representation in force.
     void PostaviZapis(proracun::Zapis zapis);
+    // The algorithms checked in "&Algoritam".
+    [[nodiscard]] proracun::Algoritam Algoritam() const;
     // Moves the language's mark without telling anyone.
     void OznaciJezik(prevodi::Jezik jezik);
     // Moves the operation's mark to Deljenje without telling anyone.
@@ -56,6 +60,9 @@ signals:
     void ZapisIzabran(proracun::Zapis zapis);
     void VelicinaIzabrana(std::int32_t bita);
     void OperacijaIzabrana(proracun::Operacija operacija);
+    // An item of "&Algoritam" was checked or unchecked; Algoritam() tells
+    // what is checked now.
+    void AlgoritamIzabran();
     void IspisIzabran(NacinIspisa nacin);
     void UvecajIzabrano();
     void UmanjiIzabrano();
@@ -100,6 +107,8 @@ private:
     QAction* Sacuvaj = nullptr;
     QAction* Mnozenje = nullptr;
     QAction* Deljenje = nullptr;
+    QAction* But = nullptr;
+    QAction* BezRestauracije = nullptr;
     QAction* ZnAp = nullptr;
     QAction* PotK = nullptr;
     QAction* Uvecaj = nullptr;

@@ -192,6 +192,7 @@ void Prozor::PoveziMeni() {
     connect(meni, &GlavniMeni::VelicinaIzabrana, this, &Prozor::PromenaVelicine);
     connect(meni, &GlavniMeni::OperacijaIzabrana, this, &Prozor::OdabranaOperacija_Clicked);
     connect(meni, &GlavniMeni::IspisIzabran, this, &Prozor::PromenaIspisaHandler);
+    connect(meni, &GlavniMeni::AlgoritamIzabran, this, &Prozor::PromenaAlgoritma);
     connect(meni, &GlavniMeni::PomocIzabrana, this, &Prozor::About_Clicked);
     connect(meni, &GlavniMeni::TamnaTemaPromenjena, this,
             [this](bool tamna) { tema.Postavi(tamna); });
@@ -260,11 +261,26 @@ void Prozor::Izlaz_Clicked() { close(); }
 void Prozor::OInfo() {
     paneli->PrikaziInformacije(
         TekstInformacija(ZAp, brojevi.Velicina(Zapis()), static_cast<qint64>(brojevi.Min(Zapis())),
-                         static_cast<qint64>(brojevi.Max(Zapis()))),
+                         static_cast<qint64>(brojevi.Max(Zapis())), algoritam.but),
         Uvecanje());
 }
 
-void Prozor::DodajKolone() { Prikaz->DodajKolone(Vel, meni->MnozenjeOznaceno()); }
+proracun::Zadatak Prozor::ZadatakPodesavanja(std::int32_t a, std::int32_t b) const {
+    return {Zapis(), Vel, IzvrsiOperaciju->Operacija(), a, b, algoritam};
+}
+
+void Prozor::DodajKolone() {
+    // The columns go by the menu's checks, which have moved before the
+    // handlers set the operation button.
+    const bool mnozenje = meni->MnozenjeOznaceno();
+    proracun::Zadatak zadatak = ZadatakPodesavanja(0, 0);
+    zadatak.operacija = mnozenje ? proracun::Operacija::Mnozenje : proracun::Operacija::Deljenje;
+    const TabelaPostupka::VrstaKolona vrsta =
+        proracun::JeButovo(zadatak)            ? TabelaPostupka::VrstaKolona::Butove
+        : proracun::JeBezRestauracije(zadatak) ? TabelaPostupka::VrstaKolona::BezRestauracije
+                                               : TabelaPostupka::VrstaKolona::Obicne;
+    Prikaz->DodajKolone(Vel, mnozenje, vrsta);
+}
 
 void Prozor::OdabranaOperacija_Clicked(proracun::Operacija operacija) {
     Prikaz->Zaustavi();
@@ -288,15 +304,50 @@ void Prozor::PromenaZapisa_Clicked(proracun::Zapis zapis) {
     }
     vezba->Zavrsi();
     ZAp = znakIAp;
-    if (!ZAp && meni->MnozenjeOznaceno()) {
+    // With Booth's algorithm two's complement multiplies, and nothing is
+    // announced.
+    if (!ZAp && meni->MnozenjeOznaceno() && !algoritam.but) {
         IzvrsiOperaciju->Postavi(proracun::Operacija::Deljenje);
         meni->OznaciDeljenje();
     }
     meni->PostaviZapis(zapis);
     OInfo();
     IzvrsiOperaciju->setEnabled(true);
-    if (!ZAp) {
+    if (!ZAp && !algoritam.but) {
         Prikazi(proracun::Poruka::MnozenjeUPotpunomKomplementu());
+    }
+}
+
+void Prozor::PromenaAlgoritma() {
+    Prikaz->Zaustavi();
+    const proracun::Algoritam novi = meni->Algoritam();
+    if (novi == algoritam) {
+        return;
+    }
+    const proracun::Zadatak pre = ZadatakPodesavanja(0, 0);
+    algoritam = novi;
+    const proracun::Zadatak posle = ZadatakPodesavanja(0, 0);
+    meni->PostaviZapis(Zapis());
+    IzvrsiOperaciju->setEnabled(true);
+    if (!ZAp && pre.operacija == proracun::Operacija::Mnozenje && !algoritam.but) {
+        // Booth's algorithm unchecked under its multiplication: as the
+        // switch to two's complement does, division takes its place and the
+        // notice says why; the table keeps its columns until it is rebuilt.
+        vezba->Zavrsi();
+        IzvrsiOperaciju->Postavi(proracun::Operacija::Deljenje);
+        meni->OznaciDeljenje();
+        OInfo();
+        Prikazi(proracun::Poruka::MnozenjeUPotpunomKomplementu());
+        return;
+    }
+    OInfo();
+    // The procedure in force is another: its rows and columns are, as for a
+    // change of operation.
+    if (proracun::JeButovo(pre) != proracun::JeButovo(posle) ||
+        proracun::JeBezRestauracije(pre) != proracun::JeBezRestauracije(posle)) {
+        vezba->Zavrsi();
+        DodajKolone();
+        Prikaz->IspustiPostupak();
     }
 }
 
@@ -344,6 +395,13 @@ void Prozor::About_Clicked(GlavniMeni::Pomoc pomoc) {
         case GlavniMeni::Pomoc::PotpuniKomplement:
             PrikaziPoruku(tekstovi::TekstPotpuniKomplement(), tr("Potpuni komplemnt"));
             break;
+        case GlavniMeni::Pomoc::Butovo:
+            PrikaziPoruku(tekstovi::TekstButovogMnozenja(), tr("Butovo množenje"));
+            break;
+        case GlavniMeni::Pomoc::BezRestauracije:
+            PrikaziPoruku(tekstovi::TekstDeljenjaBezRestauracije(),
+                          tr("Deljenje bez restauracije"));
+            break;
     }
 }
 
@@ -362,7 +420,7 @@ void Prozor::IzvrsiOperaciju_Clicked() {
         return;
     }
     const auto [a, b] = std::get<std::pair<std::int32_t, std::int32_t>>(procitano);
-    const proracun::Zadatak zadatak{Zapis(), Vel, IzvrsiOperaciju->Operacija(), a, b};
+    const proracun::Zadatak zadatak = ZadatakPodesavanja(a, b);
     proracun::Ishod ishod = brojevi.Izracunaj(zadatak);
     if (const auto* poruka = std::get_if<proracun::Poruka>(&ishod)) {
         Prikazi(*poruka);
@@ -376,7 +434,7 @@ void Prozor::IzvrsiOperaciju_Clicked() {
     const bool vezbaSe = nacin == NacinIspisa::Vezba;
     PrikaziPanel(vezbaSe ? 2 : izvestaj.panel.size());
     if (vezbaSe) {
-        vezba->Zapocni(zadatak.zapis, zadatak.operacija, izvestaj);
+        vezba->Zapocni(zadatak.zapis, zadatak.operacija, izvestaj, zadatak.algoritam);
     } else {
         // The rows read their registers in the run's own representation,
         // whatever "Zapis" says later.
@@ -397,7 +455,7 @@ void Prozor::PrikaziPanel(std::size_t redova) {
 
 void Prozor::NoviZadatak_Clicked() {
     const SlucajanZadatak zadatak =
-        SlucajanZadatak::Izvuci(Zapis(), Vel, IzvrsiOperaciju->Operacija(), generator);
+        SlucajanZadatak::Izvuci(Zapis(), Vel, IzvrsiOperaciju->Operacija(), generator, algoritam);
     operandi->Postavi(zadatak.a, zadatak.b);
     IzvrsiOperaciju->setEnabled(true);
 }

@@ -34,7 +34,8 @@ class VezbaProzora;
 //
 // Invariants kept by the handlers: in each settings group exactly one menu
 // item is checked; ZAp is true exactly when Zn is checked, and Mnozenje is
-// enabled exactly then; Vel is the checked size and the width of all four
+// enabled exactly then or with Booth's algorithm checked in "&Algoritam";
+// Vel is the checked size and the width of all four
 // operands; the operation button shows "X", "\" or "mod" for the
 // checked operation; CelokupanIspis is true exactly when Sve is checked.
 // Each settings group is an exclusive QActionGroup: its mark has already moved
@@ -104,6 +105,7 @@ private:
     void PromenaZapisa_Clicked(proracun::Zapis zapis);
     void PromenaVelicine(std::int32_t nova);
     void PromenaIspisaHandler(NacinIspisa novi);
+    void PromenaAlgoritma();
     void About_Clicked(GlavniMeni::Pomoc pomoc);
     void IzvrsiOperaciju_Clicked();
     // The first redova lines of the last run's operands-and-result panel.
@@ -112,6 +114,8 @@ private:
     [[nodiscard]] proracun::Zapis Zapis() const {
         return ZAp ? proracun::Zapis::ZnakIAp : proracun::Zapis::PotpuniKomplement;
     }
+    // The task the settings in force would run, with operands a and b.
+    [[nodiscard]] proracun::Zadatak ZadatakPodesavanja(std::int32_t a, std::int32_t b) const;
 
     BrojeviProzora brojevi;
 
@@ -129,6 +133,8 @@ private:
 
     bool ZAp = true;
     bool CelokupanIspis = true;
+    // The checks of "&Algoritam"; the defaults' procedures at start.
+    proracun::Algoritam algoritam;
     NacinIspisa nacin = NacinIspisa::Ceo;
     std::int32_t Vel = 8;
     // The fixed-width font of the panels and the table's rows, chosen once.

@@ -10,7 +10,7 @@ QString Tr(const char* izvor) { return QCoreApplication::translate("TekstInforma
 
 }  // namespace
 
-QString TekstInformacija(bool znakIAp, std::int32_t velicina, qint64 min, qint64 max) {
+QString TekstInformacija(bool znakIAp, std::int32_t velicina, qint64 min, qint64 max, bool but) {
     QStringList redovi;
     redovi << Tr(QT_TRANSLATE_NOOP("TekstInformacija", "Nacin zapisivanja:"))
            << (znakIAp ? Tr(QT_TRANSLATE_NOOP("TekstInformacija", "Znak a apsolutna vrednost"))
@@ -18,7 +18,8 @@ QString TekstInformacija(bool znakIAp, std::int32_t velicina, qint64 min, qint64
            << Tr(QT_TRANSLATE_NOOP("TekstInformacija", "Velicina = %1 BITA")).arg(velicina)
            << Tr(QT_TRANSLATE_NOOP("TekstInformacija", "Min = %1")).arg(min)
            << Tr(QT_TRANSLATE_NOOP("TekstInformacija", "Max = %1")).arg(max);
-    if (znakIAp) {
+    // With Booth's algorithm two's complement allows what sign and magnitude does.
+    if (znakIAp || but) {
         redovi << Tr(QT_TRANSLATE_NOOP("TekstInformacija", "Dozvoljene operacije: X(množenje),"))
                << Tr(QT_TRANSLATE_NOOP("TekstInformacija", " \\(Deljenje), M(moduo ili ostatak)."));
     } else {

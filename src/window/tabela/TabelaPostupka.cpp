@@ -113,7 +113,7 @@ void TabelaPostupka::IsprazniTabelu() {
     setColumnCount(0);
 }
 
-void TabelaPostupka::DodajKolone(std::int32_t vel, bool mnozenje) {
+void TabelaPostupka::DodajKolone(std::int32_t vel, bool mnozenje, VrstaKolona vrsta) {
     struct Kolona {
         QString naslov;
         int sirina;
@@ -121,16 +121,29 @@ void TabelaPostupka::DodajKolone(std::int32_t vel, bool mnozenje) {
     };
     const Qt::Alignment levo = Qt::AlignLeft | Qt::AlignVCenter;
     const Qt::Alignment sredina = Qt::AlignHCenter | Qt::AlignVCenter;
-    const int registar = 12 * vel;
-    QList<Kolona> kolone{{QStringLiteral("Br."), 30, levo},
-                         {QStringLiteral("M"), registar, sredina}};
-    if (mnozenje) {
+    constexpr int SirinaBita = 12;
+    const int registar = SirinaBita * vel;
+    // Booth's M and A have a guard bit; the non-restoring M and A a sign and
+    // a guard bit above the magnitude's vel - 1.
+    const int siri = vrsta == VrstaKolona::Butove            ? registar + SirinaBita
+                     : vrsta == VrstaKolona::BezRestauracije ? registar + 2 * SirinaBita
+                                                             : registar;
+    QList<Kolona> kolone{{QStringLiteral("Br."), 30, levo}, {QStringLiteral("M"), siri, sredina}};
+    if (mnozenje && vrsta != VrstaKolona::Butove) {
         kolone.append({QStringLiteral("C"), 22, sredina});
     }
-    kolone.append({QStringLiteral("A"), registar, sredina});
+    kolone.append({QStringLiteral("A"), siri, sredina});
     kolone.append({QStringLiteral("P"), registar, sredina});
-    // A remainder shows the division's rows, whose comments need the room.
-    kolone.append({QStringLiteral("Komentar"), mnozenje ? 200 : 500, levo});
+    if (vrsta == VrstaKolona::Butove) {
+        kolone.append({QStringLiteral("P-1"), 30, sredina});
+    }
+    // A remainder shows the division's rows, whose comments need the room;
+    // so does Booth's arithmetic shift.
+    kolone.append({QStringLiteral("Komentar"),
+                   vrsta == VrstaKolona::Butove ? 260
+                   : mnozenje                   ? 200
+                                                : 500,
+                   levo});
 
     // The same columns as before, in their places, are kept and only given
     // their widths again: made anew, every column is resized, and the view

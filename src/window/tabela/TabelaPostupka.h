@@ -47,9 +47,15 @@ public:
     ~TabelaPostupka() override;
     Q_DISABLE_COPY_MOVE(TabelaPostupka)
 
+    // How a procedure's registers fill the columns: the default procedures';
+    // Booth's (M and A one bit wider, P-1 after P, no C); the non-restoring
+    // division's (M and A two bits wider than the magnitude).
+    enum class VrstaKolona { Obicne, Butove, BezRestauracije };
+
     // Removes every row and column, then adds the columns "Br.", "M", "C"
-    // (multiplication only), "A", "P" and "Komentar" for a word of vel bits.
-    void DodajKolone(std::int32_t vel, bool mnozenje);
+    // (multiplication only), "A", "P" and "Komentar" for a word of vel bits,
+    // or those of Booth's procedure, "P-1" in place of "C".
+    void DodajKolone(std::int32_t vel, bool mnozenje, VrstaKolona vrsta = VrstaKolona::Obicne);
 
     // Stores the procedure's rows and their marks (one mark row per row) and
     // shows them all (celokupanIspis) or the first one. potpuniKomplement

@@ -6,7 +6,7 @@
 #include "zadaci/SplitMix64.h"
 
 // Two operands for a task to practise on, for the representation, the word
-// size (4, 8, 16 or 32) and the operation given, worth doing by the rules an
+// size (4, 8, 16 or 32), the operation and the algorithms given, worth doing by the rules an
 // exam's tasks follow (zadaci::VredanZadatak): each in the representation's
 // range, each negative with probability one half, B never 0 nor ±1, and a
 // procedure with something to do in every step kind. Every such pair runs
@@ -17,5 +17,6 @@ struct SlucajanZadatak {
 
     [[nodiscard]] static SlucajanZadatak Izvuci(proracun::Zapis zapis, std::int32_t velicina,
                                                 proracun::Operacija operacija,
-                                                zadaci::SplitMix64& generator);
+                                                zadaci::SplitMix64& generator,
+                                                proracun::Algoritam algoritam = {});
 };

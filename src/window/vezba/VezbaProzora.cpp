@@ -157,14 +157,14 @@ void VezbaProzora::PrikaziKontrole(bool vidljive) {
 }
 
 void VezbaProzora::Zapocni(proracun::Zapis zapis, proracun::Operacija operacija,
-                           const proracun::Izvestaj& izvestaj) {
+                           const proracun::Izvestaj& izvestaj, proracun::Algoritam algoritam) {
     Zavrsi();
     tabela->PrikaziPostupak(izvestaj.redovi, izvestaj.oznake,
                             zapis == proracun::Zapis::PotpuniKomplement, false);
     if (izvestaj.redovi.size() < 2) {
         return;
     }
-    sesija = std::make_unique<vezba::Sesija>(zapis, operacija, izvestaj);
+    sesija = std::make_unique<vezba::Sesija>(zapis, operacija, izvestaj, algoritam);
     tabela->ZakljucajKopiranje(true);
     NapraviUnos();
     OmoguciDugmad();

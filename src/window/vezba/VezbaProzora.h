@@ -74,9 +74,9 @@ public:
     void PrikaziKontrole(bool vidljive);
 
     // Opens an exercise on a successful run's report, in a table whose
-    // columns are those of the run.
+    // columns are those of the run; algoritam is the run's.
     void Zapocni(proracun::Zapis zapis, proracun::Operacija operacija,
-                 const proracun::Izvestaj& izvestaj);
+                 const proracun::Izvestaj& izvestaj, proracun::Algoritam algoritam = {});
     // Closes the open exercise, if any, without a word.
     void Zavrsi();
     [[nodiscard]] bool Otvorena() const noexcept;

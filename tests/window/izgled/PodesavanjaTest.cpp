@@ -246,6 +246,10 @@ TEST_F(ProzorTest, HelpItemsShowTheirTextsAndChangeNoSetting) {
         {"PotK", QStringLiteral("Potpuni komplemnt"), 19, 13,
          QString::fromUtf8("3. Ako je operacija uspesna ili (A=0 i svi preostali bitovi "
                            "deljenika u P su 0) bit najmanje težine")},
+        {"ButPomoc", QString::fromUtf8("Butovo množenje"), 14, 7,
+         QStringLiteral("10 - oduzima se: A = A-M;")},
+        {"BezRestauracijePomoc", QStringLiteral("Deljenje bez restauracije"), 15, 14,
+         QStringLiteral("5. Ako je na kraju A negativan, ostatak se koriguje: A = A+M.")},
     };
     for (const Slucaj& slucaj : slucajevi) {
         prozor.poruke.clear();

@@ -106,12 +106,15 @@ TEST_F(ProzorTest, MenuTextsAndStructure) {
     };
     const Meni meniji[] = {
         {"Fajl", "&Fajl", {"&Novi zadatak", QString::fromUtf8("&Sačuvaj postupak..."), "&Izlaz"}},
-        {"Podesavanja", "Po&dešavanja", {"Brojevi", "Operacija", "Način ispisa"}},
+        {"Podesavanja", "Po&dešavanja", {"Brojevi", "Operacija", "Način ispisa", "&Algoritam"}},
         {"Brojevi", "Brojevi", {"&Zapis", "&Velicina"}},
         {"Zapis", "&Zapis", {"Znak i Asolutna Vrednost", "Potpuni Komplement"}},
         {"Velicina", "&Velicina", {"4 bita", "8 bita", "16 bita", "32 bita"}},
         {"Operacija", "Operacija", {"Množenje", "&Deljenje", "&Moduo"}},
         {"NacinIspisa", "Način ispisa", {"Korak po korak", "Ceo postupak", "&Vežba"}},
+        {"Algoritam",
+         "&Algoritam",
+         {"&Butovo množenje u potpunom komplementu", "Deljenje bez &restauracije"}},
         {"Izgled",
          "&Izgled",
          {"&Uvećaj", "U&manji", "&Prirodna veličina", "", "&Tamna tema", "", "&Brzina puštanja",
@@ -120,7 +123,10 @@ TEST_F(ProzorTest, MenuTextsAndStructure) {
          "&Brzina puštanja",
          {"&Sporo (1,2 s)", "S&rednje (0,6 s)", "&Brzo (0,25 s)"}},
         {"Jezik", "&Jezik", {"Srpski (latinica)", "Српски (ћирилица)", "English"}},
-        {"Pomoc", "Po&moc", {"About", "Znak i A.P.", "Potpuni Kom."}},
+        {"Pomoc",
+         "Po&moc",
+         {"About", "Znak i A.P.", "Potpuni Kom.", "&Butovo množenje",
+          "&Deljenje bez restauracije"}},
     };
     QStringList naTraci;
     for (const QAction* meni : prozor.menuBar()->actions()) {

@@ -97,7 +97,9 @@ TEST_F(PristupniTasteriTest, TheEnglishHelpItemsNameWhatTheyExplainWithKeysOfThe
     }
     EXPECT_EQ(pomoc,
               (QStringList{QStringLiteral("&About"), QStringLiteral("About &sign and magnitude"),
-                           QStringLiteral("About &two's complement")}));
+                           QStringLiteral("About &two's complement"),
+                           QStringLiteral("About &Booth multiplication"),
+                           QStringLiteral("About &non-restoring division")}));
     ProveriGrupu(QStringLiteral("Pomoc"), pomoc);
     for (const char* zapis : {"Zn", "PotKom"}) {
         const QString naziv = Stavka(QString::fromLatin1(zapis))->text().remove(u'&');

@@ -1396,6 +1396,10 @@ Please verify the correct file name was given.</translation>
         <comment>BCP 47 tag of the documents written</comment>
         <translation>en</translation>
     </message>
+    <message>
+        <source>%1 = </source>
+        <translation>%1 = </translation>
+    </message>
 </context>
 <context>
     <name>sistem</name>

@@ -1398,6 +1398,10 @@ Please verify the correct file name was given.</source>
         <comment>BCP 47 tag of the documents written</comment>
         <translation>sr-Cyrl</translation>
     </message>
+    <message>
+        <source>%1 = </source>
+        <translation>%1 = </translation>
+    </message>
 </context>
 <context>
     <name>sistem</name>

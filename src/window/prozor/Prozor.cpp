@@ -259,10 +259,8 @@ void Prozor::Sacuvaj_Clicked() {
 void Prozor::Izlaz_Clicked() { close(); }
 
 void Prozor::OInfo() {
-    paneli->PrikaziInformacije(
-        TekstInformacija(ZAp, brojevi.Velicina(Zapis()), static_cast<qint64>(brojevi.Min(Zapis())),
-                         static_cast<qint64>(brojevi.Max(Zapis())), algoritam.but),
-        Uvecanje());
+    paneli->PrikaziInformacije(TekstInformacija(Zapis(), brojevi.Velicina(Zapis()), algoritam),
+                               Uvecanje());
 }
 
 proracun::Zadatak Prozor::ZadatakPodesavanja(std::int32_t a, std::int32_t b) const {
@@ -450,7 +448,7 @@ void Prozor::IzvrsiOperaciju_Clicked() {
 
 void Prozor::PrikaziPanel(std::size_t redova) {
     redovaPanela = redova;
-    paneli->PrikaziRezultat(PoslednjiPostupak.panel, redova);
+    paneli->PrikaziRezultat(prevodi::Panel(PoslednjiPostupak), redova);
 }
 
 void Prozor::NoviZadatak_Clicked() {

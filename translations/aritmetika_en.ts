@@ -104,8 +104,8 @@ the window, which also takes Qt&apos;s window options (-platform, -style, ...).<
         <translation>Instead of A OP B, draws N tasks (1 to 50) for the representation and size of -z and -b, each under the title &quot;Task k (...)&quot;.</translation>
     </message>
     <message>
-        <source>Seme izvlačenja uz --zadaci (broj indeksa, ime ispita): isto seme daje iste zadatke; bez njega seme se bira samo i ispisuje na standardnu grešku.</source>
-        <translation>The draw&apos;s seed with --zadaci (an index number, an exam&apos;s name): the same seed gives the same tasks; without it a seed is chosen and printed to standard error.</translation>
+        <source>Seme izvlačenja uz --zadaci (broj indeksa, ime ispita): isto seme daje iste zadatke; bez njega seme se bira samo i ispisuje na standardnu grešku. Uz --proveri označava svaki rad čiji zadaci nisu iz njega.</source>
+        <translation>The draw&apos;s seed with --zadaci (an index number, an exam&apos;s name): the same seed gives the same tasks; without it a seed is chosen and printed to standard error. With --proveri flags every sheet whose tasks are not from it.</translation>
     </message>
     <message>
         <source>Operacije zadataka redom, odvojene zarezom: x, / i mod (podrazumevano sve koje zapis ima).</source>
@@ -114,10 +114,6 @@ the window, which also takes Qt&apos;s window options (-platform, -style, ...).<
     <message>
         <source>Uz --zadaci se ne navode operandi A OP B.</source>
         <translation>Do not give A OP B with --zadaci.</translation>
-    </message>
-    <message>
-        <source>Opcije --seme i --operacije važe samo uz --zadaci.</source>
-        <translation>The options --seme and --operacije apply only with --zadaci.</translation>
     </message>
     <message>
         <source>Opcije --zadaci i --proveri ne idu zajedno.</source>
@@ -247,6 +243,42 @@ the window, which also takes Qt&apos;s window options (-platform, -style, ...).<
     <message>
         <source>Opcija --bez-restauracije ne ide uz -z pk: deljenje bez restauracije je u znaku i apsolutnoj vrednosti.</source>
         <translation>The option --bez-restauracije does not go with -z pk: non-restoring division is in sign and magnitude.</translation>
+    </message>
+    <message>
+        <source>Spisak razreda (CSV, xlsx ili ods; kolone &quot;Ime i prezime&quot; i &quot;Indeks&quot; ili prve dve). Uz --zadaci i -o FASCIKLA piše list svakog studenta, seme je njegov indeks; uz --proveri pripisuje svaki rad studentu i proverava da li su zadaci iz njegovog semena.</source>
+        <translation>The class list (CSV, xlsx or ods; the columns &quot;Name&quot; and &quot;Student ID&quot;, or the first two). With --zadaci and -o FOLDER writes each student&apos;s sheet, the seed their index; with --proveri matches each sheet to its student and checks that its tasks are from the student&apos;s seed.</translation>
+    </message>
+    <message>
+        <source>Opcija --spisak ide uz --zadaci ili --proveri.</source>
+        <translation>The option --spisak goes with --zadaci or --proveri.</translation>
+    </message>
+    <message>
+        <source>Opcija --operacije važi samo uz --zadaci.</source>
+        <translation>The option --operacije applies only with --zadaci.</translation>
+    </message>
+    <message>
+        <source>Opcija --seme ide uz --zadaci ili --proveri.</source>
+        <translation>The option --seme goes with --zadaci or --proveri.</translation>
+    </message>
+    <message>
+        <source>Uz --proveri i --seme se ne navode operandi A OP B: zadaci se čitaju iz svakog rada.</source>
+        <translation>With --proveri and --seme give no operands A OP B: the tasks are read from each sheet.</translation>
+    </message>
+    <message>
+        <source>Opciji --spisak treba ime fajla.</source>
+        <translation>The option --spisak needs a file name.</translation>
+    </message>
+    <message>
+        <source>Uz --spisak se ne navodi --seme: seme svakog studenta je njegov indeks.</source>
+        <translation>With --spisak give no --seme: each student&apos;s seed is their index.</translation>
+    </message>
+    <message>
+        <source>Uz --spisak se ne navode operandi A OP B: zadaci se čitaju iz svakog rada.</source>
+        <translation>With --spisak give no operands A OP B: the tasks are read from each sheet.</translation>
+    </message>
+    <message>
+        <source>Uz --spisak i --zadaci navedite -o FASCIKLA: svaki student dobija svoj fajl u njoj.</source>
+        <translation>With --spisak and --zadaci give -o FOLDER: each student gets a file of their own in it.</translation>
     </message>
 </context>
 <context>
@@ -442,6 +474,10 @@ the window, which also takes Qt&apos;s window options (-platform, -style, ...).<
         <comment>the key&apos;s file name: ispit.tex gives ispit-kljuc.tex</comment>
         <translation>-key</translation>
     </message>
+    <message>
+        <source>Ime i prezime: %1  Indeks: %2</source>
+        <translation>Name: %1  Student ID: %2</translation>
+    </message>
 </context>
 <context>
     <name>KoraciPostupka</name>
@@ -471,6 +507,17 @@ the window, which also takes Qt&apos;s window options (-platform, -style, ...).<
     <message>
         <source>Broj B</source>
         <translation>Number B</translation>
+    </message>
+</context>
+<context>
+    <name>PoljeRegistra</name>
+    <message>
+        <source>Pogrešan je bit %1.</source>
+        <translation>Bit %1 is wrong.</translation>
+    </message>
+    <message>
+        <source>Pogrešni su bitovi %1.</source>
+        <translation>Bits %1 are wrong.</translation>
     </message>
 </context>
 <context>
@@ -853,6 +900,41 @@ Please verify the correct file name was given.</translation>
         <source>U potpunom komplementu: %1</source>
         <translation>In two&apos;s complement: %1</translation>
     </message>
+    <message>
+        <source>promenjen bit %1</source>
+        <translation>changed bit %1</translation>
+    </message>
+    <message>
+        <source>promenjeni bitovi %1</source>
+        <translation>changed bits %1</translation>
+    </message>
+</context>
+<context>
+    <name>Spisak</name>
+    <message>
+        <source>Spisak &quot;%1&quot;: student &quot;%2&quot; nema indeks.</source>
+        <translation>The class list &quot;%1&quot;: the student &quot;%2&quot; has no index.</translation>
+    </message>
+    <message>
+        <source>Spisak &quot;%1&quot;: indeks &quot;%2&quot; ne može da bude ime fajla.</source>
+        <translation>The class list &quot;%1&quot;: the index &quot;%2&quot; cannot be a file name.</translation>
+    </message>
+    <message>
+        <source>Spisak &quot;%1&quot;: indeks &quot;%2&quot; se ponavlja.</source>
+        <translation>The class list &quot;%1&quot;: the index &quot;%2&quot; is repeated.</translation>
+    </message>
+    <message>
+        <source>Spisak &quot;%1&quot; nema nijednog studenta.</source>
+        <translation>The class list &quot;%1&quot; has no student.</translation>
+    </message>
+</context>
+<context>
+    <name>SpisakBitova</name>
+    <message>
+        <source>%1 i %2</source>
+        <comment>the last two items of a list</comment>
+        <translation>%1 and %2</translation>
+    </message>
 </context>
 <context>
     <name>TabelaPostupka</name>
@@ -867,6 +949,10 @@ Please verify the correct file name was given.</translation>
     <message>
         <source>Korak %1 od %2</source>
         <translation>Step %1 of %2</translation>
+    </message>
+    <message>
+        <source>Red %1: %2.</source>
+        <translation>Row %1: %2.</translation>
     </message>
 </context>
 <context>
@@ -1324,6 +1410,30 @@ Please verify the correct file name was given.</translation>
     <message>
         <source>Fajl ocena &quot;%1&quot; je jedan od fajlova koji se ocenjuju; izaberite drugi.</source>
         <translation>The grades file &quot;%1&quot; is one of the files being graded; choose another.</translation>
+    </message>
+    <message>
+        <source>Izlaz &quot;%1&quot; nije fascikla: uz --spisak -o imenuje fasciklu.</source>
+        <translation>The output &quot;%1&quot; is no folder: with --spisak, -o names a folder.</translation>
+    </message>
+    <message>
+        <source>fascikla &quot;%1&quot; ne može da se napravi</source>
+        <translation>the folder &quot;%1&quot; cannot be made</translation>
+    </message>
+    <message>
+        <source>Zadaci nisu iz semena %1.</source>
+        <translation>The tasks are not from the seed %1.</translation>
+    </message>
+    <message>
+        <source>Rad ne pripada nijednom studentu sa spiska.</source>
+        <translation>The sheet belongs to no student of the class list.</translation>
+    </message>
+    <message>
+        <source>Nema rada: %1 (%2).</source>
+        <translation>No sheet: %1 (%2).</translation>
+    </message>
+    <message>
+        <source>Fajl ocena &quot;%1&quot; je spisak razreda; izaberite drugi.</source>
+        <translation>The grades file &quot;%1&quot; is the class list; choose another.</translation>
     </message>
 </context>
 <context>
@@ -1832,6 +1942,10 @@ Please verify the correct file name was given.</translation>
     <message>
         <source>Opcija --bez-restauracije ne ide uz -z pk: deljenje bez restauracije je u znaku i apsolutnoj vrednosti.</source>
         <translation>The option --bez-restauracije does not go with -z pk: non-restoring division is in sign and magnitude.</translation>
+    </message>
+    <message>
+        <source>Red %1: %2.</source>
+        <translation>Row %1: %2.</translation>
     </message>
 </context>
 <context>

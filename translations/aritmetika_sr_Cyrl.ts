@@ -104,8 +104,8 @@ koji prima i Qt-ove opcije prozora (-platform, -style, ...).</source>
         <translation>Уместо A OP B извлачи N задатака (од 1 до 50) за запис и величину -z и -b, сваки под насловом &quot;Задатак k (...)&quot;.</translation>
     </message>
     <message>
-        <source>Seme izvlačenja uz --zadaci (broj indeksa, ime ispita): isto seme daje iste zadatke; bez njega seme se bira samo i ispisuje na standardnu grešku.</source>
-        <translation>Семе извлачења уз --zadaci (број индекса, име испита): исто семе даје исте задатке; без њега семе се бира само и исписује на стандардну грешку.</translation>
+        <source>Seme izvlačenja uz --zadaci (broj indeksa, ime ispita): isto seme daje iste zadatke; bez njega seme se bira samo i ispisuje na standardnu grešku. Uz --proveri označava svaki rad čiji zadaci nisu iz njega.</source>
+        <translation>Семе извлачења уз --zadaci (број индекса, име испита): исто семе даје исте задатке; без њега семе се бира само и исписује на стандардну грешку. Уз --proveri означава сваки рад чији задаци нису из њега.</translation>
     </message>
     <message>
         <source>Operacije zadataka redom, odvojene zarezom: x, / i mod (podrazumevano sve koje zapis ima).</source>
@@ -114,10 +114,6 @@ koji prima i Qt-ove opcije prozora (-platform, -style, ...).</source>
     <message>
         <source>Uz --zadaci se ne navode operandi A OP B.</source>
         <translation>Уз --zadaci се не наводе операнди A OP B.</translation>
-    </message>
-    <message>
-        <source>Opcije --seme i --operacije važe samo uz --zadaci.</source>
-        <translation>Опције --seme и --operacije важе само уз --zadaci.</translation>
     </message>
     <message>
         <source>Opcije --zadaci i --proveri ne idu zajedno.</source>
@@ -247,6 +243,42 @@ koji prima i Qt-ove opcije prozora (-platform, -style, ...).</source>
     <message>
         <source>Opcija --bez-restauracije ne ide uz -z pk: deljenje bez restauracije je u znaku i apsolutnoj vrednosti.</source>
         <translation>Опција --bez-restauracije не иде уз -z pk: дељење без рестаурације је у знаку и апсолутној вредности.</translation>
+    </message>
+    <message>
+        <source>Spisak razreda (CSV, xlsx ili ods; kolone &quot;Ime i prezime&quot; i &quot;Indeks&quot; ili prve dve). Uz --zadaci i -o FASCIKLA piše list svakog studenta, seme je njegov indeks; uz --proveri pripisuje svaki rad studentu i proverava da li su zadaci iz njegovog semena.</source>
+        <translation>Списак разреда (CSV, xlsx или ods; колоне &quot;Име и презиме&quot; и &quot;Индекс&quot; или прве две). Уз --zadaci и -o ФАСЦИКЛА пише лист сваког студента, семе је његов индекс; уз --proveri приписује сваки рад студенту и проверава да ли су задаци из његовог семена.</translation>
+    </message>
+    <message>
+        <source>Opcija --spisak ide uz --zadaci ili --proveri.</source>
+        <translation>Опција --spisak иде уз --zadaci или --proveri.</translation>
+    </message>
+    <message>
+        <source>Opcija --operacije važi samo uz --zadaci.</source>
+        <translation>Опција --operacije важи само уз --zadaci.</translation>
+    </message>
+    <message>
+        <source>Opcija --seme ide uz --zadaci ili --proveri.</source>
+        <translation>Опција --seme иде уз --zadaci или --proveri.</translation>
+    </message>
+    <message>
+        <source>Uz --proveri i --seme se ne navode operandi A OP B: zadaci se čitaju iz svakog rada.</source>
+        <translation>Уз --proveri и --seme се не наводе операнди A OP B: задаци се читају из сваког рада.</translation>
+    </message>
+    <message>
+        <source>Opciji --spisak treba ime fajla.</source>
+        <translation>Опцији --spisak треба име фајла.</translation>
+    </message>
+    <message>
+        <source>Uz --spisak se ne navodi --seme: seme svakog studenta je njegov indeks.</source>
+        <translation>Уз --spisak се не наводи --seme: семе сваког студента је његов индекс.</translation>
+    </message>
+    <message>
+        <source>Uz --spisak se ne navode operandi A OP B: zadaci se čitaju iz svakog rada.</source>
+        <translation>Уз --spisak се не наводе операнди A OP B: задаци се читају из сваког рада.</translation>
+    </message>
+    <message>
+        <source>Uz --spisak i --zadaci navedite -o FASCIKLA: svaki student dobija svoj fajl u njoj.</source>
+        <translation>Уз --spisak и --zadaci наведите -o ФАСЦИКЛА: сваки студент добија свој фајл у њој.</translation>
     </message>
 </context>
 <context>
@@ -442,6 +474,10 @@ koji prima i Qt-ove opcije prozora (-platform, -style, ...).</source>
         <comment>the key&apos;s file name: ispit.tex gives ispit-kljuc.tex</comment>
         <translation>-кључ</translation>
     </message>
+    <message>
+        <source>Ime i prezime: %1  Indeks: %2</source>
+        <translation>Име и презиме: %1  Индекс: %2</translation>
+    </message>
 </context>
 <context>
     <name>KoraciPostupka</name>
@@ -471,6 +507,17 @@ koji prima i Qt-ove opcije prozora (-platform, -style, ...).</source>
     <message>
         <source>Broj B</source>
         <translation>Број B</translation>
+    </message>
+</context>
+<context>
+    <name>PoljeRegistra</name>
+    <message>
+        <source>Pogrešan je bit %1.</source>
+        <translation>Погрешан је бит %1.</translation>
+    </message>
+    <message>
+        <source>Pogrešni su bitovi %1.</source>
+        <translation>Погрешни су битови %1.</translation>
     </message>
 </context>
 <context>
@@ -853,6 +900,41 @@ Please verify the correct file name was given.</source>
         <source>U potpunom komplementu: %1</source>
         <translation>У потпуном комплементу: %1</translation>
     </message>
+    <message>
+        <source>promenjen bit %1</source>
+        <translation>промењен бит %1</translation>
+    </message>
+    <message>
+        <source>promenjeni bitovi %1</source>
+        <translation>промењени битови %1</translation>
+    </message>
+</context>
+<context>
+    <name>Spisak</name>
+    <message>
+        <source>Spisak &quot;%1&quot;: student &quot;%2&quot; nema indeks.</source>
+        <translation>Списак &quot;%1&quot;: студент &quot;%2&quot; нема индекс.</translation>
+    </message>
+    <message>
+        <source>Spisak &quot;%1&quot;: indeks &quot;%2&quot; ne može da bude ime fajla.</source>
+        <translation>Списак &quot;%1&quot;: индекс &quot;%2&quot; не може да буде име фајла.</translation>
+    </message>
+    <message>
+        <source>Spisak &quot;%1&quot;: indeks &quot;%2&quot; se ponavlja.</source>
+        <translation>Списак &quot;%1&quot;: индекс &quot;%2&quot; се понавља.</translation>
+    </message>
+    <message>
+        <source>Spisak &quot;%1&quot; nema nijednog studenta.</source>
+        <translation>Списак &quot;%1&quot; нема ниједног студента.</translation>
+    </message>
+</context>
+<context>
+    <name>SpisakBitova</name>
+    <message>
+        <source>%1 i %2</source>
+        <comment>the last two items of a list</comment>
+        <translation>%1 и %2</translation>
+    </message>
 </context>
 <context>
     <name>TabelaPostupka</name>
@@ -867,6 +949,10 @@ Please verify the correct file name was given.</source>
     <message>
         <source>Korak %1 od %2</source>
         <translation>Корак %1 од %2</translation>
+    </message>
+    <message>
+        <source>Red %1: %2.</source>
+        <translation>Ред %1: %2.</translation>
     </message>
 </context>
 <context>
@@ -1326,6 +1412,30 @@ Please verify the correct file name was given.</source>
     <message>
         <source>Fajl ocena &quot;%1&quot; je jedan od fajlova koji se ocenjuju; izaberite drugi.</source>
         <translation>Фајл оцена &quot;%1&quot; је један од фајлова који се оцењују; изаберите други.</translation>
+    </message>
+    <message>
+        <source>Izlaz &quot;%1&quot; nije fascikla: uz --spisak -o imenuje fasciklu.</source>
+        <translation>Излаз &quot;%1&quot; није фасцикла: уз --spisak -o именује фасциклу.</translation>
+    </message>
+    <message>
+        <source>fascikla &quot;%1&quot; ne može da se napravi</source>
+        <translation>фасцикла &quot;%1&quot; не може да се направи</translation>
+    </message>
+    <message>
+        <source>Zadaci nisu iz semena %1.</source>
+        <translation>Задаци нису из семена %1.</translation>
+    </message>
+    <message>
+        <source>Rad ne pripada nijednom studentu sa spiska.</source>
+        <translation>Рад не припада ниједном студенту са списка.</translation>
+    </message>
+    <message>
+        <source>Nema rada: %1 (%2).</source>
+        <translation>Нема рада: %1 (%2).</translation>
+    </message>
+    <message>
+        <source>Fajl ocena &quot;%1&quot; je spisak razreda; izaberite drugi.</source>
+        <translation>Фајл оцена &quot;%1&quot; је списак разреда; изаберите други.</translation>
     </message>
 </context>
 <context>
@@ -1835,6 +1945,10 @@ Please verify the correct file name was given.</source>
     <message>
         <source>Opcija --bez-restauracije ne ide uz -z pk: deljenje bez restauracije je u znaku i apsolutnoj vrednosti.</source>
         <translation>Опција --bez-restauracije не иде уз -z pk: дељење без рестаурације је у знаку и апсолутној вредности.</translation>
+    </message>
+    <message>
+        <source>Red %1: %2.</source>
+        <translation>Ред %1: %2.</translation>
     </message>
 </context>
 <context>

@@ -58,6 +58,15 @@ std::optional<Format> FormatPoNastavku(std::string_view nastavak) {
     return std::nullopt;
 }
 
+std::string_view Nastavak(Format format) {
+    for (const Opis& opis : Formati) {
+        if (opis.format == format) {
+            return opis.nastavak;
+        }
+    }
+    return {};
+}
+
 std::string Zapisi(Format format, const proracun::Izvestaj& izvestaj) {
     switch (format) {
         case Format::Tekst:

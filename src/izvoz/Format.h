@@ -23,6 +23,10 @@ enum class Format { Tekst, Tsv, Csv, Markdown, Html, Latex, Xlsx, Moodle };
 // "html", "tex", "xlsx", "xml" (the Moodle quiz); letters in either case.
 [[nodiscard]] std::optional<Format> FormatPoNastavku(std::string_view nastavak);
 
+// The format's extension without its dot, as FormatPoNastavku reads it:
+// "txt" for tekst, "xml" for the Moodle quiz, else the format's name.
+[[nodiscard]] std::string_view Nastavak(Format format);
+
 // The procedure in the format, the HTML one as a whole document; the xlsx
 // workbook's bytes, which may throw Greska (see Xlsx). A Moodle quiz needs
 // the task itself (the overload below): from the report alone it is a quiz

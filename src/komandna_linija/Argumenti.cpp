@@ -236,8 +236,17 @@ QCommandLineOption OpcijaSemena() {
     return {u"seme"_s,
             Argumenti::tr("Seme izvlačenja uz --zadaci (broj indeksa, ime ispita): isto seme "
                           "daje iste zadatke; bez njega seme se bira samo i ispisuje na "
-                          "standardnu grešku."),
+                          "standardnu grešku. Uz --proveri označava svaki rad čiji zadaci nisu "
+                          "iz njega."),
             Argumenti::tr("seme", "value name in --help")};
+}
+QCommandLineOption OpcijaSpiska() {
+    return {u"spisak"_s,
+            Argumenti::tr("Spisak razreda (CSV, xlsx ili ods; kolone \"Ime i prezime\" i "
+                          "\"Indeks\" ili prve dve). Uz --zadaci i -o FASCIKLA piše list svakog "
+                          "studenta, seme je njegov indeks; uz --proveri pripisuje svaki rad "
+                          "studentu i proverava da li su zadaci iz njegovog semena."),
+            Argumenti::tr("fajl", "value name in --help")};
 }
 QCommandLineOption OpcijaOperacija() {
     return {u"operacije"_s,
@@ -286,6 +295,7 @@ void DodajOpcije(QCommandLineParser& parser) {
     parser.addOption(OpcijaKviza());
     parser.addOption(OpcijaZadataka());
     parser.addOption(OpcijaSemena());
+    parser.addOption(OpcijaSpiska());
     parser.addOption(OpcijaOperacija());
     parser.addOption(OpcijaButa());
     parser.addOption(OpcijaBezRestauracije());
@@ -344,7 +354,7 @@ bool ImaOpcijaRacuna(const QCommandLineParser& parser) {
     return std::ranges::any_of(
         std::array{u"zapis"_s, u"bita"_s, u"format"_s, u"izlaz"_s, u"prazan"_s, u"proveri"_s,
                    u"ocene"_s, u"objasni"_s, u"kljuc"_s, u"kviz"_s, u"zadaci"_s, u"seme"_s,
-                   u"operacije"_s, u"but"_s, u"bez-restauracije"_s},
+                   u"spisak"_s, u"operacije"_s, u"but"_s, u"bez-restauracije"_s},
         [&parser](const QString& ime) { return parser.isSet(ime); });
 }
 
@@ -414,6 +424,10 @@ std::optional<proracun::Operacija> OperacijaPoZnaku(const QString& upisan) {
 std::optional<QString> ProveriBrojOperanada(const QCommandLineParser& parser,
                                             const QStringList& operandi) {
     const bool izvlacenje = parser.isSet(u"zadaci"_s);
+    // A class list without either has nothing to serve.
+    if (parser.isSet(u"spisak"_s) && !izvlacenje && !parser.isSet(u"proveri"_s)) {
+        return Argumenti::tr("Opcija --spisak ide uz --zadaci ili --proveri.");
+    }
     if (izvlacenje && !operandi.isEmpty()) {
         return Argumenti::tr("Uz --zadaci se ne navode operandi A OP B.");
     }
@@ -498,8 +512,14 @@ std::optional<QString> ProcitajZadatke(const QCommandLineParser& parser, proracu
         return greska;
     }
     if (!parser.isSet(u"zadaci"_s)) {
-        if (parser.isSet(u"seme"_s) || parser.isSet(u"operacije"_s)) {
-            return Argumenti::tr("Opcije --seme i --operacije važe samo uz --zadaci.");
+        if (parser.isSet(u"operacije"_s)) {
+            return Argumenti::tr("Opcija --operacije važi samo uz --zadaci.");
+        }
+        if (parser.isSet(u"seme"_s) && !parser.isSet(u"proveri"_s)) {
+            return Argumenti::tr("Opcija --seme ide uz --zadaci ili --proveri.");
+        }
+        if (parser.isSet(u"seme"_s)) {
+            zadaci.seme = Otkrij(parser.value(u"seme"_s));
         }
         return std::nullopt;
     }
@@ -536,6 +556,43 @@ std::optional<QString> ProcitajZadatke(const QCommandLineParser& parser, proracu
                 "mod.");
         }
         zadaci.operacije.push_back(*operacija);
+    }
+    return std::nullopt;
+}
+
+// A class list draws a sheet per student into the folder -o names, each
+// from its own index; with the grading, each sheet's own task lines are
+// checked against its student's draw, so A OP B and one seed for all make
+// no sense with it. A seed alone checks every sheet against it, which A OP
+// B makes no sense with either.
+std::optional<QString> ProcitajSpisak(const QCommandLineParser& parser, bool saOperandima,
+                                      QString& spisak) {
+    spisak = Otkrij(parser.value(u"spisak"_s));
+    const bool proveri = parser.isSet(u"proveri"_s);
+    if (!parser.isSet(u"spisak"_s)) {
+        return proveri && parser.isSet(u"seme"_s) && saOperandima
+                   ? std::optional(Argumenti::tr(
+                         "Uz --proveri i --seme se ne navode operandi A OP B: zadaci se čitaju "
+                         "iz svakog rada."))
+                   : std::nullopt;
+    }
+    if (spisak.isEmpty()) {
+        return Argumenti::tr("Opciji --spisak treba ime fajla.");
+    }
+    if (!proveri && !parser.isSet(u"zadaci"_s)) {
+        return Argumenti::tr("Opcija --spisak ide uz --zadaci ili --proveri.");
+    }
+    if (parser.isSet(u"seme"_s)) {
+        return Argumenti::tr(
+            "Uz --spisak se ne navodi --seme: seme svakog studenta je njegov indeks.");
+    }
+    if (proveri && saOperandima) {
+        return Argumenti::tr(
+            "Uz --spisak se ne navode operandi A OP B: zadaci se čitaju iz svakog rada.");
+    }
+    if (!proveri && Otkrij(parser.value(u"izlaz"_s)).isEmpty()) {
+        return Argumenti::tr(
+            "Uz --spisak i --zadaci navedite -o FASCIKLA: svaki student dobija svoj fajl u njoj.");
     }
     return std::nullopt;
 }
@@ -687,6 +744,9 @@ Argumenti::Argumenti(const QStringList& argumenti, bool imaEkran) {
     }
     if (!greska) {
         greska = ProcitajKljucIKviz(parser, format_, kljuc_, kviz_);
+    }
+    if (!greska) {
+        greska = ProcitajSpisak(parser, !operandi.isEmpty(), spisak_);
     }
     if (greska) {
         greskaUpotrebe(*greska);

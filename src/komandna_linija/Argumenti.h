@@ -82,8 +82,14 @@ public:
     // --zadaci: how many tasks to draw in place of A OP B (1 to 50), 0 when
     // the operands are given.
     [[nodiscard]] std::int32_t zadaci() const noexcept { return zadaci_; }
-    // --seme: the draw's seed text, nullopt for a fresh one.
+    // --seme: the draw's seed text, nullopt for a fresh one; with --proveri
+    // (and no A OP B) the seed every file's tasks are checked against.
     [[nodiscard]] const std::optional<QString>& seme() const noexcept { return seme_; }
+    // --spisak: the class list (Spisak), empty for none. With --zadaci
+    // (and -o, the folder, without --seme) a sheet per student, the seed
+    // its index; with --proveri (without A OP B and --seme) each file
+    // matched to its student and checked against the student's draw.
+    [[nodiscard]] const QString& spisak() const noexcept { return spisak_; }
     // --operacije: the tasks' operations in turn, every one the
     // representation offers by default.
     [[nodiscard]] const std::vector<proracun::Operacija>& operacije() const noexcept {
@@ -115,6 +121,7 @@ private:
     izvoz::VrstaKviza kviz_ = izvoz::VrstaKviza::Pun;
     std::int32_t zadaci_ = 0;
     std::optional<QString> seme_;
+    QString spisak_;
     std::vector<proracun::Operacija> operacije_;
 };
 

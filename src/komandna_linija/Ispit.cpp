@@ -74,4 +74,8 @@ std::string Ispit::BajtoviSemena(const QString& seme) {
 
 QString Ispit::LinijaImena() { return tr("Ime i prezime: ______  Indeks: ______"); }
 
+QString Ispit::LinijaImena(const QString& ime, const QString& indeks) {
+    return tr("Ime i prezime: %1  Indeks: %2").arg(ime, indeks);
+}
+
 }  // namespace komandna_linija

@@ -32,6 +32,8 @@ public:
 
     // "Ime i prezime: ______  Indeks: ______" in the language in force.
     [[nodiscard]] static QString LinijaImena();
+    // The same line filled in for a student of the class list.
+    [[nodiscard]] static QString LinijaImena(const QString& ime, const QString& indeks);
 
     // The seed's bytes as they were given (a byte that was no UTF-8, kept
     // by Argumenti as U+DC80 + its low bits, is that byte again), which the

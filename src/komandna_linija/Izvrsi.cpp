@@ -1,7 +1,9 @@
 #include "komandna_linija/Izvrsi.h"
 
 #include <QCoreApplication>
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QString>
 #include <cerrno>
 #include <cstdio>
@@ -18,6 +20,7 @@
 #include "komandna_linija/Ispit.h"
 #include "komandna_linija/Provera.h"
 #include "komandna_linija/Racun.h"
+#include "komandna_linija/Spisak.h"
 #include "komandna_linija/Status.h"
 #include "prevodi/RazlogModula.h"
 #include "prevodi/RazlogSistema.h"
@@ -174,6 +177,89 @@ int NapraviIspit(const Argumenti& argumenti) {
     return Napisi(argumenti, sadrzaj);
 }
 
+// The folder a class's sheets go into, made where it is missing; an
+// existing path that is no folder is refused (status 2), a folder that
+// cannot be made fails the run.
+std::optional<int> FolderRazreda(const QString& ime) {
+    const QFileInfo folder(ime);
+    if (folder.exists() && !folder.isDir()) {
+        (void)Ispisi(stderr, QCoreApplication::translate(
+                                 "komandna_linija",
+                                 "Izlaz \"%1\" nije fascikla: uz --spisak -o imenuje fasciklu.")
+                                     .arg(QDir::toNativeSeparators(ime)) +
+                                 u'\n');
+        return LosaUpotreba;
+    }
+    if (!folder.exists() && !QDir().mkpath(ime)) {
+        return NijeUspeo(
+            QCoreApplication::translate("komandna_linija", "fascikla \"%1\" ne može da se napravi")
+                .arg(QDir::toNativeSeparators(ime)));
+    }
+    return std::nullopt;
+}
+
+// One student's sheet (and key) from the seed of the index, the name line
+// filled in: in the key too, so that each says whose it is.
+Sadrzaj ListStudenta(const Argumenti& argumenti, const Spisak::Student& student) {
+    Sadrzaj sadrzaj;
+    const QString linija = Ispit::LinijaImena(student.ime, student.indeks);
+    if (argumenti.format() == izvoz::Format::Moodle) {
+        sadrzaj.ispis =
+            izvoz::MoodleIspit(Ispit::Napravi(argumenti, student.indeks, false),
+                               Ispit::BajtoviSemena(student.indeks), Prevedi, argumenti.kviz());
+    } else {
+        izvoz::Ispit list = Ispit::Napravi(argumenti, student.indeks, argumenti.prazan());
+        list.linijaImena = linija.toStdString();
+        sadrzaj.ispis = izvoz::ZapisiIspit(argumenti.format(), list);
+    }
+    if (argumenti.kljuc()) {
+        izvoz::Ispit kljuc = Ispit::Napravi(argumenti, student.indeks, false);
+        kljuc.linijaImena = linija.toStdString();
+        sadrzaj.kljuc = izvoz::ZapisiIspit(argumenti.format(), kljuc);
+    }
+    return sadrzaj;
+}
+
+// A sheet per student of the class list, each in its own file named by the
+// index; every file new, or none.
+int NapraviIspiteRazreda(const Argumenti& argumenti) {
+    std::variant<Spisak, QString> procitan = Spisak::Procitaj(argumenti.spisak());
+    if (const auto* greska = std::get_if<QString>(&procitan)) {
+        (void)Ispisi(stderr, *greska + u'\n');
+        return LosaUpotreba;
+    }
+    if (const std::optional<QString> neucitan = PisacNeucitan(argumenti.format())) {
+        return NijeUspeo(*neucitan);
+    }
+    const Spisak& spisak = std::get<Spisak>(procitan);
+    std::vector<Sadrzaj> sadrzaji;
+    try {
+        for (const Spisak::Student& student : spisak.studenti()) {
+            sadrzaji.push_back(ListStudenta(argumenti, student));
+        }
+    } catch (const Greska& greska) {
+        return NijeUspeo(prevodi::Prevedi(greska.what()));
+    }
+    if (const std::optional<int> status = FolderRazreda(argumenti.izlaz())) {
+        return *status;
+    }
+    const QDir folder(argumenti.izlaz());
+    const std::string_view tacka = izvoz::Nastavak(argumenti.format());
+    const QString nastavak =
+        QString::fromLatin1(tacka.data(), static_cast<qsizetype>(tacka.size()));
+    std::vector<upis::Fajl> fajlovi;
+    for (std::size_t i = 0; i < sadrzaji.size(); ++i) {
+        const QString ime =
+            folder.filePath(Spisak::ImeFajla(spisak.studenti()[i].indeks) + u'.' + nastavak);
+        if (argumenti.kljuc()) {
+            fajlovi.push_back(
+                {QFile::encodeName(Ispit::ImeKljuca(ime)).toStdString(), sadrzaji[i].kljuc});
+        }
+        fajlovi.push_back({QFile::encodeName(ime).toStdString(), sadrzaji[i].ispis});
+    }
+    return Upisi(fajlovi);
+}
+
 int Odgovori(const Odgovor& odgovor) {
     if (!odgovor.greska.empty()) {
         (void)Ispisi(stderr, odgovor.greska);
@@ -190,7 +276,8 @@ int Izvrsi(const Argumenti& argumenti) {
     switch (argumenti.nacin()) {
         case Argumenti::Nacin::Racun:
             if (argumenti.zadaci() > 0) {
-                return NapraviIspit(argumenti);
+                return argumenti.spisak().isEmpty() ? NapraviIspit(argumenti)
+                                                    : NapraviIspiteRazreda(argumenti);
             }
             return argumenti.proveri().isEmpty() ? Racunaj(argumenti)
                                                  : Odgovori(ProveriTabelu(argumenti));

@@ -14,12 +14,14 @@
 #include <cerrno>
 #include <memory>
 #include <optional>
+#include <span>
 #include <thread>
 #include <variant>
 #include <vector>
 
 #include "komandna_linija/FajlTabele.h"
 #include "komandna_linija/Ispit.h"
+#include "komandna_linija/ProveraSpiska.h"
 #include "komandna_linija/ProveraZadataka.h"
 #include "komandna_linija/Racun.h"
 #include "komandna_linija/Status.h"
@@ -82,8 +84,8 @@ QString NijeOcenjen(const QString& prikaz, const QString& razlog) {
         .arg(prikaz, razlog);
 }
 
-// The gradebook being written, so that it is never graded: the file it
-// is now (when it exists) and its path.
+// The gradebook being written (or the class list read), so that it is
+// never graded: the file it is now (when it exists) and its path.
 struct Dnevnik {
     bool postoji = false;
     dev_t uredjaj = 0;
@@ -126,9 +128,10 @@ struct ZatvoriFolder {
 };
 
 // Every entry of a folder (its subfolders named, not opened), in name order
-// whatever the case; the gradebook being written left out. An entry that
-// is no table file, or cannot be one, carries its reason.
-void Folder(const QString& ime, const Dnevnik& dnevnik, std::vector<Stavka>& stavke,
+// whatever the case; the gradebook being written and the class list
+// (izuzeti) left out. An entry that is no table file, or cannot be one,
+// carries its reason.
+void Folder(const QString& ime, std::span<const Dnevnik> izuzeti, std::vector<Stavka>& stavke,
             std::string& greske) {
     const QByteArray put = Bajtovi(ime);
     const std::unique_ptr<DIR, ZatvoriFolder> folder(::opendir(put.constData()));
@@ -158,7 +161,7 @@ void Folder(const QString& ime, const Dnevnik& dnevnik, std::vector<Stavka>& sta
     bool imaTabelu = false;
     for (const auto& [naziv, bajtovi] : imena) {
         const QByteArray celo = Bajtovi(QDir::cleanPath(ime)) + '/' + bajtovi;
-        if (dnevnik.Je(celo)) {
+        if (std::ranges::any_of(izuzeti, [&celo](const Dnevnik& fajl) { return fajl.Je(celo); })) {
             continue;
         }
         Stavka stavka{QDir::cleanPath(ime + u'/' + naziv), Prikaz(celo), {}};
@@ -195,12 +198,13 @@ void Folder(const QString& ime, const Dnevnik& dnevnik, std::vector<Stavka>& sta
 
 // The files to grade, folders opened; a folder without a table file is
 // said on standard error.
-std::vector<Stavka> Fajlovi(const QStringList& imena, const Dnevnik& dnevnik, std::string& greske) {
+std::vector<Stavka> Fajlovi(const QStringList& imena, std::span<const Dnevnik> izuzeti,
+                            std::string& greske) {
     std::vector<Stavka> stavke;
     for (const QString& ime : imena) {
         struct stat opis {};
         if (::stat(Bajtovi(ime).constData(), &opis) == 0 && S_ISDIR(opis.st_mode)) {
-            Folder(ime, dnevnik, stavke, greske);
+            Folder(ime, izuzeti, stavke, greske);
         } else {
             stavke.push_back({ime, Prikaz(Bajtovi(ime)), {}});
         }
@@ -244,17 +248,26 @@ struct Ocenjen {
     std::optional<vezba::Ocena> ocena;
     std::vector<OcenaZadataka::Zadatak> zadaci;
     QString napomena;
+    Pripadnost pripadnost;
 };
+
+// A note added to what the file's note already says.
+void DodajNapomenu(QString& napomena, const QString& jos) {
+    napomena = napomena.isEmpty() ? jos : napomena + u' ' + jos;
+}
 
 // Every table read graded, its lines (under its name when there are more
 // files than one) added to the answer, its status raised for a wrong one. A
 // file that names its tasks is graded by them (poZadacima); any other
 // against vezba, the procedure of A OP B, each wrong row's slip under it
 // with objasni, and without it the file is refused.
+// pripadnosti: whose work each file is, a file whose tasks are not its
+// seed's flagged first (and so not right); empty without a list or a seed.
 std::vector<Ocenjen> Oceni(const vezba::Vezba* vezba, const std::vector<Stavka>& stavke,
                            const std::vector<FajlTabele>& tabele,
                            const std::vector<std::optional<OcenaZadataka>>& poZadacima,
-                           bool objasni, Odgovor& odgovor) {
+                           const std::vector<Pripadnost>& pripadnosti, bool objasni,
+                           Odgovor& odgovor) {
     std::vector<std::vector<std::string>> komentari;
     if (vezba != nullptr) {
         komentari = KomentariNaDrugimJezicima(*vezba);
@@ -262,7 +275,11 @@ std::vector<Ocenjen> Oceni(const vezba::Vezba* vezba, const std::vector<Stavka>&
     const bool saImenom = stavke.size() > 1;
     std::vector<Ocenjen> ocenjeni;
     for (std::size_t i = 0; i < stavke.size(); ++i) {
-        Ocenjen ocenjen{stavke[i].prikaz, std::nullopt, {}, {}};
+        Ocenjen ocenjen{stavke[i].prikaz,
+                        std::nullopt,
+                        {},
+                        {},
+                        i < pripadnosti.size() ? pripadnosti[i] : Pripadnost{}};
         const FajlTabele& tabela = tabele.at(i);
         const std::optional<OcenaZadataka>& zadaci = poZadacima.at(i);
         std::vector<std::string> linije;
@@ -287,6 +304,11 @@ std::vector<Ocenjen> Oceni(const vezba::Vezba* vezba, const std::vector<Stavka>&
         if (ocenjen.ocena && !tabela.napomena.isEmpty()) {
             linije.insert(linije.begin(), tabela.napomena.toStdString());
             ocenjen.napomena = tabela.napomena;
+        }
+        if (ocenjen.ocena && !ocenjen.pripadnost.upozorenje.isEmpty()) {
+            linije.insert(linije.begin(), ocenjen.pripadnost.upozorenje.toStdString());
+            DodajNapomenu(ocenjen.napomena, ocenjen.pripadnost.upozorenje);
+            tacno = false;
         }
         const std::string ime = saImenom ? (ocenjen.prikaz + u": "_s).toStdString() : std::string();
         for (const std::string& linija : linije) {
@@ -325,7 +347,7 @@ QString Kolona(const char* tekst) { return QCoreApplication::translate("komandna
 // The gradebook as CSV: per file its name, the student and index (empty
 // without a class list), the seed, each task's right rows and rows, the
 // totals, the percentage and a note (why a file was not graded).
-QString TekstDnevnika(const std::vector<Ocenjen>& ocenjeni, const QString& seme) {
+QString TekstDnevnika(const std::vector<Ocenjen>& ocenjeni) {
     std::size_t zadataka = 0;
     for (const Ocenjen& fajl : ocenjeni) {
         zadataka = std::max(zadataka, fajl.zadaci.size());
@@ -344,7 +366,9 @@ QString TekstDnevnika(const std::vector<Ocenjen>& ocenjeni, const QString& seme)
               << Kolona(QT_TRANSLATE_NOOP("komandna_linija", "Napomena"));
     QString csv = zaglavlje.join(u',') + u"\r\n"_s;
     for (const Ocenjen& fajl : ocenjeni) {
-        QStringList polja{PoljeCsv(fajl.prikaz), {}, {}, PoljeCsv(seme)};
+        const Pripadnost& pripadnost = fajl.pripadnost;
+        QStringList polja{PoljeCsv(fajl.prikaz), PoljeCsv(pripadnost.student),
+                          PoljeCsv(pripadnost.indeks), PoljeCsv(pripadnost.seme)};
         for (std::size_t k = 0; k < zadataka; ++k) {
             if (k < fajl.zadaci.size()) {
                 polja << QString::number(fajl.zadaci[k].tacnih)
@@ -367,8 +391,8 @@ QString TekstDnevnika(const std::vector<Ocenjen>& ocenjeni, const QString& seme)
 
 // The gradebook written whole or not at all; empty when written, else why
 // not.
-QString UpisiOcene(const QString& ime, const std::vector<Ocenjen>& ocenjeni, const QString& seme) {
-    const std::string bajtovi = TekstDnevnika(ocenjeni, seme).toStdString();
+QString UpisiOcene(const QString& ime, const std::vector<Ocenjen>& ocenjeni) {
+    const std::string bajtovi = TekstDnevnika(ocenjeni).toStdString();
     const std::array fajl{upis::Fajl{Bajtovi(ime).toStdString(), bajtovi}};
     if (const std::optional<upis::Neuspeh> neuspeh = upis::UpisiCele(fajl)) {
         return QCoreApplication::translate("komandna_linija", "Ispis nije uspeo: %1")
@@ -378,8 +402,19 @@ QString UpisiOcene(const QString& ime, const std::vector<Ocenjen>& ocenjeni, con
 }
 
 // A gradebook written over a file being graded would lose a student's
-// work: refused, with the usage error in odgovor.
+// work, and over the class list the list: refused, with the usage error in
+// odgovor.
 bool DnevnikMedjuRadovima(const Argumenti& argumenti, const Dnevnik& dnevnik, Odgovor& odgovor) {
+    if (!argumenti.spisak().isEmpty() && dnevnik.Je(Bajtovi(argumenti.spisak()))) {
+        odgovor.greska =
+            QCoreApplication::translate("komandna_linija",
+                                        R"(Fajl ocena "%1" je spisak razreda; izaberite drugi.)")
+                .arg(Prikaz(Bajtovi(argumenti.ocene())))
+                .toStdString() +
+            '\n';
+        odgovor.status = LosaUpotreba;
+        return true;
+    }
     for (const QString& ime : argumenti.proveri()) {
         if (dnevnik.Je(Bajtovi(ime))) {
             odgovor.greska =
@@ -428,6 +463,66 @@ PoZadacima OceniPoZadacima(const std::vector<Stavka>& stavke, std::vector<FajlTa
     return procitani;
 }
 
+// The class list --spisak names, read before any file is graded; nullopt
+// without one, and with odgovor's status 2 when it cannot be read.
+struct Razred {
+    std::optional<Spisak> spisak;
+    bool neprocitan = false;
+};
+
+Razred ProcitajRazred(const Argumenti& argumenti, Odgovor& odgovor) {
+    if (argumenti.spisak().isEmpty()) {
+        return {};
+    }
+    std::variant<Spisak, QString> procitan = Spisak::Procitaj(argumenti.spisak());
+    if (const auto* greska = std::get_if<QString>(&procitan)) {
+        odgovor.greska += (*greska + u'\n').toStdString();
+        odgovor.status = LosaUpotreba;
+        return {std::nullopt, true};
+    }
+    return {std::move(std::get<Spisak>(procitan)), false};
+}
+
+// Whose work each file is, by the list or the seed.
+std::vector<Pripadnost> PripadnostiFajlova(const Razred& razred, const Argumenti& argumenti,
+                                           const std::vector<Stavka>& stavke,
+                                           const std::vector<std::optional<OcenaZadataka>>& ocene) {
+    std::vector<QString> imena;
+    imena.reserve(stavke.size());
+    for (const Stavka& stavka : stavke) {
+        imena.push_back(stavka.ime.isEmpty() ? stavka.prikaz : stavka.ime);
+    }
+    return Pripadnosti(razred.spisak ? &*razred.spisak : nullptr, argumenti.seme(), imena, ocene);
+}
+
+// Each student of the list without a file said after the files' lines and
+// given a line of the gradebook; the gradebook then in the list's order,
+// the files of no student last.
+void DodajNeprisutne(const Razred& razred, std::vector<Ocenjen>& ocenjeni, Odgovor& odgovor) {
+    if (!razred.spisak) {
+        return;
+    }
+    const std::vector<Spisak::Student>& studenti = razred.spisak->studenti();
+    std::vector<bool> predao(studenti.size(), false);
+    for (const Ocenjen& fajl : ocenjeni) {
+        if (fajl.pripadnost.redSpiska) {
+            predao.at(*fajl.pripadnost.redSpiska) = true;
+        }
+    }
+    for (std::size_t i = 0; i < studenti.size(); ++i) {
+        if (predao[i]) {
+            continue;
+        }
+        const QString nema = NemaRada(studenti[i]);
+        odgovor.izlaz += (nema + u'\n').toStdString();
+        odgovor.status = std::max(odgovor.status, Neuspeh);
+        ocenjeni.push_back({{}, std::nullopt, {}, nema, Studenta(*razred.spisak, i)});
+    }
+    std::ranges::stable_sort(ocenjeni, {}, [&studenti](const Ocenjen& fajl) {
+        return fajl.pripadnost.redSpiska.value_or(studenti.size());
+    });
+}
+
 }  // namespace
 
 vezba::Ocena OceniRedove(const vezba::Vezba& vezba, const vezba::Redovi& redovi,
@@ -446,7 +541,12 @@ Odgovor ProveriTabelu(const Argumenti& argumenti) {
     if (DnevnikMedjuRadovima(argumenti, dnevnik, odgovor)) {
         return odgovor;
     }
-    const std::vector<Stavka> stavke = Fajlovi(argumenti.proveri(), dnevnik, odgovor.greska);
+    const Razred razred = ProcitajRazred(argumenti, odgovor);
+    if (razred.neprocitan) {
+        return odgovor;
+    }
+    const std::array izuzeti{dnevnik, Dnevnik(argumenti.spisak())};
+    const std::vector<Stavka> stavke = Fajlovi(argumenti.proveri(), izuzeti, odgovor.greska);
     bool neprocitan = !odgovor.greska.empty();
     std::vector<Ocenjen> ocenjeni;
     std::vector<FajlTabele> tabele = ProcitajSve(stavke);
@@ -455,13 +555,14 @@ Odgovor ProveriTabelu(const Argumenti& argumenti) {
     const bool imaTabela = procitani.imaTabela;
     neprocitan = neprocitan || procitani.neprocitan;
     odgovor.status = neprocitan ? LosaUpotreba : Uspeh;
-    const QString seme = QString::fromStdString(
-        upis::VidljivoIme(Ispit::BajtoviSemena(argumenti.seme().value_or(QString()))));
+    const std::vector<Pripadnost> pripadnosti =
+        PripadnostiFajlova(razred, argumenti, stavke, poZadacima);
     const auto upisiOcene = [&] {
+        DodajNeprisutne(razred, ocenjeni, odgovor);
         if (argumenti.ocene().isEmpty()) {
             return;
         }
-        const QString greska = UpisiOcene(argumenti.ocene(), ocenjeni, seme);
+        const QString greska = UpisiOcene(argumenti.ocene(), ocenjeni);
         if (!greska.isEmpty()) {
             odgovor.greska += (greska + u'\n').toStdString();
             odgovor.status = std::max(odgovor.status, Neuspeh);
@@ -470,8 +571,11 @@ Odgovor ProveriTabelu(const Argumenti& argumenti) {
     const auto neocenjeni = [&](const QString& zasto) {
         for (std::size_t i = 0; i < stavke.size(); ++i) {
             const QString& greska = tabele[i].greska;
-            ocenjeni.push_back(
-                {stavke[i].prikaz, std::nullopt, {}, greska.isEmpty() ? zasto : greska});
+            ocenjeni.push_back({stavke[i].prikaz,
+                                std::nullopt,
+                                {},
+                                greska.isEmpty() ? zasto : greska,
+                                pripadnosti.at(i)});
         }
         upisiOcene();
         return odgovor;
@@ -482,7 +586,8 @@ Odgovor ProveriTabelu(const Argumenti& argumenti) {
     }
     // Files that name their tasks need no A OP B.
     if (argumenti.a().isEmpty() && argumenti.b().isEmpty()) {
-        ocenjeni = Oceni(nullptr, stavke, tabele, poZadacima, argumenti.objasni(), odgovor);
+        ocenjeni =
+            Oceni(nullptr, stavke, tabele, poZadacima, pripadnosti, argumenti.objasni(), odgovor);
         upisiOcene();
         return odgovor;
     }
@@ -495,7 +600,7 @@ Odgovor ProveriTabelu(const Argumenti& argumenti) {
     }
     const vezba::Vezba vezba(argumenti.zapis(), argumenti.operacija(),
                              std::move(std::get<proracun::Izvestaj>(ishod)), argumenti.algoritam());
-    ocenjeni = Oceni(&vezba, stavke, tabele, poZadacima, argumenti.objasni(), odgovor);
+    ocenjeni = Oceni(&vezba, stavke, tabele, poZadacima, pripadnosti, argumenti.objasni(), odgovor);
     upisiOcene();
     return odgovor;
 }

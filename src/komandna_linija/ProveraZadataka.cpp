@@ -28,7 +28,7 @@ void Oceni(const zadaci::DeoFajla& deo, bool brojeviBitova, bool objasni, OcenaZ
     proracun::Ishod ishod = proracun::Izracunaj(deo.naslov.zadatak);
     if (const auto* poruka = std::get_if<proracun::Poruka>(&ishod)) {
         zbir.linije.push_back(SaZadatkom(broj, prevodi::Prevedi(*poruka).tekst));
-        zbir.zadaci.push_back({broj, 0, 0});
+        zbir.zadaci.push_back({broj, 0, 0, deo.naslov.zadatak});
         zbir.sveTacno = false;
         return;
     }
@@ -43,7 +43,7 @@ void Oceni(const zadaci::DeoFajla& deo, bool brojeviBitova, bool objasni, OcenaZ
     for (const std::string& linija : LinijeOcene(ocena, vezba, objasni)) {
         zbir.linije.push_back(SaZadatkom(broj, linija));
     }
-    zbir.zadaci.push_back({broj, ocena.tacnih, ocena.redova});
+    zbir.zadaci.push_back({broj, ocena.tacnih, ocena.redova, deo.naslov.zadatak});
     zbir.ukupno.tacnih += ocena.tacnih;
     zbir.ukupno.redova += ocena.redova;
     zbir.ukupno.procitanih += ocena.procitanih;
@@ -65,6 +65,11 @@ std::optional<OcenaZadataka> OceniZadatkeFajla(const QString& ime, bool objasni,
         return std::nullopt;
     }
     OcenaZadataka zbir;
+    for (const std::vector<std::string>& red : zadaci::DeoFajla::Uvod(fajl.redovi)) {
+        for (const std::string& celija : red) {
+            zbir.uvod += celija + ' ';
+        }
+    }
     for (const zadaci::DeoFajla& deo : delovi) {
         Oceni(deo, fajl.brojeviBitova, objasni, zbir);
     }

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "proracun/Zadatak.h"
 #include "vezba/Ocena.h"
 
 namespace komandna_linija {
@@ -24,10 +25,16 @@ struct OcenaZadataka {
         std::int32_t broj = 0;
         std::size_t tacnih = 0;
         std::size_t redova = 0;
+        // The task its title line names.
+        proracun::Zadatak zadatak;
     };
     std::vector<Zadatak> zadaci;
     // Every task right, no row of any missing or extra.
     bool sveTacno = true;
+    // The cells of the rows before the first title line (the name line),
+    // one after another with a blank between, where a student's index is
+    // found.
+    std::string uvod;
 };
 
 // The file's rows (a workbook's every sheet) cut at its title lines, each

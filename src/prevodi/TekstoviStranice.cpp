@@ -69,6 +69,7 @@ constexpr std::array Stranice{
     QT_TRANSLATE_NOOP("stranica", "Kopirano."),
     QT_TRANSLATE_NOOP("stranica", "Kopiranje nije uspelo."),
     QT_TRANSLATE_NOOP("stranica", "Korak %1 od %2"),
+    QT_TRANSLATE_NOOP("stranica", "Red %1: %2."),
     QT_TRANSLATE_NOOP("stranica", "P&usti"),
     QT_TRANSLATE_NOOP("stranica", "&Zaustavi"),
     QT_TRANSLATE_NOOP("stranica", "Pogrešan je bit %1."),

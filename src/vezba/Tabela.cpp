@@ -144,10 +144,14 @@ std::optional<std::size_t> PocetakTabele(const Redovi& redovi) {
 }
 
 // The separator whose table starts with the most cells; the first of
-// them when none finds a table or two tie.
+// them when two tie. A file with no table (a class list) is cut by the
+// one that gives its first row the most cells, the later one on a tie: a
+// comma is what a name or a note holds.
 char Razdvajac(std::string_view tekst, std::initializer_list<char> razdvajaci) {
     char najbolji = *razdvajaci.begin();
     std::size_t najvise = 0;
+    char bezTabele = najbolji;
+    std::size_t najviseBezTabele = 0;
     for (const char razdvajac : razdvajaci) {
         const Redovi redovi = Iseci(tekst, razdvajac);
         const std::optional<std::size_t> pocetak = PocetakTabele(redovi);
@@ -155,8 +159,12 @@ char Razdvajac(std::string_view tekst, std::initializer_list<char> razdvajaci) {
             najvise = redovi[*pocetak].size();
             najbolji = razdvajac;
         }
+        if (!redovi.empty() && redovi.front().size() >= najviseBezTabele) {
+            najviseBezTabele = redovi.front().size();
+            bezTabele = razdvajac;
+        }
     }
-    return najbolji;
+    return najvise > 0 ? najbolji : bezTabele;
 }
 
 }  // namespace

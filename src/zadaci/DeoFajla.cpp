@@ -32,4 +32,11 @@ std::vector<DeoFajla> DeoFajla::Podeli(const std::vector<std::vector<std::string
     return delovi;
 }
 
+std::vector<std::vector<std::string>> DeoFajla::Uvod(
+    const std::vector<std::vector<std::string>>& redovi) {
+    const auto naslov = std::find_if(redovi.begin(), redovi.end(),
+                                     [](const auto& red) { return NaslovReda(red).has_value(); });
+    return {redovi.begin(), naslov};
+}
+
 }  // namespace zadaci

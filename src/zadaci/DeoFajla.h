@@ -20,6 +20,11 @@ struct DeoFajla {
     // has no title line.
     [[nodiscard]] static std::vector<DeoFajla> Podeli(
         const std::vector<std::vector<std::string>>& redovi);
+
+    // The rows before the first title line (the name line, filled in or
+    // not), every row when the file has none.
+    [[nodiscard]] static std::vector<std::vector<std::string>> Uvod(
+        const std::vector<std::vector<std::string>>& redovi);
 };
 
 }  // namespace zadaci

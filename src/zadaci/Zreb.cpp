@@ -1,5 +1,7 @@
 #include "zadaci/Zreb.h"
 
+#include <algorithm>
+
 #include "zadaci/VredanZadatak.h"
 
 namespace zadaci {
@@ -57,6 +59,42 @@ std::vector<proracun::Zadatak> IzvuciZadatke(proracun::Zapis zapis, std::int32_t
         zadaci.push_back(IzvuciZadatak(zapis, velicina, operacija, generator, algoritam));
     }
     return zadaci;
+}
+
+bool IzSemena(std::span<const proracun::Zadatak> zadaci, std::string_view seme) {
+    if (zadaci.empty()) {
+        return false;
+    }
+    const proracun::Zadatak& prvi = zadaci.front();
+    // A title names an algorithm only where it runs: the sheet's algorithms
+    // are those any of its tasks runs.
+    proracun::Algoritam algoritam;
+    std::vector<proracun::Operacija> operacije;
+    for (const proracun::Zadatak& zadatak : zadaci) {
+        if (zadatak.zapis != prvi.zapis || zadatak.velicina != prvi.velicina) {
+            return false;
+        }
+        algoritam.but = algoritam.but || proracun::JeButovo(zadatak);
+        algoritam.bezRestauracije =
+            algoritam.bezRestauracije || proracun::JeBezRestauracije(zadatak);
+        operacije.push_back(zadatak.operacija);
+    }
+    const bool proizvodBezButa =
+        prvi.zapis == proracun::Zapis::PotpuniKomplement && !algoritam.but &&
+        std::ranges::find(operacije, proracun::Operacija::Mnozenje) != operacije.end();
+    if (proizvodBezButa) {
+        return false;
+    }
+    const std::vector<proracun::Zadatak> izvuceni =
+        IzvuciZadatke(prvi.zapis, prvi.velicina, operacije,
+                      static_cast<std::int32_t>(zadaci.size()), seme, algoritam);
+    return std::equal(
+        zadaci.begin(), zadaci.end(), izvuceni.begin(), izvuceni.end(),
+        [](const proracun::Zadatak& levo, const proracun::Zadatak& desno) {
+            return levo.a == desno.a && levo.b == desno.b && levo.operacija == desno.operacija &&
+                   proracun::JeButovo(levo) == proracun::JeButovo(desno) &&
+                   proracun::JeBezRestauracije(levo) == proracun::JeBezRestauracije(desno);
+        });
 }
 
 std::vector<proracun::Operacija> SveOperacije(proracun::Zapis zapis,

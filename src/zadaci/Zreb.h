@@ -36,6 +36,13 @@ namespace zadaci {
     proracun::Zapis zapis, std::int32_t velicina, std::span<const proracun::Operacija> operacije,
     std::int32_t broj, std::string_view seme, proracun::Algoritam algoritam = {});
 
+// Whether a sheet's tasks, in its order, are the draw from the seed text
+// (IzvuciZadatke) at the first task's representation and size, task k's
+// operation the sheet's own, with the algorithms any of its tasks runs:
+// false for a sheet of mixed representations or sizes, of no task, or with
+// a product in two's complement without Booth's algorithm.
+[[nodiscard]] bool IzSemena(std::span<const proracun::Zadatak> zadaci, std::string_view seme);
+
 // Every operation the representation offers, in the order the tasks take
 // them by default: x, / and mod in sign and magnitude; / and mod in two's
 // complement, and x first there too with Booth's algorithm.

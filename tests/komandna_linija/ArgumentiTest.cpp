@@ -271,6 +271,27 @@ TEST(Argumenti, ReadsTheTasksToDraw) {
               izvoz::VrstaKviza::Pun);
 }
 
+// A class list draws into a folder and grades without A OP B; a seed alone
+// checks every graded sheet against it.
+TEST(Argumenti, ReadsTheClassListAndTheSeedOfTheGrading) {
+    const Argumenti crtanje =
+        Procitaj({"--spisak", "razred.csv", "--zadaci", "3", "--prazan", "-o", "listovi"});
+    ASSERT_EQ(crtanje.nacin(), Nacin::Racun) << crtanje.greska().toStdString();
+    EXPECT_EQ(crtanje.spisak(), QStringLiteral("razred.csv"));
+    EXPECT_EQ(crtanje.izlaz(), QStringLiteral("listovi"));
+    EXPECT_FALSE(crtanje.seme().has_value());
+    const Argumenti provera = Procitaj({"--proveri", "radovi", "--spisak", "razred.xlsx"});
+    ASSERT_EQ(provera.nacin(), Nacin::Racun) << provera.greska().toStdString();
+    EXPECT_EQ(provera.spisak(), QStringLiteral("razred.xlsx"));
+    EXPECT_EQ(provera.proveri(), QStringList{"radovi"});
+    EXPECT_TRUE(provera.a().isEmpty());
+    const Argumenti seme = Procitaj({"--proveri", "a.csv", "b.csv", "--seme", "2023/0123"});
+    ASSERT_EQ(seme.nacin(), Nacin::Racun) << seme.greska().toStdString();
+    EXPECT_EQ(seme.seme(), QStringLiteral("2023/0123"));
+    EXPECT_EQ(seme.proveri(), (QStringList{"a.csv", "b.csv"}));
+    EXPECT_TRUE(seme.spisak().isEmpty());
+}
+
 TEST(Argumenti, TheTasksOptionsRefuseWhatDoesNotGoTogether) {
     const struct {
         const char* ime;
@@ -289,10 +310,38 @@ TEST(Argumenti, TheTasksOptionsRefuseWhatDoesNotGoTogether) {
          "Nepoznat broj zadataka \"tri\"; dozvoljeno je od 1 do 50."},
         {"SeedWithoutTasks",
          {"--seme", "x", "5", "x", "3"},
-         "Opcije --seme i --operacije važe samo uz --zadaci."},
+         "Opcija --seme ide uz --zadaci ili --proveri."},
+        {"SeedWithGradingAgainstAOpB",
+         {"--proveri", "t.csv", "--seme", "x", "5", "x", "3"},
+         "Uz --proveri i --seme se ne navode operandi A OP B: zadaci se čitaju iz svakog rada."},
         {"OperationsWithoutTasks",
          {"--operacije", "x", "5", "x", "3"},
-         "Opcije --seme i --operacije važe samo uz --zadaci."},
+         "Opcija --operacije važi samo uz --zadaci."},
+        {"OperationsWithGrading",
+         {"--proveri", "t.csv", "--operacije", "x"},
+         "Opcija --operacije važi samo uz --zadaci."},
+        {"RosterAlone", {"--spisak", "s.csv"}, "Opcija --spisak ide uz --zadaci ili --proveri."},
+        {"RosterWithAOpB",
+         {"--spisak", "s.csv", "5", "x", "3"},
+         "Opcija --spisak ide uz --zadaci ili --proveri."},
+        {"RosterEmpty",
+         {"--spisak", "", "--zadaci", "2", "-o", "listovi"},
+         "Opciji --spisak treba ime fajla."},
+        {"RosterDrawWithoutFolder",
+         {"--spisak", "s.csv", "--zadaci", "2"},
+         "Uz --spisak i --zadaci navedite -o FASCIKLA: svaki student dobija svoj fajl u njoj."},
+        {"RosterDrawWithSeed",
+         {"--spisak", "s.csv", "--zadaci", "2", "--seme", "x", "-o", "listovi"},
+         "Uz --spisak se ne navodi --seme: seme svakog studenta je njegov indeks."},
+        {"RosterGradingWithSeed",
+         {"--spisak", "s.csv", "--proveri", "radovi", "--seme", "x"},
+         "Uz --spisak se ne navodi --seme: seme svakog studenta je njegov indeks."},
+        {"RosterGradingWithAOpB",
+         {"--spisak", "s.csv", "--proveri", "radovi", "5", "x", "3"},
+         "Uz --spisak se ne navode operandi A OP B: zadaci se čitaju iz svakog rada."},
+        {"RosterDrawAndGrading",
+         {"--spisak", "s.csv", "--zadaci", "2", "--proveri", "radovi"},
+         "Opcije --zadaci i --proveri ne idu zajedno."},
         {"UnknownOperation",
          {"--zadaci", "2", "--operacije", "x,+"},
          "Nepoznata operacija \"+\" u --operacije; dozvoljene su x, / i mod."},

@@ -126,9 +126,12 @@ TEST(Tabela, BezZaglavljaIRedaNula) {
             EXPECT_TRUE(tabela.redovi.empty());
         }
     }
-    // The rows themselves are there for a caller that looks for more.
+    // The rows themselves are there for a caller that looks for more (a
+    // class list), cut by the separator that gives the first row most cells.
     EXPECT_EQ(vezba::ProcitajRedove("a;b\nc;d\n", VrstaTabele::Csv).redovi,
-              (Redovi{{"a;b"}, {"c;d"}}));
+              (Redovi{{"a", "b"}, {"c", "d"}}));
+    EXPECT_EQ(vezba::ProcitajRedove("Anić, Ana;2023/0001\n", VrstaTabele::Csv).redovi,
+              (Redovi{{"Anić, Ana", "2023/0001"}}));
     EXPECT_EQ(vezba::NadjiTabelu({}).greska, GreskaTabele::BezRedova);
 }
 

@@ -114,6 +114,49 @@ TEST(IzvuciZadatke, SameSeedSameTasksOtherSeedOtherTasks) {
     }
 }
 
+// A sheet's tasks read back from their titles are its seed's draw, and
+// one changed operand, a task out of order, a size changed, or the draw of
+// another seed is not; an algorithm is read where the title names it.
+TEST(IzSemena, KnowsTheDrawOfItsSeed) {
+    const struct {
+        Zapis zapis;
+        std::vector<Operacija> operacije;
+        proracun::Algoritam algoritam;
+    } slucajevi[] = {
+        {Zapis::ZnakIAp, zadaci::SveOperacije(Zapis::ZnakIAp), {}},
+        {Zapis::ZnakIAp, {Operacija::Deljenje, Operacija::Moduo}, {false, true}},
+        {Zapis::PotpuniKomplement, zadaci::SveOperacije(Zapis::PotpuniKomplement), {}},
+        {Zapis::PotpuniKomplement, {Operacija::Mnozenje, Operacija::Deljenje}, {true, false}},
+    };
+    for (const auto& slucaj : slucajevi) {
+        for (const std::int32_t velicina : {4, 8, 32}) {
+            const std::vector<Zadatak> izvuceni = zadaci::IzvuciZadatke(
+                slucaj.zapis, velicina, slucaj.operacije, 4, "2023/0123", slucaj.algoritam);
+            std::vector<Zadatak> procitani;
+            std::int32_t broj = 0;
+            for (const Zadatak& zadatak : izvuceni) {
+                const auto naslov = Naslov::Procitaj(Naslov{++broj, zadatak}.Tekst("Zadatak"));
+                ASSERT_TRUE(naslov.has_value());
+                procitani.push_back(naslov->zadatak);
+            }
+            EXPECT_TRUE(zadaci::IzSemena(procitani, "2023/0123")) << velicina;
+            EXPECT_FALSE(zadaci::IzSemena(procitani, "2023/0124")) << velicina;
+            std::vector<Zadatak> jedanDrugi = procitani;
+            jedanDrugi[2].b = jedanDrugi[2].b == 1 ? 2 : 1;
+            EXPECT_FALSE(zadaci::IzSemena(jedanDrugi, "2023/0123")) << velicina;
+            std::vector<Zadatak> zamenjeni = procitani;
+            std::swap(zamenjeni[0], zamenjeni[1]);
+            EXPECT_FALSE(zadaci::IzSemena(zamenjeni, "2023/0123")) << velicina;
+            std::vector<Zadatak> velicine = procitani;
+            velicine[3].velicina = velicina == 4 ? 8 : 4;
+            EXPECT_FALSE(zadaci::IzSemena(velicine, "2023/0123")) << velicina;
+        }
+    }
+    EXPECT_FALSE(zadaci::IzSemena({}, "2023/0123"));
+    const Zadatak proizvod{Zapis::PotpuniKomplement, 8, Operacija::Mnozenje, 3, 5};
+    EXPECT_FALSE(zadaci::IzSemena(std::vector{proizvod}, "2023/0123"));
+}
+
 TEST(Naslov, ReadsOnlyATitleLine) {
     struct Slucaj {
         const char* ime;

@@ -26,6 +26,8 @@ class Stranica {
     private readonly pusti = PoId<HTMLButtonElement>("Pusti");
     private readonly brojac = PoId("BrojacKoraka");
     private readonly poslednjiKorak = PoId("PoslednjiKorak");
+    // Each step's new row, for a screen reader (the counter says the step).
+    private readonly najavaKoraka = PoId("NajavaKoraka");
     private readonly kopiraj = PoId<HTMLButtonElement>("Kopiraj");
     private readonly sacuvaj = Array.from(PoId("Sacuvaj").querySelectorAll("button"));
     private readonly porukaIzvoza = PoId("PorukaIzvoza");
@@ -50,10 +52,13 @@ class Stranica {
         this.tabela = new TabelaPostupka(PoId("Prikaz"), this.omot,
             () => this.PostaviKorake(), () => {
                 this.Napisi(this.poslednjiKorak, () => this.jezgro.poruke().poslednjiKorak.tekst);
-            });
+            }, () => this.Napisi(this.najavaKoraka, () => this.tabela.OpisNajnovijeg));
         this.vezba = new Vezba(jezgro, this.tabela, () => {
             this.info.textContent = this.panel.join("\n");
             this.PostaviKorake();
+            // The row's fields and the exercise's buttons are gone: the
+            // focus goes to the table, not to the page's body.
+            this.omot.focus();
         });
     }
 
@@ -243,8 +248,13 @@ class Stranica {
         }
         this.bezRestauracije.disabled = potpuni;
         this.obavestenje.hidden = !bezMnozenja;
-        this.obavestenje.textContent = bezMnozenja
-            ? this.jezgro.poruke().mnozenjeUPotpunomKomplementu.tekst : "";
+        // Written only when it changes: a status region says each new
+        // text, and two's complement keeps its notice through a change of
+        // size or operation.
+        const obavestenje = bezMnozenja ? this.jezgro.poruke().mnozenjeUPotpunomKomplementu.tekst : "";
+        if (this.obavestenje.textContent !== obavestenje) {
+            this.obavestenje.textContent = obavestenje;
+        }
         this.dugme.textContent = ZnakOperacije[this.operacija.value];
         this.dugme.setAttribute("aria-label", Tekstovi.imeOperacije[this.operacija.value]);
         this.osnovne.textContent = this.jezgro.informacije(this.zapis.value, this.velicina.value,
@@ -264,6 +274,7 @@ class Stranica {
         this.omot.dataset.bita = this.velicina.value;
         this.zadatak = null;
         this.Napisi(this.poslednjiKorak, null);
+        this.Napisi(this.najavaKoraka, null);
         this.vezba.Zavrsi();
         this.tabela.Isprazni(...this.ZaglavljaPraznog());
     }
@@ -318,6 +329,7 @@ class Stranica {
         this.panel = ishod.panel;
         this.omot.dataset.bita = zadatak.bita;
         this.Napisi(this.poslednjiKorak, null);
+        this.Napisi(this.najavaKoraka, null);
         if (this.ispis.value === "vezba") {
             this.info.textContent = ishod.panel.slice(0, 2).join("\n");
             this.vezba.Pocni(zadatak, ishod);
@@ -345,6 +357,12 @@ class Stranica {
         this.sledeca.disabled = !koraci || this.tabela.Preostalo === 0;
         this.prethodna.disabled = !koraci || this.tabela.Prikazano <= 1;
         this.pusti.disabled = !koraci || (!pusta && this.tabela.Preostalo === 0);
+        // A step button that disables itself under the focus (the last
+        // step) would drop it to the page's body: it goes to the table.
+        const fokus = document.activeElement;
+        if ([this.sledeca, this.prethodna, this.pusti].some((dugme) => dugme === fokus && dugme.disabled)) {
+            this.omot.focus();
+        }
         // A hidden button keeps no access key: "Savet" and "Sledeca" share one.
         PostaviTekstSaTasterom(this.pusti, pusta ? Tekstovi.zaustavi : Tekstovi.pusti);
         PristupniTaster(this.sledeca, koraci);

@@ -38,12 +38,14 @@ class TabelaPostupka {
     private tajmer: number | undefined;
 
     // promena: after every change of what is shown or of playing;
-    // poslednji: the last row has just been shown by a step.
+    // poslednji: the last row has just been shown by a step; korak: a step
+    // forward or back has just changed the newest row (before promena).
     constructor(
         private readonly tabela: HTMLTableElement,
         private readonly omot: HTMLElement,
         private readonly promena: () => void,
         private readonly poslednji: () => void,
+        private readonly korak: () => void = () => {},
     ) {}
 
     get Izvestaj(): Izvestaj | null { return this.izvestaj; }
@@ -57,6 +59,28 @@ class TabelaPostupka {
             return "";
         }
         return Popuni(Tekstovi.korakOd, this.prikazano - 1, this.izvestaj.redovi.length - 1);
+    }
+
+    // The newest row shown as a screen reader is told it: "Red 2: M 0011,
+    // A 0000, P 0010, Bez akcije."; empty before a run.
+    get OpisNajnovijeg(): string {
+        if (!this.izvestaj || this.prikazano === 0) {
+            return "";
+        }
+        const { redovi, zaglavlja, brojPolja } = this.izvestaj;
+        const red = redovi[this.prikazano - 1];
+        const delovi: string[] = [];
+        for (let i = 1; i <= brojPolja && i < red.length; ++i) {
+            if (red[i] !== "") {
+                delovi.push(`${zaglavlja[i]} ${red[i]}`);
+            }
+        }
+        // The sentence ends with its own full stop.
+        const komentar = (red[red.length - 1] ?? "").trim().replace(/\.$/, "");
+        if (red.length > brojPolja + 1 && komentar !== "") {
+            delovi.push(komentar);
+        }
+        return Popuni(Tekstovi.opisReda, red[0], delovi.join(", "));
     }
 
     // The column headers alone, as before a run.
@@ -128,6 +152,7 @@ class TabelaPostupka {
             --this.prikazano;
             this.tabela.tBodies[0].lastElementChild?.remove();
             this.PrikaziNajnoviji();
+            this.korak();
         }
         this.promena();
     }
@@ -162,6 +187,7 @@ class TabelaPostupka {
         }
         this.DodajRed();
         this.PrikaziNajnoviji();
+        this.korak();
         if (this.Preostalo === 0) {
             if (this.tajmer !== undefined) {
                 window.clearInterval(this.tajmer);

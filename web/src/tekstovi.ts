@@ -34,6 +34,9 @@ const Tekstovi = {
     get kopiranjeNijeUspelo() { return Tekst("Kopiranje nije uspelo."); },
     // "Korak k od N" beside the steps' and the exercise's buttons.
     get korakOd() { return Tekst("Korak %1 od %2"); },
+    // A row shown, as a screen reader is told it: its number, each register
+    // with its column's name, then the comment.
+    get opisReda() { return Tekst("Red %1: %2."); },
     get pusti() { return Tekst("P&usti"); },
     get zaustavi() { return Tekst("&Zaustavi"); },
     // A field's wrong bits for a screen reader, numbered from 0 at the

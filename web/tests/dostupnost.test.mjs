@@ -158,3 +158,64 @@ test("wrong bits are said in words, in the message and as the field's descriptio
     assert.equal((await Cvor(strana, "#UnosA")).description ?? "", "");
     await strana.close();
 });
+
+// Each step says its new row beside the counter; at the last step, whose
+// button disables itself, and when the exercise ends the focus goes to the
+// table, never to the page's body.
+test("each step says its new row, and the focus never falls to the body", async () => {
+    const strana = await Otvori({ zapis: "zn", bita: "4", a: "5", op: "x", b: "-3", ispis: "koraci" });
+    assert.equal((await Cvor(strana, "#NajavaKoraka")).role, "status");
+    assert.equal(await tekst(strana, "#NajavaKoraka"), "");
+    await strana.click("#Sledeca");
+    assert.equal(await tekst(strana, "#NajavaKoraka"), "Red 1: M 101, C 0, A 101, P 011, A = A+M.");
+    await strana.click("#Sledeca");
+    await strana.click("#Prethodna");
+    assert.equal(await tekst(strana, "#NajavaKoraka"), "Red 1: M 101, C 0, A 101, P 011, A = A+M.");
+    await strana.select("#Jezik", "en");
+    assert.equal(await tekst(strana, "#NajavaKoraka"), "Row 1: M 101, C 0, A 101, P 011, A = A+M.");
+    await strana.select("#Jezik", "sr-Latn");
+    await strana.focus("#Sledeca");
+    while (!(await strana.$eval("#Sledeca", (d) => d.disabled))) {
+        await strana.keyboard.press("Enter");
+    }
+    assert.equal(await tekst(strana, "#NajavaKoraka"), "Red 6: M 101, C 0, A 001, P 111, Pomeranje udesno.");
+    assert.equal(await strana.evaluate(() => document.activeElement.id), "OmotTabele");
+
+    // The exercise: every row shown, the last one ends it.
+    await strana.select("#NacinIspisa", "vezba");
+    await strana.click("#IzvrsiOperaciju");
+    for (let red = 1; red <= 6; ++red) {
+        await strana.focus("#PokaziRed");
+        await strana.keyboard.press("Enter");
+        if (red < 6) {
+            // The row shown is said.
+            assert.match(await tekst(strana, "#NajavaKoraka"), new RegExp(`^Red ${red}: M 101, `));
+        }
+    }
+    assert.match(await tekst(strana, "#PorukaVezbe"), /^Vežba je gotova/);
+    assert.equal(await strana.evaluate(() => document.activeElement.id), "OmotTabele");
+    await strana.close();
+});
+
+// The notice about multiplication is said once per switch to two's
+// complement: a change of size or operation leaves its text alone.
+test("the notice about multiplication is said once per switch to two's complement", async () => {
+    const strana = await Otvori();
+    await strana.evaluate(() => {
+        window.izmeneObavestenja = 0;
+        new MutationObserver((izmene) => { window.izmeneObavestenja += izmene.length; })
+            .observe(document.getElementById("Obavestenje"), { childList: true, characterData: true, subtree: true });
+    });
+    await strana.select("#Zapis", "pk");
+    const posle = () => strana.evaluate(() => window.izmeneObavestenja);
+    const jednom = await posle();
+    assert.ok(jednom > 0);
+    assert.notEqual(await tekst(strana, "#Obavestenje"), "");
+    await strana.select("#Velicina", "16");
+    await strana.select("#Operacija", "mod");
+    assert.equal(await posle(), jednom);
+    await strana.select("#Zapis", "zn");
+    await strana.select("#Zapis", "pk");
+    assert.ok(await posle() > jednom);
+    await strana.close();
+});

@@ -9,11 +9,19 @@
 namespace {
 
 // The label to assistive technology: an alert that reads as what it
-// announced last.
+// announced last. Before Qt 6.8 there are no announcements, and Orca reads
+// an object that comes into view only when it is a notification: the label
+// is one there.
+#if QT_VERSION >= QT_VERSION_CHECK(6, 8, 0)
+constexpr QAccessible::Role UlogaObavestenja = QAccessible::AlertMessage;
+#else
+constexpr QAccessible::Role UlogaObavestenja = QAccessible::Notification;
+#endif
+
 class PristupObavestenju : public PristupNatpisu {
 public:
     explicit PristupObavestenju(QWidget* obavestenje)
-        : PristupNatpisu(obavestenje, QAccessible::AlertMessage) {}
+        : PristupNatpisu(obavestenje, UlogaObavestenja) {}
 
 protected:
     [[nodiscard]] QString Tekst() const override {
@@ -64,8 +72,8 @@ void Obavestenje::Najavi(const QString& tekst) {
     QAccessibleAnnouncementEvent objava(this, tekst);
     QAccessible::updateAccessibility(&objava);
 #else
-    // The AT-SPI bridge passes no Alert on; an alert that comes into view is
-    // read, even when the label was in view already.
+    // The AT-SPI bridge passes no Alert on; a notification that comes into
+    // view is read, even when the label was in view already.
     if (isVisible()) {
         QAccessibleEvent prikazano(this, QAccessible::ObjectShow);
         QAccessible::updateAccessibility(&prikazano);

@@ -6,12 +6,13 @@
 
 // A label whose new text a screen reader reads out at once: the exercise's
 // message under the operands panel. It draws as a QLabel; to assistive
-// technology it is an alert (QAccessible::AlertMessage) named and read as
-// text (PristupNatpisu) by what it announced last.
+// technology it is named and read as text (PristupNatpisu) by what it
+// announced last.
 //
 // Objavi sets the text and announces it: with Qt 6.8 or later as an
-// announcement, before that with the Alert event and the label shown anew,
-// which is what AT-SPI screen readers of those versions read an alert on.
+// announcement of an alert (QAccessible::AlertMessage); before that the
+// label is a notification (QAccessible::Notification), shown anew with
+// each text, which is what Orca of those days reads.
 // An empty text is set without a word.
 // A QAccessible factory, installed with the first Obavestenje, gives the
 // label its accessible interface.

@@ -53,10 +53,31 @@ private:
     }
 };
 
+// The viewport of an item view on the surface, in whose cells the widgets
+// lie: its parent is the surface, which holds those widgets among its
+// children. Under the view itself it would be a child the view cannot
+// place, and Qt would warn of it at every event of a widget in a cell.
+class PristupOknuPogleda : public QAccessibleWidget {
+public:
+    explicit PristupOknuPogleda(QWidget* okno) : QAccessibleWidget(okno, QAccessible::Client) {}
+
+    [[nodiscard]] QAccessibleInterface* parent() const override {
+        return QAccessible::queryAccessibleInterface(widget()->parentWidget()->parentWidget());
+    }
+};
+
 QAccessibleInterface* Pristup(const QString& klasa, QObject* objekat) {
     auto* vidzet = qobject_cast<QWidget*>(objekat);
-    if (vidzet != nullptr && klasa == QLatin1StringView(Povrsina::staticMetaObject.className())) {
+    if (vidzet == nullptr) {
+        return nullptr;
+    }
+    if (klasa == QLatin1StringView(Povrsina::staticMetaObject.className())) {
         return new PristupPovrsini(vidzet);
+    }
+    const auto* pogled = qobject_cast<const QAbstractItemView*>(vidzet->parentWidget());
+    if (pogled != nullptr && pogled->viewport() == vidzet &&
+        qobject_cast<const Povrsina*>(pogled->parentWidget()) != nullptr) {
+        return new PristupOknuPogleda(vidzet);
     }
     return nullptr;
 }

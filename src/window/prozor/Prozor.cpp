@@ -9,6 +9,7 @@
 #include <QPushButton>
 #include <QRect>
 #include <QResizeEvent>
+#include <QStringList>
 #include <QWidget>
 #include <algorithm>
 #include <initializer_list>
@@ -32,6 +33,7 @@
 #include "window/prozor/GlavniMeni.h"
 #include "window/prozor/KoraciPostupka.h"
 #include "window/prozor/LatinicniTasteri.h"
+#include "window/prozor/NajavaPostupka.h"
 #include "window/prozor/Natpis.h"
 #include "window/prozor/Operandi.h"
 #include "window/prozor/Paneli.h"
@@ -231,6 +233,7 @@ void Prozor::NapraviTabelu(QWidget* povrsina) {
     connect(Prikaz, &TabelaPostupka::ImaRedova, meni, &GlavniMeni::OmoguciCuvanje);
     DodajKolone();
     vezba = new VezbaProzora(fiksniFont, Prikaz, *koraci, povrsina);
+    najava = new NajavaPostupka(Prikaz, povrsina);
     connect(vezba, &VezbaProzora::Gotova, this,
             [this] { PrikaziPanel(PoslednjiPostupak.panel.size()); });
 }
@@ -379,6 +382,7 @@ void Prozor::PromenaIspisaHandler(NacinIspisa novi) {
     IzvrsiOperaciju->setEnabled(true);
     koraci->PostaviNacin(nacin);
     vezba->PrikaziKontrole(nacin == NacinIspisa::Vezba);
+    najava->PostaviVezbu(nacin == NacinIspisa::Vezba);
 }
 
 void Prozor::About_Clicked(GlavniMeni::Pomoc pomoc) {
@@ -434,11 +438,18 @@ void Prozor::IzvrsiOperaciju_Clicked() {
     if (vezbaSe) {
         vezba->Zapocni(zadatak.zapis, zadatak.operacija, izvestaj, zadatak.algoritam);
     } else {
+        najava->Zadrzi();
         // The rows read their registers in the run's own representation,
         // whatever "Zapis" says later.
         Prikaz->PrikaziPostupak(std::move(izvestaj.redovi), std::move(izvestaj.oznake),
                                 zadatak.zapis == proracun::Zapis::PotpuniKomplement,
                                 CelokupanIspis);
+        // The result lines, under the operands' two.
+        QStringList rezultat;
+        for (std::size_t i = 2; i < PoslednjiPostupak.panel.size(); ++i) {
+            rezultat << prevodi::PrevediRedPanela(PoslednjiPostupak.panel[i]);
+        }
+        najava->Rezultat(rezultat);
     }
     IzvrsiOperaciju->setEnabled(false);
     if (!CelokupanIspis) {

@@ -19,6 +19,7 @@
 
 class DugmeOperacije;
 class KoraciPostupka;
+class NajavaPostupka;
 class LatinicniTasteri;
 class Operandi;
 class Paneli;
@@ -122,6 +123,7 @@ private:
     Paneli* paneli = nullptr;
     KoraciPostupka* koraci = nullptr;
     VezbaProzora* vezba = nullptr;
+    NajavaPostupka* najava = nullptr;
     DugmeOperacije* IzvrsiOperaciju = nullptr;
 
     GlavniMeni* meni = nullptr;

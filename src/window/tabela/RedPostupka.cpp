@@ -6,6 +6,7 @@
 #include <cstdint>
 
 #include "prevodi/TekstoviJezgra.h"
+#include "window/prozor/SpisakBitova.h"
 #include "window/tabela/Konvertuj.h"
 
 RedPostupka::RedPostupka(const postupak::Celije& celije, const postupak::Celije& oznake,
@@ -46,9 +47,6 @@ QVariant RedPostupka::data(int kolona, int uloga) const {
         case Qt::UserRole:
             return kolona >= 0 && kolona < oznake.size() ? oznake.at(kolona) : QString();
         case Qt::ToolTipRole:
-        // A screen reader reads the cell's bits as its name and the value as
-        // its description.
-        case Qt::AccessibleDescriptionRole:
             // Only register cells carry marks; "*" cells carry none.
             if (kolona >= 0 && kolona < oznake.size() && !oznake.at(kolona).isEmpty()) {
                 const QString opis = OpisRegistra(text(kolona), potpuniKomplement);
@@ -57,6 +55,24 @@ QVariant RedPostupka::data(int kolona, int uloga) const {
                 }
             }
             return {};
+        // A screen reader reads the cell's bits as its name and the value as
+        // its description, with the bits the row changed, which the table
+        // shows in bold.
+        case Qt::AccessibleDescriptionRole: {
+            QString opis = data(kolona, Qt::ToolTipRole).toString();
+            const QString promenjeni =
+                kolona >= 0 && kolona < oznake.size() ? oznake.at(kolona) : QString();
+            const qsizetype broj = spisak_bitova::Broj(promenjeni);
+            if (!opis.isEmpty() && broj > 0) {
+                const QString bitovi = spisak_bitova::Nabroj(promenjeni);
+                opis +=
+                    QLatin1Char('\n') +
+                    (broj == 1 ? QCoreApplication::translate("RedPostupka", "promenjen bit %1")
+                               : QCoreApplication::translate("RedPostupka", "promenjeni bitovi %1"))
+                        .arg(bitovi);
+            }
+            return opis.isEmpty() ? QVariant() : QVariant(opis);
+        }
         default:
             return QTreeWidgetItem::data(kolona, uloga);
     }

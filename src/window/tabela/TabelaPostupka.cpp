@@ -13,6 +13,7 @@
 #include <QMetaObject>
 #include <QMimeData>
 #include <QScrollBar>
+#include <QStringList>
 #include <QTreeWidgetItem>
 #include <algorithm>
 #include <utility>
@@ -212,6 +213,7 @@ void TabelaPostupka::Prethodni() {
         --BrojacIspisa;
         delete takeTopLevelItem(topLevelItemCount() - 1);
         PrikaziNajnoviji(true);
+        emit KorakPrikazan();
     }
     emit StanjePromenjeno();
 }
@@ -258,6 +260,29 @@ QString TabelaPostupka::TekstBrojaca() const {
     return tr("Korak %1 od %2").arg(BrojacIspisa - 1).arg(PostupakZaPrikaz.size() - 1);
 }
 
+QString TabelaPostupka::OpisReda(int vrsta) const {
+    const QTreeWidgetItem* red = topLevelItem(vrsta);
+    const int kolona = columnCount();
+    if (red == nullptr || kolona < 2) {
+        return {};
+    }
+    QStringList delovi;
+    for (int i = 1; i + 1 < kolona; ++i) {
+        if (!red->text(i).isEmpty()) {
+            delovi << QStringLiteral("%1 %2").arg(headerItem()->text(i), red->text(i));
+        }
+    }
+    QString komentar = red->text(kolona - 1).trimmed();
+    // The sentence ends with its own full stop.
+    if (komentar.endsWith(QLatin1Char('.'))) {
+        komentar.chop(1);
+    }
+    if (!komentar.isEmpty()) {
+        delovi << komentar;
+    }
+    return tr("Red %1: %2.").arg(red->text(0), delovi.join(QStringLiteral(", ")));
+}
+
 void TabelaPostupka::Pr(bool celokupanIspis) {
     const auto zaPrikaz = static_cast<std::int32_t>(PostupakZaPrikaz.size());
     if (BrojacIspisa >= zaPrikaz) {
@@ -272,6 +297,9 @@ void TabelaPostupka::Pr(bool celokupanIspis) {
     } while (celokupanIspis && BrojacIspisa < zaPrikaz);
     addTopLevelItems(vrste);
     PrikaziNajnoviji(!celokupanIspis);
+    if (!celokupanIspis) {
+        emit KorakPrikazan();
+    }
 
     if (!celokupanIspis && BrojacIspisa == zaPrikaz) {
         tajmer.stop();
@@ -347,6 +375,34 @@ void TabelaPostupka::Kopiraj() const {
     podaci->setText(QString::fromStdString(izvoz::Tsv(izvestaj)));
     podaci->setHtml(QString::fromStdString(izvoz::HtmlTabela(izvestaj)));
     QGuiApplication::clipboard()->setMimeData(podaci);
+}
+
+QModelIndex TabelaPostupka::moveCursor(CursorAction kretanje, Qt::KeyboardModifiers modifikatori) {
+    const QModelIndex tekuci = currentIndex();
+    if ((kretanje == MoveLeft || kretanje == MoveRight) && tekuci.isValid()) {
+        const int korak = kretanje == MoveLeft ? -1 : 1;
+        for (int kolona = header()->visualIndex(tekuci.column()) + korak;
+             kolona >= 0 && kolona < header()->count(); kolona += korak) {
+            const int logicka = header()->logicalIndex(kolona);
+            if (!isColumnHidden(logicka)) {
+                return tekuci.siblingAtColumn(logicka);
+            }
+        }
+        return tekuci;
+    }
+    return QTreeWidget::moveCursor(kretanje, modifikatori);
+}
+
+void TabelaPostupka::currentChanged(const QModelIndex& tekuci, const QModelIndex& prethodni) {
+    if (hasFocus()) {
+        QTreeWidget::currentChanged(tekuci, prethodni);
+        return;
+    }
+    // The tree's own handler would announce the new cell as focused, so the
+    // view's is called past it.
+    // NOLINTNEXTLINE(bugprone-parent-virtual-call)
+    QAbstractItemView::currentChanged(tekuci, prethodni);
+    viewport()->update();
 }
 
 void TabelaPostupka::keyPressEvent(QKeyEvent* dogadjaj) {

@@ -30,8 +30,10 @@ class QKeyEvent;
 //
 // After every change of the rows shown, the stored rows or playing,
 // StanjePromenjeno is emitted, so that the window can set its step buttons
-// and the counter. When a step shows the last row, playing stops and
-// PoslednjiKorakIspisan is emitted; the window tells the user.
+// and the counter. After each step forward or back, KorakPrikazan is
+// emitted first, so that a screen reader can be told the new last row; when
+// a step shows the last row, playing stops and PoslednjiKorakIspisan is
+// emitted after it; the window tells the user.
 //
 // Several rows can be selected. Ctrl+C and the context menu's "&Kopiraj"
 // copy the selected rows, or every row shown when none is, with the header
@@ -96,11 +98,16 @@ public:
     // "Korak k od N": k the number of the last row shown, N that of the
     // procedure's last row; empty while no rows are stored.
     [[nodiscard]] QString TekstBrojaca() const;
+    // A row shown as a screen reader says it: "Red 2: M 0011, A 0000,
+    // P 0010, Bez akcije." (its number, each register cell with its
+    // column's name, then the comment); empty for no such row.
+    [[nodiscard]] QString OpisReda(int vrsta) const;
     // Scales the columns' widths and the rows' font (hence their heights) from
     // their 100 % values to the zoom step, now and for the rows to come.
     void PostaviUvecanje(int procenat);
 
 signals:
+    void KorakPrikazan();
     void PoslednjiKorakIspisan();
     void StanjePromenjeno();
     // After every change of the rows on screen or of the lock: whether a
@@ -113,6 +120,14 @@ protected:
     void changeEvent(QEvent* dogadjaj) override;
     // Ctrl+C copies the rows, not the current cell alone.
     void keyPressEvent(QKeyEvent* dogadjaj) override;
+    // Left and Right move from cell to cell of the row, so that a screen
+    // reader reads each register with its column's name; the whole row
+    // stays selected.
+    QModelIndex moveCursor(CursorAction kretanje, Qt::KeyboardModifiers modifikatori) override;
+    // A step moves the current row while the focus is elsewhere (in an
+    // operand, on a step button): a screen reader is told of the table's
+    // focus only while the table has it.
+    void currentChanged(const QModelIndex& tekuci, const QModelIndex& prethodni) override;
     // Scrolls to the newest row once the view has laid out its rows, so that
     // stepping never forces a layout of its own.
     void updateGeometries() override;

@@ -14,6 +14,8 @@
 #include <QVariant>
 #include <algorithm>
 
+#include "window/prozor/SpisakBitova.h"
+
 namespace {
 
 const char* const ImeMaske = "pogresniBitovi";
@@ -36,6 +38,21 @@ PoljeRegistra::PoljeRegistra(int sirina, QWidget* roditelj) : QLineEdit(roditelj
 void PoljeRegistra::OznaciPogresne(const QString& maska) {
     setProperty(ImeMaske, maska);
     NacrtajOznake();
+    OpisiPogresne();
+}
+
+// The wrong bits in words, as a screen reader reads them on the field:
+// bit 0 the last character of the mask, the highest named first.
+void PoljeRegistra::OpisiPogresne() {
+    const QString maska = Pogresni();
+    const qsizetype broj = spisak_bitova::Broj(maska);
+    const QString bitovi = spisak_bitova::Nabroj(maska);
+    const QString opis = broj == 0   ? QString()
+                         : broj == 1 ? tr("Pogrešan je bit %1.").arg(bitovi)
+                                     : tr("Pogrešni su bitovi %1.").arg(bitovi);
+    if (accessibleDescription() != opis) {
+        setAccessibleDescription(opis);
+    }
 }
 
 QString PoljeRegistra::Pogresni() const { return property(ImeMaske).toString(); }
@@ -112,6 +129,9 @@ void PoljeRegistra::changeEvent(QEvent* dogadjaj) {
     }
     if (dogadjaj->type() == QEvent::FontChange || dogadjaj->type() == QEvent::StyleChange) {
         Poravnaj();
+    }
+    if (dogadjaj->type() == QEvent::LanguageChange) {
+        OpisiPogresne();
     }
 }
 

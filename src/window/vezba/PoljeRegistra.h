@@ -20,6 +20,8 @@ class QPalette;
 // the text clears both the mask and the marks. It takes its parent's
 // palette with the field drawn in that palette's AlternateBase, so that it
 // stands out from the table's rows on the light and the dark palette alike.
+// Its accessible description names the wrong bits ("Pogrešni su bitovi 2 i
+// 0.", "Pogrešan je bit 0."), in the language in force; empty with no mask.
 class PoljeRegistra : public QLineEdit {
     Q_OBJECT
 
@@ -45,5 +47,6 @@ private:
     // The left margin that centres a text as wide as the register.
     void Poravnaj();
     void NacrtajOznake();
+    void OpisiPogresne();
     void PostaviPozadinu();
 };

@@ -26,6 +26,7 @@
 #include "window/prozor/KoraciPostupka.h"
 #include "window/prozor/Obavestenje.h"
 #include "window/tabela/TabelaPostupka.h"
+#include "window/vezba/NatpisIzbora.h"
 #include "window/vezba/PoljeRegistra.h"
 
 namespace {
@@ -114,7 +115,7 @@ void VezbaProzora::ImenujUnos() {
         unos->setData(static_cast<int>(registar) + 1, Qt::AccessibleTextRole, ime);
     }
     const QString ime = tr("Red %1, komentar").arg(broj);
-    komentar->setAccessibleName(ime);
+    NatpisIzbora::Imenuj(komentar, ime);
     unos->setData(static_cast<int>(polja.size()) + 1, Qt::AccessibleTextRole, ime);
 }
 

@@ -6,6 +6,7 @@
 #include <QAccessibleInterface>
 
 #include "window/ProbniProzor.h"
+#include "window/prozor/Obavestenje.h"
 #include "window/tabela/RedPostupka.h"
 
 namespace {
@@ -102,6 +103,59 @@ TEST_F(ProzorTest, ThePanelsAndTheCounterReadAsTheirText) {
     EXPECT_TRUE(drugi.startsWith(QStringLiteral("B = 3"))) << drugi.toStdString();
     EXPECT_TRUE(
         Natpis(QStringLiteral("BrojacKoraka"))->text().startsWith(QStringLiteral("Korak ")));
+}
+
+// What the screen shows without words is said: a run's result, and each
+// step's counter with the new row, in the language in force. 3 x -2 at 4
+// bits has rows 0 to 6.
+TEST_F(ProzorTest, TheResultAndEachStepAreSaidWithTheNewRow) {
+    QStringList najave;
+    auto* glas = Nadji<Obavestenje>(QStringLiteral("NajavaPostupka"));
+    QObject::connect(glas, &Obavestenje::Najavljeno,
+                     [&najave](const QString& tekst) { najave << tekst; });
+    Izaberi({"_4Bita"});
+    Izvrsi(QStringLiteral("3"), QStringLiteral("-2"));
+    EXPECT_EQ(najave, QStringList{QStringLiteral("Rezultat = -6 binarno 1 000110")});
+
+    najave.clear();
+    Izaberi({"Koraci"});
+    Operacija()->click();
+    const QString nulti =
+        QStringLiteral("Korak 0 od 6. Red 0: M 011, C 0, A 000, P 010, Pocetno stanje.");
+    EXPECT_EQ(najave, QStringList{QStringLiteral("Rezultat = -6 binarno 1 000110. ") + nulti});
+    EXPECT_EQ(Ime(glas), najave.back());
+
+    najave.clear();
+    Sledeca()->click();
+    Dugme(QStringLiteral("Prethodna"))->click();
+    EXPECT_EQ(najave, (QStringList{QStringLiteral("Korak 1 od 6. Red 1: M 011, C 0, A 000, P 010, "
+                                                  "Bez akcije."),
+                                   nulti}));
+    prozor.PostaviJezik(prevodi::Jezik::En);
+    najave.clear();
+    Sledeca()->click();
+    ASSERT_EQ(najave.size(), 1);
+    EXPECT_TRUE(najave.front().startsWith(QStringLiteral("Step 1 of 6. Row 1: M 011, C 0, ")))
+        << najave.front().toStdString();
+}
+
+// A register cell says which of its bits the row changed, beside its value;
+// the tooltip shows the value alone.
+TEST_F(ProzorTest, ACellSaysTheBitsItsRowChanged) {
+    Izaberi({"_4Bita"});
+    Izvrsi(QStringLiteral("3"), QStringLiteral("-2"));
+    // Row 2 shifts P from 010 to 001.
+    const QTreeWidgetItem* red = Tabela()->topLevelItem(2);
+    EXPECT_EQ(
+        red->data(4, Qt::AccessibleDescriptionRole).toString(),
+        red->data(4, Qt::ToolTipRole).toString() + QStringLiteral("\npromenjeni bitovi 1 i 0"));
+    // M never changes.
+    EXPECT_EQ(red->data(1, Qt::AccessibleDescriptionRole).toString(),
+              red->data(1, Qt::ToolTipRole).toString());
+    prozor.PostaviJezik(prevodi::Jezik::En);
+    EXPECT_TRUE(red->data(4, Qt::AccessibleDescriptionRole)
+                    .toString()
+                    .endsWith(QStringLiteral("\nchanged bits 1 and 0")));
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
 // The exercise as a screen reader meets it: its fields named and in the
-// accessibility tree, each message announced as an alert.
+// accessibility tree, each message announced as an alert (a notification
+// before Qt 6.8).
 
 #include <QAccessible>
 #include <QAccessibleInterface>
@@ -50,7 +51,13 @@ protected:
         const QStringList bilo = najave;
         najave.clear();
         QAccessibleInterface* pristup = QAccessible::queryAccessibleInterface(Poruka());
-        return bilo == QStringList{tekst} && pristup->role() == QAccessible::AlertMessage &&
+#if QT_VERSION >= QT_VERSION_CHECK(6, 8, 0)
+        const QAccessible::Role uloga = QAccessible::AlertMessage;
+#else
+        // What Orca reads when it comes into view.
+        const QAccessible::Role uloga = QAccessible::Notification;
+#endif
+        return bilo == QStringList{tekst} && pristup->role() == uloga &&
                pristup->text(QAccessible::Name) == tekst;
     }
 
@@ -170,6 +177,44 @@ TEST_F(PristupVezbiTest, EveryAnswerIsAnnouncedAsAnAlert) {
     EXPECT_EQ(najave.size(), 2);
     EXPECT_EQ(najave.back(), Poruka()->text());
     EXPECT_EQ(Ime(Poruka()), Poruka()->text());
+}
+
+}  // namespace
+
+namespace {
+
+// A wrongly checked field names its wrong bits, in the language in force;
+// an edit clears them. The choice of comment keeps its row's name, through
+// its label, beside the comment chosen.
+TEST_F(PristupVezbiTest, AWrongFieldSaysItsBitsAndTheChoiceKeepsItsName) {
+    OtvoriSedamKrozDva();
+    const auto opis = [](QWidget* polje) {
+        return QAccessible::queryAccessibleInterface(polje)->text(QAccessible::Description);
+    };
+    EXPECT_EQ(opis(Unos("A")), QString());
+    // Row 1 is A 001, P 111: A has bits 2 and 0 wrong, P bit 1.
+    Upisi({"100", "101"}, "Pomeranje ulevo");
+    Dugme(QStringLiteral("Proveri"))->click();
+    EXPECT_EQ(opis(Unos("A")), QString::fromUtf8("Pogrešni su bitovi 2 i 0."));
+    EXPECT_EQ(opis(Unos("P")), QString::fromUtf8("Pogrešan je bit 1."));
+    prozor.PostaviJezik(prevodi::Jezik::En);
+    EXPECT_EQ(opis(Unos("A")), QStringLiteral("Bits 2 and 0 are wrong."));
+    EXPECT_EQ(opis(Unos("P")), QStringLiteral("Bit 1 is wrong."));
+    prozor.PostaviJezik(prevodi::Jezik::SrCyrl);
+    EXPECT_EQ(opis(Unos("A")), QString::fromUtf8("Погрешни су битови 2 и 0."));
+    QTest::keyClick(Unos("A"), Qt::Key_Backspace);
+    EXPECT_EQ(opis(Unos("A")), QString());
+    prozor.PostaviJezik(prevodi::Jezik::SrLatn);
+
+    // Orca reads the label that is the box's buddy as its name.
+    QAccessibleInterface* izbor = QAccessible::queryAccessibleInterface(Komentar());
+    const auto natpis = [izbor] {
+        const auto oznake = izbor->relations(QAccessible::Label);
+        return oznake.size() == 1 ? oznake.front().first->text(QAccessible::Name) : QString();
+    };
+    EXPECT_EQ(natpis(), QStringLiteral("Red 1, komentar, Pomeranje ulevo"));
+    Komentar()->setCurrentIndex(-1);
+    EXPECT_EQ(natpis(), QStringLiteral("Red 1, komentar"));
 }
 
 }  // namespace

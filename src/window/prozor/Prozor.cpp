@@ -446,8 +446,9 @@ void Prozor::IzvrsiOperaciju_Clicked() {
                                 CelokupanIspis);
         // The result lines, under the operands' two.
         QStringList rezultat;
-        for (std::size_t i = 2; i < PoslednjiPostupak.panel.size(); ++i) {
-            rezultat << prevodi::PrevediRedPanela(PoslednjiPostupak.panel[i]);
+        const std::vector<std::string> panel = prevodi::Panel(PoslednjiPostupak);
+        for (std::size_t i = 2; i < panel.size(); ++i) {
+            rezultat << QString::fromStdString(panel[i]);
         }
         najava->Rezultat(rezultat);
     }

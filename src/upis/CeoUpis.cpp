@@ -104,8 +104,10 @@ Privremeni Pripremi(const std::string& cilj, std::string_view sadrzaj) {
     bool uspeh = true;
     if (postoji) {
         constexpr mode_t Dozvole = 07777;
-        // Another owner's file written by root stays theirs where it can.
-        (void)::fchown(opisnik, stari.st_uid, stari.st_gid);
+        // Another owner's file written by root stays theirs where it can; a
+        // user who may not give it away writes it as their own.
+        const bool svojina = ::fchown(opisnik, stari.st_uid, stari.st_gid) == 0;
+        static_cast<void>(svojina);
         uspeh = ::fchmod(opisnik, stari.st_mode & Dozvole) == 0;
     }
     uspeh = uspeh && UpisiSve(opisnik, sadrzaj);

@@ -210,10 +210,11 @@ def podesavanja(folder):
 # Each step: what it does, its keys, the texts Orca must say after them in
 # that order (a part of an utterance, or a regular expression written
 # /.../ where the exercise's own words may vary; "!text": a text Orca must
-# not say in the step), and, for a
-# menu opened by its key, "again": Escape and the key once more where the
-# menu did not open. The task: 3 x -2 at 4 bits in sign and magnitude,
-# shown whole, step by step, then done as the exercise.
+# not say in the step), and, for a menu opened by its key, "again": Escape
+# and the key once more where the menu did not open; a number: the seconds
+# Orca has, where an answer must come at once. The task: 3 x -2 at 4 bits
+# in sign and magnitude, shown whole, step by step, then done as the
+# exercise.
 KORAK_0 = "Korak 0 od 6. Red 0: M 011, C 0, A 000, P 010, Pocetno stanje."
 KORACI = [
     ("the window opens", "", ["Mnozenje i deljenje celih brojeva", "Broj A"]),
@@ -252,6 +253,9 @@ KORACI = [
     ("the exercise", "Return", ["Postupak izračunavanja"]),
     ("back to B", "Shift+Tab", ["Broj B"]),
     ("the exercise starts", "Return", []),
+    # Where Am I on the field just made answers at once: no invalid-child
+    # warnings keep Orca waiting.
+    ("where am I", "KP_Enter", ["Red 1, C, 1 bit text"], 5),
     ("C", "'0 Return", ["Red 1, A, 3 bita text"]),
     ("A", "'000 Return", ["Red 1, P, 3 bita text"]),
     ("P", "'011 Return", ["Red 1, komentar combo box"]),
@@ -306,15 +310,17 @@ def main():
             program_env["ASAN_OPTIONS"] = program_env["ASAN_OPTIONS"].replace(
                 "strict_string_checks=1", "strict_string_checks=0")
         procesi.append(subprocess.Popen([program], env=program_env))
-        for opis, keys, ocekivano, *ponovi in KORACI:
+        for opis, keys, ocekivano, *dodatak in KORACI:
             pocetak = od
+            ponovi = "again" in dodatak
+            rok = next((d for d in dodatak if isinstance(d, (int, float))), ROK)
             # A menu opened just as the window takes the keyboard may not
             # open: Escape, and its key again.
             for pokusaj in range(5 if ponovi else 1):
                 for kljuc in tasteri(keys):
                     tastatura.pritisni(kljuc)
                 try:
-                    od = orca.cekaj(pocetak, ocekivano, opis, 3 if pokusaj < 4 and ponovi else ROK)
+                    od = orca.cekaj(pocetak, ocekivano, opis, 3 if pokusaj < 4 and ponovi else rok)
                     break
                 except Neuspeh:
                     if not ponovi or pokusaj == 4:

@@ -6,6 +6,9 @@
 #                                 sources is missing from a translation, a
 #                                 translation is unfinished, or a file keeps a
 #                                 text the sources no longer have
+# The page's texts come from the page itself: web/alati/tekstoviStranice.mjs
+# writes their list for lupdate (src/prevodi/TekstoviStranice.cpp) first,
+# and --proveri also fails when that list is not the page's.
 # LUPDATE names the lupdate to use; by default Qt 6's own.
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -20,7 +23,14 @@ azuriraj() {
     "$lupdate" -locations none -no-obsolete -source-language sr_Latn src -ts "$@"
 }
 
+if ! command -v node >/dev/null; then
+    echo "The page's texts are read by node: install the Debian package nodejs." >&2
+    exit 1
+fi
+spisak=src/prevodi/TekstoviStranice.cpp
+
 if [[ ${1:-} != --proveri ]]; then
+    node web/alati/tekstoviStranice.mjs "$spisak"
     azuriraj translations/*.ts
     exit 0
 fi
@@ -30,6 +40,12 @@ trap 'rm -rf "$kopija"' EXIT
 cp translations/*.ts "$kopija"/
 izvestaj=$(azuriraj "$kopija"/*.ts 2>&1)
 neuspeh=0
+node web/alati/tekstoviStranice.mjs "$kopija/TekstoviStranice.cpp"
+if ! cmp -s "$spisak" "$kopija/TekstoviStranice.cpp"; then
+    echo "$spisak is not the page's texts (run scripts/prevodi.sh):"
+    diff -u "$spisak" "$kopija/TekstoviStranice.cpp" | head -40 || true
+    neuspeh=1
+fi
 if grep -qi 'warning\|error' <<<"$izvestaj"; then
     echo "lupdate warns about the sources:"
     grep -i 'warning\|error' <<<"$izvestaj"

@@ -1506,6 +1506,10 @@ Please verify the correct file name was given.</translation>
         <comment>BCP 47 tag of the documents written</comment>
         <translation>en</translation>
     </message>
+    <message>
+        <source>%1 = </source>
+        <translation>%1 = </translation>
+    </message>
 </context>
 <context>
     <name>sistem</name>
@@ -2196,18 +2200,6 @@ of register P, otherwise 1.
         <translation>This is the next row; a step was skipped.</translation>
     </message>
     <message>
-        <source>%1 ima %2 bit, upisano je %3.</source>
-        <translation>%1 has %2 bits; %3 were entered.</translation>
-    </message>
-    <message>
-        <source>%1 ima %2 bita, upisano je %3.</source>
-        <translation>%1 has %2 bits; %3 were entered.</translation>
-    </message>
-    <message>
-        <source>%1 ima %2 bitova, upisano je %3.</source>
-        <translation>%1 has %2 bits; %3 were entered.</translation>
-    </message>
-    <message>
         <source>jer je P0 = 1.</source>
         <translation>because P0 = 1.</translation>
     </message>
@@ -2439,10 +2431,6 @@ of register P, otherwise 1.
         <translation>A and M have the same sign, so M is subtracted: A = A-M.</translation>
     </message>
     <message>
-        <source>%1 ima 1 bit, upisano je %2.</source>
-        <translation>%1 has 1 bit; %2 were entered.</translation>
-    </message>
-    <message>
         <source>Vodeće nule su vraćene: kolone su bile otvorene kao brojevi.</source>
         <translation>Leading zeros were put back: the columns had been opened as numbers.</translation>
     </message>
@@ -2453,6 +2441,34 @@ of register P, otherwise 1.
     <message>
         <source>Višak reda %1.</source>
         <translation>Extra row %1.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 ima 1 bit, upisano je %n.</source>
+        <translation>
+            <numerusform>%1 has 1 bit; %n was entered.</numerusform>
+            <numerusform>%1 has 1 bit; %n were entered.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 ima %2 bit, upisano je %n.</source>
+        <translation>
+            <numerusform>%1 has %2 bits; %n was entered.</numerusform>
+            <numerusform>%1 has %2 bits; %n were entered.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 ima %2 bita, upisano je %n.</source>
+        <translation>
+            <numerusform>%1 has %2 bits; %n was entered.</numerusform>
+            <numerusform>%1 has %2 bits; %n were entered.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 ima %2 bitova, upisano je %n.</source>
+        <translation>
+            <numerusform>%1 has %2 bits; %n was entered.</numerusform>
+            <numerusform>%1 has %2 bits; %n were entered.</numerusform>
+        </translation>
     </message>
     <message>
         <source>jer je P0 P-1 = 10.</source>

@@ -1508,6 +1508,10 @@ Please verify the correct file name was given.</source>
         <comment>BCP 47 tag of the documents written</comment>
         <translation>sr-Cyrl</translation>
     </message>
+    <message>
+        <source>%1 = </source>
+        <translation>%1 = </translation>
+    </message>
 </context>
 <context>
     <name>sistem</name>
@@ -2199,18 +2203,6 @@ se upisuje 0, a u suprotnom 1.
         <translation>Ово је ред после овог; прескочен је један корак.</translation>
     </message>
     <message>
-        <source>%1 ima %2 bit, upisano je %3.</source>
-        <translation>%1 има %2 бит, уписано је %3.</translation>
-    </message>
-    <message>
-        <source>%1 ima %2 bita, upisano je %3.</source>
-        <translation>%1 има %2 бита, уписано је %3.</translation>
-    </message>
-    <message>
-        <source>%1 ima %2 bitova, upisano je %3.</source>
-        <translation>%1 има %2 битова, уписано је %3.</translation>
-    </message>
-    <message>
         <source>jer je P0 = 1.</source>
         <translation>јер је P0 = 1.</translation>
     </message>
@@ -2443,10 +2435,6 @@ se upisuje 0, a u suprotnom 1.
         <translation>A и M су истог знака, па се одузима: A = A-M.</translation>
     </message>
     <message>
-        <source>%1 ima 1 bit, upisano je %2.</source>
-        <translation>%1 има 1 бит, уписано је %2.</translation>
-    </message>
-    <message>
         <source>Vodeće nule su vraćene: kolone su bile otvorene kao brojevi.</source>
         <translation>Водеће нуле су враћене: колоне су биле отворене као бројеви.</translation>
     </message>
@@ -2457,6 +2445,38 @@ se upisuje 0, a u suprotnom 1.
     <message>
         <source>Višak reda %1.</source>
         <translation>Вишак реда %1.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 ima 1 bit, upisano je %n.</source>
+        <translation>
+            <numerusform>%1 има 1 бит, уписано је %n.</numerusform>
+            <numerusform>%1 има 1 бит, уписано је %n.</numerusform>
+            <numerusform>%1 има 1 бит, уписано је %n.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 ima %2 bit, upisano je %n.</source>
+        <translation>
+            <numerusform>%1 има %2 бит, уписано је %n.</numerusform>
+            <numerusform>%1 има %2 бит, уписано је %n.</numerusform>
+            <numerusform>%1 има %2 бит, уписано је %n.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 ima %2 bita, upisano je %n.</source>
+        <translation>
+            <numerusform>%1 има %2 бита, уписано је %n.</numerusform>
+            <numerusform>%1 има %2 бита, уписано је %n.</numerusform>
+            <numerusform>%1 има %2 бита, уписано је %n.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 ima %2 bitova, upisano je %n.</source>
+        <translation>
+            <numerusform>%1 има %2 битова, уписано је %n.</numerusform>
+            <numerusform>%1 има %2 битова, уписано је %n.</numerusform>
+            <numerusform>%1 има %2 битова, уписано је %n.</numerusform>
+        </translation>
     </message>
     <message>
         <source>jer je P0 P-1 = 10.</source>

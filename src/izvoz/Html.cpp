@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "izvoz/Delovi.h"
+#include "proracun/Panel.h"
 
 namespace izvoz {
 
@@ -128,11 +129,12 @@ std::string HtmlIzbegnuto(std::string_view tekst) {
 
 std::string HtmlPanel(const proracun::Izvestaj& izvestaj) {
     std::string izlaz = "<pre>";
-    for (std::size_t i = 0; i < izvestaj.panel.size(); ++i) {
+    const std::vector<std::string> panel = proracun::Panel(izvestaj);
+    for (std::size_t i = 0; i < panel.size(); ++i) {
         if (i > 0) {
             izlaz += '\n';
         }
-        DodajIzbegnuto(izlaz, izvestaj.panel[i]);
+        DodajIzbegnuto(izlaz, panel[i]);
     }
     izlaz += "</pre>\n";
     return izlaz;

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "izvoz/Delovi.h"
+#include "proracun/Panel.h"
 
 namespace izvoz {
 
@@ -364,7 +365,8 @@ bool ImaCirilicu(const proracun::Izvestaj& izvestaj) {
             return std::any_of(red.begin(), red.end(), cirilica);
         });
     };
-    return std::any_of(izvestaj.panel.begin(), izvestaj.panel.end(), cirilica) ||
+    const std::vector<std::string> panel = proracun::Panel(izvestaj);
+    return std::any_of(panel.begin(), panel.end(), cirilica) ||
            std::any_of(izvestaj.zaglavlja.begin(), izvestaj.zaglavlja.end(), cirilica) ||
            uRedovima(izvestaj.redovi);
 }
@@ -392,9 +394,10 @@ std::string Latex(const proracun::Izvestaj& izvestaj) {
     // The panel's lines stay together and with the table's first rows; box
     // 8 holds them once more, to be measured.
     izlaz += "\\def\\aritmetikaPanel{\\raggedright\\interlinepenalty=10000\\noindent\n";
-    for (std::size_t i = 0; i < izvestaj.panel.size(); ++i) {
-        DodajRedPanela(izlaz, izvestaj.panel[i]);
-        izlaz += i + 1 < izvestaj.panel.size() ? "\\\\*\n" : "\\par}%\n";
+    const std::vector<std::string> panel = proracun::Panel(izvestaj);
+    for (std::size_t i = 0; i < panel.size(); ++i) {
+        DodajRedPanela(izlaz, panel[i]);
+        izlaz += i + 1 < panel.size() ? "\\\\*\n" : "\\par}%\n";
     }
     izlaz += "\\setbox8\\vbox{\\aritmetikaPanel}{\\aritmetikaPanel}\\nobreak\n";
     izlaz += "\\begingroup\n";

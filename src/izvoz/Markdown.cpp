@@ -3,6 +3,8 @@
 #include <cstddef>
 #include <string_view>
 
+#include "proracun/Panel.h"
+
 namespace izvoz {
 
 std::string MarkdownIzbegnuto(std::string_view tekst) {
@@ -19,7 +21,7 @@ std::string MarkdownIzbegnuto(std::string_view tekst) {
 
 std::string Markdown(const proracun::Izvestaj& izvestaj) {
     std::string izlaz;
-    for (const std::string& linija : izvestaj.panel) {
+    for (const std::string& linija : proracun::Panel(izvestaj)) {
         izlaz += MarkdownIzbegnuto(linija);
         izlaz += "  \n";
     }

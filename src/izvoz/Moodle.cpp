@@ -7,6 +7,7 @@
 
 #include "izvoz/Delovi.h"
 #include "proracun/Izracunaj.h"
+#include "proracun/Panel.h"
 #include "vezba/Redovi.h"
 #include "vezba/Vezba.h"
 #include "vezba/Znakovi.h"
@@ -113,8 +114,9 @@ std::string Tekst(const PitanjeMoodla& pitanje, const vezba::Vezba& vezba,
                   const vezba::Prevodilac& prevedi, VrstaKviza vrsta) {
     const proracun::Izvestaj& prikaz = pitanje.izvestaj;
     std::string html = "<p>";
-    for (std::size_t i = 0; i + 1 < prikaz.panel.size(); ++i) {
-        html += (i > 0 ? "<br>" : "") + BezOznaka(prikaz.panel[i]);
+    const std::vector<std::string> panel = proracun::Panel(prikaz);
+    for (std::size_t i = 0; i + 1 < panel.size(); ++i) {
+        html += (i > 0 ? "<br>" : "") + BezOznaka(panel[i]);
     }
     html += "</p>\n<table border=\"1\">\n<thead><tr>";
     for (const std::string& zaglavlje : prikaz.zaglavlja) {

@@ -17,6 +17,7 @@
 #include <vector>
 
 #include "izvoz/Delovi.h"
+#include "proracun/Panel.h"
 #include "registers/Greska.h"
 
 namespace izvoz {
@@ -223,9 +224,10 @@ void NapisiList(lxw_workbook* knjiga, const ListKnjige& opis, const SviFormati& 
         Proveri(worksheet_write_string(list, static_cast<lxw_row_t>(i), 0, opis.iznad[i].c_str(),
                                        nullptr));
     }
-    for (std::size_t i = 0; i < izvestaj.panel.size(); ++i) {
+    const std::vector<std::string> panel = proracun::Panel(izvestaj);
+    for (std::size_t i = 0; i < panel.size(); ++i) {
         Proveri(worksheet_write_string(list, iznad + PrviRedPanela + static_cast<lxw_row_t>(i), 0,
-                                       izvestaj.panel[i].c_str(), nullptr));
+                                       panel[i].c_str(), nullptr));
     }
     std::vector<std::size_t> sirine(izvestaj.zaglavlja.size());
     for (std::size_t k = 0; k < izvestaj.zaglavlja.size(); ++k) {

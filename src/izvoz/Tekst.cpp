@@ -4,6 +4,8 @@
 #include <cstddef>
 #include <vector>
 
+#include "proracun/Panel.h"
+
 namespace izvoz {
 
 namespace {
@@ -46,7 +48,7 @@ std::string Tekst(const proracun::Izvestaj& izvestaj) {
     }
 
     std::string izlaz;
-    for (const std::string& linija : izvestaj.panel) {
+    for (const std::string& linija : proracun::Panel(izvestaj)) {
         izlaz += linija;
         izlaz += '\n';
     }

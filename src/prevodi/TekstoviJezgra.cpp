@@ -5,6 +5,7 @@
 #include <array>
 
 #include "prevodi/RazlogSistema.h"
+#include "proracun/Panel.h"
 
 namespace prevodi {
 
@@ -54,8 +55,9 @@ constexpr std::array<const char*, 25> Jezgra{
                       "GRESKA 009: Prekoracenje pri deljenju brojeva u potpunom komplementu!!!"),
 };
 
-constexpr std::array<const char*, 12> Proracuna{
+constexpr std::array<const char*, 13> Proracuna{
     QT_TRANSLATE_NOOP("proracun", "%1 = %2 binarno %3"),
+    QT_TRANSLATE_NOOP("proracun", "%1 = "),
     QT_TRANSLATE_NOOP("proracun", "Rezultat"),
     QT_TRANSLATE_NOOP("proracun", "Br."),
     QT_TRANSLATE_NOOP("proracun", "Komentar"),
@@ -80,11 +82,6 @@ constexpr std::array<const char*, 2> Izvoza{
 // The workbook writer's error: a fixed beginning and the reason the library
 // gives, which stays as it is, or the system's, in the program's words.
 constexpr std::string_view NijeNapisan = "Xlsx nije napisan: ";
-
-// The panel line's parts: what stands before " = ", between it and
-// " binarno ", and after that.
-constexpr std::string_view Jednako = " = ";
-constexpr std::string_view Binarno = " binarno ";
 
 }  // namespace
 
@@ -115,17 +112,29 @@ QString Prevedi(std::string_view tekst) {
     return QString::fromUtf8(izvor);
 }
 
-QString PrevediRedPanela(const std::string& red) {
-    const std::size_t jednako = red.find(Jednako);
-    const std::size_t binarno = red.find(Binarno);
-    if (jednako == std::string::npos || binarno == std::string::npos || binarno < jednako) {
-        return QString::fromUtf8(red);
+namespace {
+
+std::string PrevediPanel(const char* sablon) {
+    return QCoreApplication::translate(Proracun, sablon).toStdString();
+}
+
+void PrevediPanel(proracun::Izvestaj& izvestaj) {
+    izvestaj.sablonPanela = PrevediPanel(izvestaj.sablonPanela.c_str());
+    izvestaj.sablonPraznogPanela = PrevediPanel(izvestaj.sablonPraznogPanela.c_str());
+    for (proracun::RedPanela& red : izvestaj.panel) {
+        red.ime = Prevedi(red.ime).toStdString();
     }
-    const std::string ime = red.substr(0, jednako);
-    const std::size_t vrednost = jednako + Jednako.size();
-    return QCoreApplication::translate(Proracun, "%1 = %2 binarno %3")
-        .arg(Prevedi(ime), QString::fromUtf8(red.substr(vrednost, binarno - vrednost)),
-             QString::fromUtf8(red.substr(binarno + Binarno.size())));
+}
+
+}  // namespace
+
+std::vector<std::string> Panel(const proracun::Izvestaj& izvestaj) {
+    proracun::Izvestaj panel;
+    panel.panel = izvestaj.panel;
+    panel.sablonPanela = izvestaj.sablonPanela;
+    panel.sablonPraznogPanela = izvestaj.sablonPraznogPanela;
+    PrevediPanel(panel);
+    return proracun::Panel(panel);
 }
 
 proracun::Izvestaj Prevedi(const proracun::Izvestaj& izvestaj) {
@@ -136,9 +145,7 @@ proracun::Izvestaj Prevedi(const proracun::Izvestaj& izvestaj) {
     prevod.jezik =
         QCoreApplication::translate("proracun", "sr-Latn", "BCP 47 tag of the documents written")
             .toStdString();
-    for (std::string& red : prevod.panel) {
-        red = PrevediRedPanela(red).toStdString();
-    }
+    PrevediPanel(prevod);
     for (std::string& zaglavlje : prevod.zaglavlja) {
         zaglavlje = Prevedi(zaglavlje).toStdString();
     }

@@ -4,6 +4,7 @@
 #include <span>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "proracun/Izvestaj.h"
 #include "proracun/Poruka.h"
@@ -26,9 +27,9 @@ namespace prevodi {
 // is. The text is UTF-8.
 [[nodiscard]] QString Prevedi(std::string_view tekst);
 
-// A panel line, "A = ", "B = " or "Rezultat = ", the value, " binarno " and
-// the binary text, in the language in force; any other line as it is.
-[[nodiscard]] QString PrevediRedPanela(const std::string& red);
+// The report's panel lines in the language in force, made from their
+// parts with the translated templates and names.
+[[nodiscard]] std::vector<std::string> Panel(const proracun::Izvestaj& izvestaj);
 
 // The report with its panel lines, headers and comments in the language in
 // force; the bits and the marks stay.

@@ -12,9 +12,8 @@ namespace proracun {
 namespace {
 
 template <typename Broj>
-std::string RedPanela(const char* ime, const Broj& broj) {
-    return ime + std::to_string(broj.VratiTacnuVrednost()) + " binarno " +
-           static_cast<std::string>(broj);
+RedPanela Red(const char* ime, const Broj& broj) {
+    return {ime, std::to_string(broj.VratiTacnuVrednost()), static_cast<std::string>(broj)};
 }
 
 std::vector<std::string> Zaglavlja(const Zadatak& zadatak) {
@@ -52,8 +51,7 @@ Izvestaj Izvrsi(const Zadatak& zadatak, Broj& a, Broj& b, Broj& rezultat) {
 
     const bool mnozenje = zadatak.operacija == Operacija::Mnozenje;
     Izvestaj izvestaj;
-    izvestaj.panel = {RedPanela("A = ", a), RedPanela("B = ", b),
-                      RedPanela("Rezultat = ", rezultat)};
+    izvestaj.panel = {Red("A", a), Red("B", b), Red("Rezultat", rezultat)};
     izvestaj.zaglavlja = Zaglavlja(zadatak);
     izvestaj.brojPolja = mnozenje ? postupak::PoljaMnozenja : postupak::PoljaDeljenja;
     std::vector<std::string> numerisani = postupak::Numerisi(rezultat.VratiPostupak());

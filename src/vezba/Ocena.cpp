@@ -243,7 +243,7 @@ std::vector<std::string> Ocena::Linije(const Vezba& vezba, const Prevodilac& pre
     for (const PogresanRed& red : pogresni) {
         const std::string broj = std::to_string(red.red);
         if (!red.provera.Tacan()) {
-            linije.push_back(LinijaOcene(vezba, red.red, red.provera, prevedi));
+            linije.push_back(LinijaOcene(vezba, red.red, red.provera, prevedi, prevediBroj));
             if (objasni && red.omaska != Omaska::Nema) {
                 linije.push_back("  " + prevedi(PorukaOmaske(red.omaska).data()));
             }

@@ -58,7 +58,7 @@ std::string Nabroj(const std::vector<std::string>& delovi, const Prevodilac& pre
 }
 
 std::string Greske(const Vezba& vezba, const ProveraReda& provera, const Prevodilac& prevedi,
-                   bool saOmaskom) {
+                   const PrevodilacBroja& prevediBroj, bool saOmaskom) {
     using namespace tekstovi;
     std::string tekst;
     std::vector<std::string> pogresni;
@@ -78,7 +78,7 @@ std::string Greske(const Vezba& vezba, const ProveraReda& provera, const Prevodi
                 break;
             case StanjeRegistra::Kratak:
             case StanjeRegistra::Dug:
-                Dodaj(tekst, PorukaKratkog(prevedi, vezba.ImeRegistra(r), vezba.Sirina(r),
+                Dodaj(tekst, PorukaKratkog(prevediBroj, vezba.ImeRegistra(r), vezba.Sirina(r),
                                            provera.duzine[r]));
                 break;
             case StanjeRegistra::Tacan:
@@ -100,12 +100,13 @@ std::string Objasnjenje(const ProveraReda& provera, const Prevodilac& prevedi) {
                                           : prevedi(PorukaOmaske(provera.omaska).data());
 }
 
-std::string Presuda(const Vezba& vezba, const ProveraReda& provera, const Prevodilac& prevedi) {
+std::string Presuda(const Vezba& vezba, const ProveraReda& provera, const Prevodilac& prevedi,
+                    const PrevodilacBroja& prevediBroj) {
     if (!provera.Potpun()) {
         std::string tekst;
         for (const std::size_t r : provera.kratki) {
-            Dodaj(tekst,
-                  PorukaKratkog(prevedi, vezba.ImeRegistra(r), vezba.Sirina(r), provera.duzine[r]));
+            Dodaj(tekst, PorukaKratkog(prevediBroj, vezba.ImeRegistra(r), vezba.Sirina(r),
+                                       provera.duzine[r]));
         }
         return tekst;
     }
@@ -113,14 +114,14 @@ std::string Presuda(const Vezba& vezba, const ProveraReda& provera, const Prevod
         return prevedi(tekstovi::TacnoReda);
     }
     std::string tekst = prevedi(tekstovi::Netacno);
-    Dodaj(tekst, Greske(vezba, provera, prevedi, true));
+    Dodaj(tekst, Greske(vezba, provera, prevedi, prevediBroj, true));
     return tekst;
 }
 
 std::string LinijaOcene(const Vezba& vezba, std::size_t red, const ProveraReda& provera,
-                        const Prevodilac& prevedi) {
+                        const Prevodilac& prevedi, const PrevodilacBroja& prevediBroj) {
     return Popuni(prevedi(tekstovi::Red),
-                  {std::to_string(red), Greske(vezba, provera, prevedi, false)});
+                  {std::to_string(red), Greske(vezba, provera, prevedi, prevediBroj, false)});
 }
 
 std::string PrviSavet(const Vezba& vezba, std::size_t red, const Prevodilac& prevedi) {

@@ -24,7 +24,8 @@ namespace vezba {
 // upisano je 8."), the comment ("Komentar nije upisan." or "Komentar nije
 // tačan."); the slip after them with saOmaskom. Empty for a right row.
 [[nodiscard]] std::string Greske(const Vezba& vezba, const ProveraReda& provera,
-                                 const Prevodilac& prevedi, bool saOmaskom);
+                                 const Prevodilac& prevedi, const PrevodilacBroja& prevediBroj,
+                                 bool saOmaskom);
 
 // The slip's message in the language; empty for none.
 [[nodiscard]] std::string Objasnjenje(const ProveraReda& provera, const Prevodilac& prevedi);
@@ -33,11 +34,12 @@ namespace vezba {
 // fields' messages; "Tačno." for a right row; else "Netačno. " and the
 // faults with the slip.
 [[nodiscard]] std::string Presuda(const Vezba& vezba, const ProveraReda& provera,
-                                  const Prevodilac& prevedi);
+                                  const Prevodilac& prevedi, const PrevodilacBroja& prevediBroj);
 
 // A grading line of a wrong row: "Red k: " and the faults, without the slip.
 [[nodiscard]] std::string LinijaOcene(const Vezba& vezba, std::size_t red,
-                                      const ProveraReda& provera, const Prevodilac& prevedi);
+                                      const ProveraReda& provera, const Prevodilac& prevedi,
+                                      const PrevodilacBroja& prevediBroj);
 
 // The hints on row red: the step and why ("Ovaj korak: A = A+M, jer je P0
 // = 1."), and the registers it changes ("Menja se: P.", "Menjaju se: A i

@@ -99,12 +99,12 @@ Sesija::Odziv Sesija::Pokazi() {
     return odziv;
 }
 
-std::string Sesija::Poruka(const Prevodilac& prevedi) const {
+std::string Sesija::Poruka(const Prevodilac& prevedi, const PrevodilacBroja& prevediBroj) const {
     switch (vrsta_) {
         case Vrsta::Nema:
             return {};
         case Vrsta::Greska:
-            return Presuda(vezba_, provera_, prevedi);
+            return Presuda(vezba_, provera_, prevedi, prevediBroj);
         case Vrsta::Tacno:
             return prevedi(tekstovi::TacnoReda);
         case Vrsta::Savet:

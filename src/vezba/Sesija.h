@@ -84,7 +84,8 @@ public:
     [[nodiscard]] const std::vector<std::string>& Oznake() const noexcept { return oznake_; }
     [[nodiscard]] Vrsta VrstaPoruke() const noexcept { return vrsta_; }
     // The message in the language of prevedi; empty for none.
-    [[nodiscard]] std::string Poruka(const Prevodilac& prevedi) const;
+    [[nodiscard]] std::string Poruka(const Prevodilac& prevedi,
+                                     const PrevodilacBroja& prevediBroj) const;
 
     [[nodiscard]] std::size_t TacnihIzPrvog() const noexcept { return tacnihIzPrvog_; }
     [[nodiscard]] std::size_t Pokusaja() const noexcept { return pokusaja_; }

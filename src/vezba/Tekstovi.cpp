@@ -151,19 +151,19 @@ std::string Popuni(std::string_view sablon, std::initializer_list<std::string_vi
     return tekst;
 }
 
-std::string PorukaKratkog(const Prevodilac& prevedi, std::string_view ime, std::size_t sirina,
-                          std::size_t kratak) {
+std::string PorukaKratkog(const PrevodilacBroja& prevediBroj, std::string_view ime,
+                          std::size_t sirina, std::size_t kratak) {
     // Serbian: 1, 21, 31 bit; 2 to 4, 22 to 24 bita; the rest bitova.
     constexpr std::size_t Deset = 10;
     if (sirina == 1) {
-        return Popuni(prevedi(tekstovi::KratakJedanBit), {ime, std::to_string(kratak)});
+        return Popuni(prevediBroj(tekstovi::KratakJedanBit, kratak), {ime});
     }
     const std::size_t jedinice = sirina % Deset;
     const bool naste = (sirina / Deset) % Deset == 1;
     const char* sablon = !naste && jedinice == 1                    ? tekstovi::KratakBit
                          : !naste && jedinice >= 2 && jedinice <= 4 ? tekstovi::KratakBita
                                                                     : tekstovi::KratakBitova;
-    return Popuni(prevedi(sablon), {ime, std::to_string(sirina), std::to_string(kratak)});
+    return Popuni(prevediBroj(sablon, kratak), {ime, std::to_string(sirina)});
 }
 
 std::span<const char* const> Tekstovi() {

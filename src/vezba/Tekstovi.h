@@ -81,10 +81,12 @@ inline constexpr const char* KontrolniZnak = "kontrolni znak %1 u redu %2";
 inline constexpr const char* BezRedova = "nema nijednog reda";
 // A field shorter than its register, by the number's grammatical form.
 // A one-bit register apart, so that a language that says "21 bits" may.
-inline constexpr const char* KratakJedanBit = "%1 ima 1 bit, upisano je %2.";
-inline constexpr const char* KratakBit = "%1 ima %2 bit, upisano je %3.";
-inline constexpr const char* KratakBita = "%1 ima %2 bita, upisano je %3.";
-inline constexpr const char* KratakBitova = "%1 ima %2 bitova, upisano je %3.";
+// The register's width chooses the Serbian noun, the count typed (%n) the
+// English verb ("1 was entered", "4 were entered").
+inline constexpr const char* KratakJedanBit = "%1 ima 1 bit, upisano je %n.";
+inline constexpr const char* KratakBit = "%1 ima %2 bit, upisano je %n.";
+inline constexpr const char* KratakBita = "%1 ima %2 bita, upisano je %n.";
+inline constexpr const char* KratakBitova = "%1 ima %2 bitova, upisano je %n.";
 // Why a row's step is the one it is (Vezba::Razlog).
 inline constexpr const char* RazlogSabiranja = "jer je P0 = 1.";
 inline constexpr const char* RazlogBezAkcije = "jer je P0 = 0.";
@@ -126,8 +128,8 @@ inline constexpr const char* RazlogKorekcija = "jer je A na kraju negativan.";
 // The message for a field of kratak bits (fewer or more) where the
 // register has sirina:
 // "A ima 7 bitova, upisano je 3.", the form of "bit" chosen for sirina;
-// the source text, through prevedi.
-[[nodiscard]] std::string PorukaKratkog(const Prevodilac& prevedi, std::string_view ime,
+// the source text, through prevediBroj with the count typed.
+[[nodiscard]] std::string PorukaKratkog(const PrevodilacBroja& prevediBroj, std::string_view ime,
                                         std::size_t sirina, std::size_t kratak);
 
 }  // namespace vezba

@@ -2,8 +2,10 @@
 // a plain JavaScript object, array or string (emscripten::val), so that the
 // page needs no knowledge of C++ types and nothing has to be freed.
 //
-//   izracunaj(zadatak)       the run: {panel, zaglavlja, redovi, oznake,
-//                            brojPolja, naslov, jezik, imeLista} or
+//   izracunaj(zadatak)       the run: {panel, delovi (each panel line's
+//                            [name, value, bits]), sablonPanela (the
+//                            template they fill), zaglavlja, redovi,
+//                            oznake, brojPolja, naslov, jezik, imeLista} or
 //                            {poruka: {tekst, naslov}, polje}
 //   zapisi(format, zadatak, redova)
 //                            {tekst} in a command line format ("tekst",
@@ -14,8 +16,9 @@
 //   zapisiPrevedeno(format, zadatak, redova, prevod)
 //                            the same with the texts of prevod, the run's
 //                            report as izracunaj gives it with its texts
-//                            translated (panel, zaglavlja, the rows'
-//                            comments, naslov, jezik, imeLista)
+//                            translated (sablonPanela, the names of
+//                            delovi, zaglavlja, the rows' comments, naslov,
+//                            jezik, imeLista)
 //   vezba(zadatak)           what the exercise asks of each row: {komentari,
 //                            imena, sirine, m (M's bits, which never
 //                            change), prikazuje, menjaju, komentar, razlog
@@ -28,7 +31,9 @@
 //                            for each text shorter than its register,
 //                            which stops the check), reci (the exercise's
 //                            words for the row)}, the texts through
-//                            prevedi (izvor => text) where it is given
+//                            prevedi (izvor => text, or (izvor, n) =>
+//                            the form for n of a text with a count) where
+//                            it is given
 //   sesija(zadatak)          a new exercise's session (vezba::Sesija): its
 //                            number, or {poruka, polje}; the module keeps
 //                            it until zavrsiSesiju(broj)
@@ -44,8 +49,10 @@
 //   porukaSesije(broj, prevedi)
 //                            {tekst, vrsta: "", "dobro" or "lose"}
 //   informacije(zapis, bita, but)
-//                            the information panel's lines (but "da" with
-//                            Booth's algorithm checked, else "")
+//                            the information panel's lines as [words, number]
+//                            (words with %1 for the number, which may be
+//                            ""; but "da" with Booth's algorithm checked,
+//                            else "")
 //   poruke()                 the notices the page shows in place of boxes
 //   izmeri(zadatak, ponavljanja, zagrevanje)
 //                            nanoseconds per run, see web/Merenje.h
@@ -68,6 +75,7 @@
 #include "izvoz/Format.h"
 #include "izvoz/Html.h"
 #include "proracun/Informacije.h"
+#include "proracun/Panel.h"
 #include "vezba/Reci.h"
 #include "vezba/Sesija.h"
 #include "vezba/Tekstovi.h"
@@ -145,6 +153,16 @@ std::variant<val, proracun::Izvestaj> Pokreni(const val& zadatak) {
     return std::move(std::get<proracun::Izvestaj>(izvrseno));
 }
 
+// Each panel line's parts: [name, value, bits].
+val DeloviPanela(const proracun::Izvestaj& izvestaj) {
+    val delovi = val::array();
+    for (const proracun::RedPanela& red : izvestaj.panel) {
+        delovi.call<void>("push",
+                          Niz(std::vector<std::string>{red.ime, red.vrednost, red.binarno}));
+    }
+    return delovi;
+}
+
 val Izracunaj(const val& zadatak) {
     auto ishod = Pokreni(zadatak);
     if (auto* poruka = std::get_if<val>(&ishod)) {
@@ -152,7 +170,9 @@ val Izracunaj(const val& zadatak) {
     }
     const auto& izvestaj = std::get<proracun::Izvestaj>(ishod);
     val objekat = val::object();
-    objekat.set("panel", Niz(izvestaj.panel));
+    objekat.set("panel", Niz(proracun::Panel(izvestaj)));
+    objekat.set("delovi", DeloviPanela(izvestaj));
+    objekat.set("sablonPanela", izvestaj.sablonPanela);
     objekat.set("zaglavlja", Niz(izvestaj.zaglavlja));
     objekat.set("redovi", Tabela(izvestaj.redovi));
     objekat.set("oznake", Tabela(izvestaj.oznake));
@@ -193,7 +213,17 @@ std::string Tekst(const val& prevod, const char* ime) {
 // The report with the translated texts of prevod, a report of the same run;
 // the bits and the marks stay the run's.
 void Prevedi(proracun::Izvestaj& izvestaj, const val& prevod) {
-    izvestaj.panel = Tekstovi(prevod["panel"], izvestaj.panel.size(), "panel");
+    // The panel's words, its template and names; its values and bits stay
+    // the run's.
+    izvestaj.sablonPanela = Tekst(prevod, "sablonPanela");
+    const val delovi = prevod["delovi"];
+    if (!JeNiz(delovi) || delovi["length"].as<unsigned>() != izvestaj.panel.size()) {
+        Odbij("prevod ne daje delove panela izveštaja");
+    }
+    for (std::size_t i = 0; i < izvestaj.panel.size(); ++i) {
+        izvestaj.panel[i].ime =
+            Tekstovi(delovi[static_cast<unsigned>(i)], 3, "delove panela").front();
+    }
     izvestaj.zaglavlja = Tekstovi(prevod["zaglavlja"], izvestaj.zaglavlja.size(), "zaglavlja");
     const val redovi = prevod["redovi"];
     if (!JeNiz(redovi) || redovi["length"].as<unsigned>() != izvestaj.redovi.size()) {
@@ -313,6 +343,17 @@ vezba::Prevodilac Prevodilac(const val& prevedi) {
     return [prevedi](const char* izvor) { return prevedi(std::string(izvor)).as<std::string>(); };
 }
 
+// The same catalogue for a text whose words follow a count:
+// prevedi(izvor, n) gives its form for n.
+vezba::PrevodilacBroja PrevodilacBroja(const val& prevedi) {
+    if (prevedi.isUndefined() || prevedi.isNull()) {
+        return vezba::BezPrevodaBroja;
+    }
+    return [prevedi](const char* izvor, std::size_t n) {
+        return prevedi(std::string(izvor), static_cast<double>(n)).as<std::string>();
+    };
+}
+
 vezba::UnosReda ProcitajRed(const val& unos) {
     vezba::UnosReda upisan;
     const val registri = unos["registri"];
@@ -337,11 +378,12 @@ val Proveri(const val& zadatak, int red, const val& unos, const val& prevod) {
         Odbij("nema reda " + std::to_string(red));
     }
     const vezba::Prevodilac prevedi = Prevodilac(prevod);
+    const vezba::PrevodilacBroja prevediBroj = PrevodilacBroja(prevod);
     const vezba::UnosReda upisan = ProcitajRed(unos);
     const vezba::ProveraReda provera = vezba.Proveri(static_cast<std::size_t>(red), upisan);
     val kratki = val::array();
     for (const std::size_t r : provera.kratki) {
-        kratki.call<void>("push", vezba::PorukaKratkog(prevedi, vezba.ImeRegistra(r),
+        kratki.call<void>("push", vezba::PorukaKratkog(prevediBroj, vezba.ImeRegistra(r),
                                                        vezba.Sirina(r), provera.duzine[r]));
     }
     val pogresni = val::array();
@@ -355,7 +397,7 @@ val Proveri(const val& zadatak, int red, const val& unos, const val& prevod) {
     objekat.set("poruka", vezba::Objasnjenje(provera, prevedi));
     objekat.set("tacan", provera.Tacan());
     objekat.set("kratki", kratki);
-    objekat.set("reci", vezba::Presuda(vezba, provera, prevedi));
+    objekat.set("reci", vezba::Presuda(vezba, provera, prevedi, prevediBroj));
     return objekat;
 }
 
@@ -441,7 +483,7 @@ val PorukaSesije(int broj, const val& prevedi) {
     const vezba::Sesija& sesija = SesijaBroj(broj);
     const vezba::Sesija::Vrsta vrsta = sesija.VrstaPoruke();
     val objekat = val::object();
-    objekat.set("tekst", sesija.Poruka(Prevodilac(prevedi)));
+    objekat.set("tekst", sesija.Poruka(Prevodilac(prevedi), PrevodilacBroja(prevedi)));
     objekat.set("vrsta", std::string(vrsta == vezba::Sesija::Vrsta::Greska  ? "lose"
                                      : vrsta == vezba::Sesija::Vrsta::Tacno ? "dobro"
                                                                             : ""));
@@ -450,7 +492,12 @@ val PorukaSesije(int broj, const val& prevedi) {
 
 val Informacije(const std::string& zapis, const std::string& bita, const std::string& but) {
     const proracun::Zadatak zadatak = PodesavanjaIli({zapis, bita, "", "/", "", but, ""});
-    return Niz(proracun::Informacije(zadatak.zapis, zadatak.velicina, zadatak.algoritam));
+    val redovi = val::array();
+    for (const proracun::RedInformacija& red :
+         proracun::Informacije(zadatak.zapis, zadatak.velicina, zadatak.algoritam)) {
+        redovi.call<void>("push", Niz(std::vector<std::string>{red.sablon, red.broj}));
+    }
+    return redovi;
 }
 
 val Poruke() {

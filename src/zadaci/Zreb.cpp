@@ -81,7 +81,8 @@ bool IzSemena(std::span<const proracun::Zadatak> zadaci, std::string_view seme) 
     }
     const bool proizvodBezButa =
         prvi.zapis == proracun::Zapis::PotpuniKomplement && !algoritam.but &&
-        std::ranges::find(operacije, proracun::Operacija::Mnozenje) != operacije.end();
+        std::find(operacije.begin(), operacije.end(), proracun::Operacija::Mnozenje) !=
+            operacije.end();
     if (proizvodBezButa) {
         return false;
     }

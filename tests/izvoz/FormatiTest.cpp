@@ -407,7 +407,7 @@ INSTANTIATE_TEST_SUITE_P(Izvoz, FormatTest, ::testing::ValuesIn(slucajevi),
 // One row whose comment is the given text, division layout.
 Izvestaj SaKomentarom(const std::string& komentar) {
     Izvestaj izvestaj;
-    izvestaj.panel = {"A = 1 binarno 0 001", "B = 1 binarno 0 001", "Rezultat = 1 binarno 0 001"};
+    izvestaj.panel = {{"A", "1", "0 001"}, {"B", "1", "0 001"}, {"Rezultat", "1", "0 001"}};
     izvestaj.zaglavlja = {"Br.", "M", "A", "P", "Komentar"};
     izvestaj.brojPolja = 3;
     izvestaj.redovi = {{"0", "001", "*", "000", komentar}};
@@ -483,7 +483,7 @@ TEST(Latex, RulesAWorksheetAndMakesItsEmptyRowsTall) {
 // The panel's long binary texts may break between groups of eight bits.
 TEST(Latex, LetsALongBinaryTextBreakAfterEveryEighthBit) {
     Izvestaj izvestaj = SaKomentarom("A = A+M");
-    izvestaj.panel.back() = "Rezultat = 1 binarno 0 00000000000000001";
+    izvestaj.panel.back().binarno = "0 00000000000000001";
     EXPECT_NE(izvoz::Latex(izvestaj).find(
                   "Rezultat = 1 binarno 0 00000000\\allowbreak{}00000000\\allowbreak{}1\\par}"),
               std::string::npos)
@@ -492,10 +492,10 @@ TEST(Latex, LetsALongBinaryTextBreakAfterEveryEighthBit) {
 
 TEST(Html, EscapesMarkupInCellsAndPanel) {
     Izvestaj izvestaj = SaKomentarom(R"(a<b & "c">)");
-    izvestaj.panel.front() = "A < B";
+    izvestaj.panel.front().ime = "A < B";
     const std::string html = izvoz::HtmlDokument(izvestaj);
     EXPECT_NE(html.find("<td>a&lt;b &amp; &quot;c&quot;&gt;</td>"), std::string::npos) << html;
-    EXPECT_NE(html.find("<pre>A &lt; B\n"), std::string::npos) << html;
+    EXPECT_NE(html.find("<pre>A &lt; B = 1 binarno 0 001\n"), std::string::npos) << html;
 }
 
 TEST(Markdown, EscapesWhatWouldBreakTheTableOrBecomeEmphasis) {

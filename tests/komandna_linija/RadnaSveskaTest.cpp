@@ -22,6 +22,7 @@
 #include "Arhiva.h"
 #include "izvoz/Xlsx.h"
 #include "proracun/Izracunaj.h"
+#include "proracun/Panel.h"
 
 namespace {
 
@@ -45,7 +46,7 @@ TEST(RadnaSveska, CitaXlsxKojiProgramPise) {
     ASSERT_TRUE(redovi);
     // The panel, the header, then every row; the empty row 4 is left out.
     Redovi ocekivani;
-    for (const std::string& linija : izvestaj.panel) {
+    for (const std::string& linija : proracun::Panel(izvestaj)) {
         ocekivani.push_back({linija});
     }
     ocekivani.push_back(izvestaj.zaglavlja);

@@ -68,6 +68,10 @@ proracun::Zadatak Zadatak(const std::string& tekst) {
 
 std::string Prevedi(const char* izvor) { return prevodi::Prevedi(izvor).toStdString(); }
 
+std::string PrevediBroj(const char* izvor, std::size_t n) {
+    return QCoreApplication::translate("vezba", izvor, nullptr, static_cast<int>(n)).toStdString();
+}
+
 // What the line asks, said in the language in force.
 std::string Reci(const Red& red, bool ocena) {
     const proracun::Zadatak zadatak = Zadatak(red.polja[1]);
@@ -87,8 +91,8 @@ std::string Reci(const Red& red, bool ocena) {
     }
     unos.komentar = red.polja[4] == "=" ? v.Komentar(broj) : red.polja[4];
     const vezba::ProveraReda provera = v.Proveri(broj, unos);
-    return ocena ? vezba::LinijaOcene(v, broj, provera, Prevedi)
-                 : vezba::Presuda(v, provera, Prevedi);
+    return ocena ? vezba::LinijaOcene(v, broj, provera, Prevedi, PrevediBroj)
+                 : vezba::Presuda(v, provera, Prevedi, PrevediBroj);
 }
 
 TEST(ReciVezbe, EachRowsWordsInEachLanguage) {

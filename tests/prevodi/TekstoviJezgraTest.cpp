@@ -19,6 +19,8 @@
 #include "izvoz/Moodle.h"
 #include "prevodi/Prevodilac.h"
 #include "proracun/Izracunaj.h"
+#include "proracun/Panel.h"
+#include "vezba/Listic.h"
 
 namespace {
 
@@ -156,7 +158,8 @@ TEST(TekstoviJezgra, ADivisionReadsInEachLanguage) {
     for (const Slucaj& slucaj : slucajevi) {
         prevodilac.Postavi(slucaj.jezik);
         const proracun::Izvestaj prevod = prevodi::Prevedi(izvestaj);
-        EXPECT_EQ(prevod.panel, slucaj.panel);
+        EXPECT_EQ(proracun::Panel(prevod), slucaj.panel);
+        EXPECT_EQ(prevodi::Panel(izvestaj), slucaj.panel);
         EXPECT_EQ(prevod.zaglavlja, slucaj.zaglavlja);
         EXPECT_EQ(Komentari(prevod), slucaj.komentari);
         EXPECT_EQ(prevod.naslov, slucaj.naslov);
@@ -168,6 +171,20 @@ TEST(TekstoviJezgra, ADivisionReadsInEachLanguage) {
         }
         EXPECT_EQ(prevod.oznake, izvestaj.oznake);
     }
+}
+
+// The panel is made from its parts in the language: a blank worksheet's
+// result line keeps its translated name, whichever comes first.
+TEST(TekstoviJezgra, ABlankWorksheetsResultLineInEachLanguage) {
+    const proracun::Ishod ishod = Izracunaj({Zapis::ZnakIAp, 8, Operacija::Deljenje, 100, 7});
+    const auto& izvestaj = std::get<proracun::Izvestaj>(ishod);
+    Prevodilac prevodilac(Jezik::En);
+    EXPECT_EQ(proracun::Panel(vezba::PrazanListic(prevodi::Prevedi(izvestaj))),
+              (std::vector<std::string>{"A = 100, binary 0 1100100", "B = 7, binary 0 0000111",
+                                        "Result = "}));
+    prevodilac.Postavi(Jezik::SrCyrl);
+    EXPECT_EQ(proracun::Panel(prevodi::Prevedi(vezba::PrazanListic(izvestaj))).back(),
+              "Резултат = ");
 }
 
 TEST(TekstoviJezgra, MessagesAndTheirCaptions) {
@@ -189,7 +206,6 @@ TEST(TekstoviJezgra, MessagesAndTheirCaptions) {
     // A text no layer writes stays as it is.
     EXPECT_EQ(prevodi::Prevedi(std::string_view("nepoznat tekst")),
               QStringLiteral("nepoznat tekst"));
-    EXPECT_EQ(prevodi::PrevediRedPanela("bez oblika"), QStringLiteral("bez oblika"));
 }
 
 }  // namespace

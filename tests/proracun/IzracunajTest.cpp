@@ -1,4 +1,5 @@
 #include "proracun/Izracunaj.h"
+#include "proracun/Panel.h"
 
 #include <gtest/gtest.h>
 
@@ -40,7 +41,7 @@ TEST(Izracunaj, ProductAtFourBitsGivesThePanelTheHeaderAndTheCutRows) {
         brojevi.Izracunaj({Zapis::ZnakIAp, 4, Operacija::Mnozenje, 5, -3});
     const Izvestaj& izvestaj = KaoIzvestaj(ishod);
 
-    EXPECT_EQ(izvestaj.panel,
+    EXPECT_EQ(proracun::Panel(izvestaj),
               (std::vector<std::string>{"A = 5 binarno 0 101", "B = -3 binarno 1 011",
                                         "Rezultat = -15 binarno 1 001111"}));
     EXPECT_EQ(izvestaj.zaglavlja,
@@ -62,7 +63,7 @@ TEST(Izracunaj, BoothHasPMinusOneInPlaceOfC) {
     const proracun::Algoritam but{.but = true};
     const Izvestaj izvestaj = KaoIzvestaj(
         proracun::Izracunaj({Zapis::PotpuniKomplement, 4, Operacija::Mnozenje, 3, -2, but}));
-    EXPECT_EQ(izvestaj.panel.back(), "Rezultat = -6 binarno 11111010");
+    EXPECT_EQ(proracun::Panel(izvestaj).back(), "Rezultat = -6 binarno 11111010");
     EXPECT_EQ(izvestaj.zaglavlja,
               (std::vector<std::string>{"Br.", "M", "A", "P", "P-1", "Komentar"}));
     EXPECT_EQ(izvestaj.brojPolja, 4);
@@ -93,9 +94,9 @@ TEST(Izracunaj, NonRestoringOnlyInSignAndMagnitudeDivision) {
         ASSERT_EQ(izvestaj.redovi.size(), 10U);
         EXPECT_EQ(izvestaj.redovi.at(2),
                   (postupak::Celije{"2", "00011", "11110", "000", "A = A-M"}));
-        EXPECT_EQ(izvestaj.panel.back(), operacija == Operacija::Deljenje
-                                             ? "Rezultat = -1 binarno 1 001"
-                                             : "Rezultat = -1 binarno 1 001");
+        EXPECT_EQ(proracun::Panel(izvestaj).back(), operacija == Operacija::Deljenje
+                                                        ? "Rezultat = -1 binarno 1 001"
+                                                        : "Rezultat = -1 binarno 1 001");
     }
     EXPECT_EQ(
         std::get<Poruka>(proracun::Izracunaj({Zapis::ZnakIAp, 4, Operacija::Deljenje, 4, 0, bez}))
@@ -117,7 +118,7 @@ TEST(Izracunaj, DivisionHasThreeRegisterFieldsAndNoC) {
     const proracun::Ishod ishod =
         brojevi.Izracunaj({Zapis::PotpuniKomplement, 8, Operacija::Deljenje, -7, 2});
     const Izvestaj& izvestaj = KaoIzvestaj(ishod);
-    EXPECT_EQ(izvestaj.panel.back(), "Rezultat = -3 binarno 11111101");
+    EXPECT_EQ(proracun::Panel(izvestaj).back(), "Rezultat = -3 binarno 11111101");
     EXPECT_EQ(izvestaj.zaglavlja, (std::vector<std::string>{"Br.", "M", "A", "P", "Komentar"}));
     EXPECT_EQ(izvestaj.brojPolja, 3);
     EXPECT_EQ(izvestaj.redovi.size(), 26U);
@@ -211,9 +212,8 @@ TEST(Izracunaj, ResultLineMatchesNativeArithmeticForEveryPairAtFourBits) {
                 ocekivan = y == 0 ? x : x % y;
             }
             const Izvestaj& izvestaj = KaoIzvestaj(ishod);
-            const std::string& rezultat = izvestaj.panel.at(2);
-            EXPECT_EQ(rezultat.substr(0, rezultat.find(" binarno ")),
-                      "Rezultat = " + std::to_string(ocekivan));
+            EXPECT_EQ(izvestaj.panel.at(2).ime, "Rezultat");
+            EXPECT_EQ(izvestaj.panel.at(2).vrednost, std::to_string(ocekivan));
             EXPECT_FALSE(izvestaj.redovi.empty());
         });
     }

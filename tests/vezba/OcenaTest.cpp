@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "Postupci.h"
+#include "proracun/Panel.h"
 #include "vezba/Listic.h"
 #include "vezba/Ocena.h"
 
@@ -262,8 +263,9 @@ TEST(Tekstovi, PopuniIRedPoRed) {
 TEST(Listic, RedNulaCeoOstaloPrazno) {
     const proracun::Izvestaj& izvestaj = Deljenje().izvestaj();
     const proracun::Izvestaj listic = vezba::PrazanListic(izvestaj);
-    EXPECT_EQ(listic.panel,
-              (std::vector<std::string>{izvestaj.panel[0], izvestaj.panel[1], "Rezultat = "}));
+    const std::vector<std::string> panel = proracun::Panel(izvestaj);
+    EXPECT_EQ(proracun::Panel(listic),
+              (std::vector<std::string>{panel[0], panel[1], "Rezultat = "}));
     EXPECT_EQ(listic.zaglavlja, izvestaj.zaglavlja);
     ASSERT_EQ(listic.redovi.size(), izvestaj.redovi.size());
     EXPECT_EQ(listic.redovi[0], izvestaj.redovi[0]);

@@ -392,7 +392,7 @@ TEST(Provera, KratakTekstSeNeProverava) {
 
 TEST(Provera, PorukaKratkogBiraOblik) {
     const auto poruka = [](std::size_t sirina) {
-        return vezba::PorukaKratkog(vezba::BezPrevoda, "A", sirina, 1);
+        return vezba::PorukaKratkog(vezba::BezPrevodaBroja, "A", sirina, 1);
     };
     EXPECT_EQ(poruka(7), "A ima 7 bitova, upisano je 1.");
     EXPECT_EQ(poruka(3), "A ima 3 bita, upisano je 1.");

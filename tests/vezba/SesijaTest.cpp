@@ -34,7 +34,9 @@ vezba::UnosReda Tacan(const Sesija& sesija) {
     return unos;
 }
 
-std::string Poruka(const Sesija& sesija) { return sesija.Poruka(vezba::BezPrevoda); }
+std::string Poruka(const Sesija& sesija) {
+    return sesija.Poruka(vezba::BezPrevoda, vezba::BezPrevodaBroja);
+}
 
 TEST(Sesija, TriesHintsShownRowsAndTheSummary) {
     Sesija sesija = SedamKrozDva();
@@ -123,7 +125,8 @@ TEST(Sesija, TheMessageIsSaidInTheLanguageAsked) {
         {"%1 (bit %2)", "%1 (bit %2)"},
         {"%1 i %2", "%1 and %2"},
     };
-    EXPECT_EQ(sesija.Poruka([&](const char* izvor) { return engleski.at(izvor); }),
+    EXPECT_EQ(sesija.Poruka([&](const char* izvor) { return engleski.at(izvor); },
+                            vezba::BezPrevodaBroja),
               "Wrong. Wrong registers: A (bits 1 and 0) and P (bit 0).");
 }
 

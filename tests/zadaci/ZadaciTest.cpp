@@ -243,8 +243,7 @@ Postupak Izvrsi(Zadatak zadatak) {
     if (zadatak.operacija != Operacija::Mnozenje) {
         zadatak.operacija = Operacija::Deljenje;
         const proracun::Ishod kolicnik = proracun::Izracunaj(zadatak);
-        const std::string& red = std::get<proracun::Izvestaj>(kolicnik).panel.at(2);
-        postupak.kolicnik = std::stoll(red.substr(red.find("= ") + 2));
+        postupak.kolicnik = std::stoll(std::get<proracun::Izvestaj>(kolicnik).panel.at(2).vrednost);
     }
     return postupak;
 }

@@ -19,6 +19,11 @@ interface Neuspeh {
 // brojPolja are registers, and oznake holds "1" at every bit a row changed.
 interface Izvestaj {
     panel: string[];
+    // Each panel line's parts, [name, value, bits], and the template they
+    // fill (%1 the name, %2 the value, %3 the bits): the panel in another
+    // language is made from them, never from its lines.
+    delovi: string[][];
+    sablonPanela: string;
     zaglavlja: string[];
     redovi: string[][];
     oznake: string[][];
@@ -73,8 +78,9 @@ interface ProveraReda {
 }
 
 // A text of the core (the exercise's templates, the comments, the
-// reasons) in the language in force, given its Serbian Latin source.
-type PrevodilacJezgra = (izvor: string) => string;
+// reasons) in the language in force, given its Serbian Latin source; with
+// broj, a text with a count (%n) in its form for broj.
+type PrevodilacJezgra = (izvor: string, broj?: number) => string;
 
 // What the row being filled holds: the registers' names and widths, which
 // the student fills in (all but M), M's bits (M never changes), the
@@ -129,7 +135,9 @@ interface Jezgro {
 
 // The module itself, texts in Serbian Latin; zapisiPrevedeno writes the
 // texts of prevod, the run's report with its texts translated.
-interface JezgroModula extends Omit<Jezgro, "proveri" | "sesija"> {
+interface JezgroModula extends Omit<Jezgro, "proveri" | "sesija" | "informacije"> {
+    // Each line as its words (%1 for the number) and its number.
+    informacije(zapis: string, bita: string, but: string): [string, string][];
     zapisiPrevedeno(format: string, zadatak: Zadatak, redova: number, prevod: Izvestaj):
         { tekst: string } | Neuspeh;
     proveri(zadatak: Zadatak, red: number, unos: { registri: string[]; komentar: string },
@@ -198,7 +206,7 @@ function PrevodeceJezgro(modul: JezgroModula): Jezgro {
                 komentar = JeNeuspeh(opis) ? komentar : KomentarJezgra(komentar, opis.komentari);
             }
             const provera = modul.proveri(zadatak, red, { registri: unos.registri, komentar },
-                latinica() ? undefined : PrevediJezgro);
+                latinica() ? undefined : PrevodilacVezbe);
             return latinica() || !JeNeuspeh(provera) ? provera : PrevediNeuspeh(provera);
         },
         sesija(zadatak) {
@@ -209,8 +217,8 @@ function PrevodeceJezgro(modul: JezgroModula): Jezgro {
             return latinica() ? sesija : PrevediNeuspeh(sesija);
         },
         informacije(zapis, bita, but = "") {
-            const redovi = modul.informacije(zapis, bita, but);
-            return latinica() ? redovi : PrevediInformacije(redovi);
+            return modul.informacije(zapis, bita, but).map(([sablon, broj]) =>
+                PopuniSablon(latinica() ? sablon : Prevedi("TekstInformacija", sablon), [broj]));
         },
         poruke() {
             const poruke = modul.poruke();

@@ -1,5 +1,5 @@
 // The core's texts, which the WebAssembly module writes in Serbian Latin
-// (the table's comments and headers, the panel's lines, the errors and
+// (the table's comments and headers, the panel's names and template, the errors and
 // their captions, the exercise's reasons and messages), in the language in
 // force, looked up as the window looks them up: by the same contexts and
 // sources of translations/*.ts.
@@ -13,28 +13,6 @@ const NijeNapisan = "Xlsx nije napisan: ";
 // Qt's arg() with several values does.
 function PopuniSablon(sablon: string, vrednosti: string[]): string {
     return sablon.replace(/%([1-9])/g, (ceo, broj: string) => vrednosti[Number(broj) - 1] ?? ceo);
-}
-
-// The values a text made from the template holds in place of %1 to %9, or
-// null when the text is not one of the template's.
-function Rastavi(sablon: string, tekst: string): string[] | null {
-    const redosled: number[] = [];
-    const obrazac = sablon.split(/(%[1-9])/).map((deo, i) => {
-        if (i % 2 === 1) {
-            redosled.push(Number(deo[1]) - 1);
-            return "([\\s\\S]*?)";
-        }
-        return deo.replace(/[.*+?^${}()|[\]\\]/g, "\\$&");
-    }).join("");
-    const nadjen = new RegExp(`^${obrazac}$`).exec(tekst);
-    if (nadjen === null) {
-        return null;
-    }
-    const vrednosti: string[] = [];
-    redosled.forEach((mesto, i) => {
-        vrednosti[mesto] = nadjen[i + 1];
-    });
-    return vrednosti;
 }
 
 // A text of the core, of the run, of the exercise or of the writers in the
@@ -52,16 +30,10 @@ function PrevediJezgro(tekst: string): string {
     return tekst;
 }
 
-// A panel line, "A = ", "B = " or "Rezultat = ", the value, " binarno "
-// and the bits; any other line as it is.
-function PrevediRedPanela(red: string): string {
-    const jednako = red.indexOf(" = ");
-    const binarno = red.indexOf(" binarno ");
-    if (jednako < 0 || binarno < jednako) {
-        return red;
-    }
-    return PopuniSablon(Prevedi("proracun", "%1 = %2 binarno %3"), [
-        PrevediJezgro(red.slice(0, jednako)), red.slice(jednako + 3, binarno), red.slice(binarno + 9)]);
+// The exercise's texts as the core asks for them: a text, or with broj
+// the form of a text with a count.
+function PrevodilacVezbe(izvor: string, broj?: number): string {
+    return broj === undefined ? PrevediJezgro(izvor) : PrevediBroj("vezba", izvor, broj);
 }
 
 function PrevediPoruku(poruka: Poruka): Poruka {
@@ -72,12 +44,17 @@ function PrevediNeuspeh(neuspeh: Neuspeh): Neuspeh {
     return { poruka: PrevediPoruku(neuspeh.poruka), polje: neuspeh.polje };
 }
 
-// The report with its panel lines, headers, comments and the writers' names
-// in the language in force; the bits and the marks stay.
+// The report with its panel lines (made from their parts), headers,
+// comments and the writers' names in the language in force; the bits and
+// the marks stay.
 function PrevediIzvestaj<T extends Izvestaj>(izvestaj: T): T {
+    const sablonPanela = Prevedi("proracun", izvestaj.sablonPanela);
+    const delovi = izvestaj.delovi.map(([ime, vrednost, binarno]) => [PrevediJezgro(ime), vrednost, binarno]);
     return {
         ...izvestaj,
-        panel: izvestaj.panel.map(PrevediRedPanela),
+        sablonPanela,
+        delovi,
+        panel: delovi.map((deo) => PopuniSablon(sablonPanela, deo)),
         zaglavlja: izvestaj.zaglavlja.map(PrevediJezgro),
         redovi: izvestaj.redovi.map((red) => red.length > izvestaj.brojPolja + 1
             ? [...red.slice(0, -1), PrevediJezgro(red[red.length - 1])] : red),
@@ -122,17 +99,4 @@ function KomentarJezgra(komentar: string, komentari: string[]): string {
                 (prevod === komentar || (drugi === jezik && UporediviKomentar(prevod) === upisan));
         })));
     return izvor ?? komentar;
-}
-
-// The information panel's lines in the language in force.
-function PrevediInformacije(redovi: string[]): string[] {
-    return redovi.map((red) => {
-        for (const sablon of ["Velicina = %1 BITA", "Min = %1", "Max = %1"]) {
-            const vrednosti = Rastavi(sablon, red);
-            if (vrednosti !== null && /^-?\d+$/.test(vrednosti[0])) {
-                return PopuniSablon(Prevedi("TekstInformacija", sablon), vrednosti);
-            }
-        }
-        return Prevedi("TekstInformacija", red);
-    });
 }

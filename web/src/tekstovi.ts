@@ -1,8 +1,8 @@
 // The page's own texts, each looked up by its Serbian Latin in the context
-// "stranica" of the program's translations (src/prevodi/TekstoviStranice.cpp
-// lists them for the translators), in the language in force when it is
-// read. The address's messages are the command line's words for the same
-// values.
+// "stranica" of the program's translations, in the language in force when
+// it is read. The page is their one source: web/alati/tekstoviStranice.mjs
+// makes the translators' list from its modules and index.html. The
+// address's messages are the command line's words for the same values.
 
 function Tekst(izvor: string): string {
     return Prevedi("stranica", izvor);

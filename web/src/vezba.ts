@@ -241,7 +241,7 @@ class Vezba {
     // The session's message in the language in force.
     private PrikaziPoruku(): void {
         const vrsta = this.sesija?.vrsta() ?? "";
-        this.poruka.textContent = this.sesija?.poruka(PrevediJezgro) ?? "";
+        this.poruka.textContent = this.sesija?.poruka(PrevodilacVezbe) ?? "";
         this.poruka.className = vrsta === "" ? "napomena" : `napomena ${vrsta}`;
     }
 

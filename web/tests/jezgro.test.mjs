@@ -163,8 +163,11 @@ test("the first rows alone, and the clipboard's HTML table", async () => {
 
 test("the information panel and the notices", async () => {
     const jezgro = await Jezgro();
+    // Each line's words and its number apart, for the page to put together
+    // in its language.
     assert.deepEqual(jezgro.informacije("zn", "8", "").slice(0, 5),
-        ["Nacin zapisivanja:", "Znak a apsolutna vrednost", "Velicina = 8 BITA", "Min = -127", "Max = 127"]);
+        [["Nacin zapisivanja:", ""], ["Znak a apsolutna vrednost", ""], ["Velicina = %1 BITA", "8"],
+            ["Min = %1", "-127"], ["Max = %1", "127"]]);
     assert.equal(jezgro.poruke().poslednjiKorak.tekst, "Poslednji korak je ispisan.");
     assert.match(jezgro.izracunaj({ zapis: "pk", bita: "8", a: "1", op: "x", b: "1" }).poruka.tekst,
         /^Mogućnost množenja/);
@@ -344,7 +347,9 @@ test("the module writes a translation's texts, the run's bits, and refuses a rep
     const izvestaj = modul.izracunaj(zadatak);
     const prevod = {
         ...izvestaj,
-        panel: izvestaj.panel.map((red) => `> ${red}`),
+        // The panel from its template and names; its values and bits stay.
+        sablonPanela: "> %1 = %2 binarno %3",
+        delovi: izvestaj.delovi.map(([ime]) => [ime, "9", "1"]),
         zaglavlja: izvestaj.zaglavlja.map((ime) => ime.toUpperCase()),
         // A row's bits changed in the translation are not written.
         redovi: izvestaj.redovi.map((red, i) => [...red.slice(0, -1).map((celija) => celija.replace(/0/g, "1")), `k${i}`]),
@@ -357,7 +362,8 @@ test("the module writes a translation's texts, the run's bits, and refuses a rep
     assert.match(html, /<html lang="xx">/);
     assert.match(html, /<title>Naslov<\/title>/);
     const drugi = modul.izracunaj({ ...zadatak, b: "3", op: "/" });
-    for (const los of [{ ...prevod, panel: prevod.panel.slice(1) }, { ...prevod, redovi: drugi.redovi },
+    for (const los of [{ ...prevod, delovi: prevod.delovi.slice(1) }, { ...prevod, sablonPanela: undefined },
+        { ...prevod, redovi: drugi.redovi },
         { ...prevod, zaglavlja: "Br." }, { ...prevod, naslov: undefined }]) {
         assert.throws(() => modul.zapisiPrevedeno("tsv", zadatak, -1, los), TypeError);
     }
@@ -395,7 +401,7 @@ test("the exercise's words for each row of the shared table, in each language", 
                 for (let savet = vrsta === "savet1" ? 1 : 2; savet > 0; --savet) {
                     sesija.savet();
                 }
-                assert.equal(sesija.poruka(jezgro.moduli.PrevediJezgro), reci[j], opis);
+                assert.equal(sesija.poruka(jezgro.moduli.PrevodilacVezbe), reci[j], opis);
             }
             sesija.delete();
         }

@@ -1,79 +1,33 @@
-// The page's own texts and the translations: every text the page looks up
-// in the context "stranica" (in its modules and in index.html) has its
-// finished translation in both languages, every entry of that context is
-// one the page uses, and where the window shows the same text the page
-// says what the window says.
+// The page's own texts and the translations: the list lupdate reads is
+// made from the page as it is, every text the page looks up in the context
+// "stranica" (in its modules and in index.html) has its finished
+// translation in both languages, every entry of that context is one the
+// page uses, and where the window shows the same text the page says what
+// the window says.
 import assert from "node:assert/strict";
-import { readFileSync, readdirSync } from "node:fs";
+import { readFileSync } from "node:fs";
 import path from "node:path";
 import { fileURLToPath } from "node:url";
 import { test } from "node:test";
 
+import * as Spisak from "../alati/tekstoviStranice.mjs";
 import { katalog } from "./moduli.mjs";
 
 const web = path.resolve(path.dirname(fileURLToPath(import.meta.url)), "..");
-const Kontekst = "stranica";
 
-// A literal of the modules as its value: "..." or '...'.
-function Vrednost(literal) {
-    const dvostruki = literal[0] === "'" ? `"${literal.slice(1, -1).replace(/\\'/g, "'").replace(/"/g, '\\"')}"`
-        : literal;
-    return JSON.parse(dvostruki);
-}
-
-const Niska = String.raw`("(?:\\.|[^"\\])*"|'(?:\\.|[^'\\])*')`;
-
-// The texts the modules look up: Tekst("..."), and Prevedi or PrevediBroj
-// with the context "stranica".
-function TekstoviModula() {
-    const tekstovi = new Set();
-    const obrasci = [new RegExp(String.raw`\bTekst\(\s*${Niska}\s*\)`, "g"),
-        new RegExp(String.raw`\bPrevedi(?:Broj)?\(\s*"${Kontekst}",\s*${Niska}`, "g")];
-    for (const ime of readdirSync(path.join(web, "src"))) {
-        const izvor = readFileSync(path.join(web, "src", ime), "utf8");
-        for (const obrazac of obrasci) {
-            for (const [, literal] of izvor.matchAll(obrazac)) {
-                tekstovi.add(Vrednost(literal));
-            }
-        }
-    }
-    return tekstovi;
-}
-
-const Entiteti = { amp: "&", lt: "<", gt: ">", quot: '"', apos: "'" };
-const IzHtml = (tekst) => tekst.replace(/&(\w+);/g, (ceo, ime) => Entiteti[ime] ?? ceo);
-
-// The document's: an element's text marked data-tekst ("&" before the
-// underlined letter), the values of the attributes data-tekst-atributi names.
-function TekstoviDokumenta(html) {
-    const tekstovi = new Set();
-    for (const [, , atributi, sadrzaj] of html.matchAll(/<(\w+)((?:\s[^>]*)?)>([^<]*(?:<u>[^<]*<\/u>[^<]*)?)<\/\1>/g)) {
-        if (/\sdata-tekst(?=[\s>=]|$)/.test(atributi)) {
-            tekstovi.add(IzHtml(sadrzaj.replace(/<u>([^<]*)<\/u>/, "&$1")));
-        }
-    }
-    for (const [, atributi] of html.matchAll(/<\w+(\s[^>]*\sdata-tekst-atributi="[^"]*"[^>]*)>/g)) {
-        const imena = /\sdata-tekst-atributi="([^"]*)"/.exec(atributi)[1].split(" ");
-        for (const ime of imena) {
-            const vrednost = new RegExp(String.raw`\s${ime}="([^"]*)"`).exec(atributi);
-            assert.ok(vrednost, `${ime} in ${atributi}`);
-            tekstovi.add(IzHtml(vrednost[1]));
-        }
-    }
-    return tekstovi;
-}
-
-const html = readFileSync(path.join(web, "index.html"), "utf8");
-
-// What the page says without JavaScript, as [language, text]: no script
-// can choose, so it says it in each.
-function RedoviNoscript() {
-    const noscript = /<noscript>([\s\S]*?)<\/noscript>/.exec(html)[1];
-    return [...noscript.matchAll(/<p(?: lang="([^"]+)")?>([^<]*)<\/p>/g)]
-        .map(([, jezik, tekst]) => [jezik ?? "sr-Latn", tekst]);
-}
+// The texts the modules look up and the document's, read as the list for
+// lupdate is made from them.
+const TekstoviModula = () => new Set(Spisak.TekstoviModula().map(([tekst]) => tekst));
+const TekstoviDokumenta = (dokument) => new Set(Spisak.TekstoviDokumenta(dokument));
+const { IzHtml, Kontekst, RedoviNoscript, html } = Spisak;
 
 const kljuc = (izvor) => `${Kontekst}\u0004${izvor}`;
+
+test("the translators' list of the page's texts is made from the page as it is", () => {
+    assert.equal(readFileSync(path.join(web, "../src/prevodi/TekstoviStranice.cpp"), "utf8"), Spisak.Izvor(),
+        "run scripts/prevodi.sh");
+    assert.ok(Spisak.TekstoviStranice().some(([tekst, broj]) => tekst === "Red %1, %2, %n bitova" && broj));
+});
 
 test("every text the page looks up is translated, and every entry of its context is one it uses", () => {
     const koristi = new Set([...TekstoviModula(), ...TekstoviDokumenta(html), RedoviNoscript()[0][1]]);

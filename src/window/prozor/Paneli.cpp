@@ -6,7 +6,6 @@
 #include <QWidget>
 #include <algorithm>
 
-#include "prevodi/TekstoviJezgra.h"
 #include "window/izgled/Raspored.h"
 #include "window/prozor/Natpis.h"
 
@@ -37,7 +36,7 @@ Paneli::Paneli(const QFont& fiksniFont, int vrhTabele, QWidget* povrsina)
 void Paneli::PrikaziRezultat(const std::vector<std::string>& linije, std::size_t redova) {
     QString tekst;
     for (std::size_t i = 0; i < std::min(redova, linije.size()); ++i) {
-        tekst += prevodi::PrevediRedPanela(linije[i]) + QLatin1Char('\n');
+        tekst += QString::fromStdString(linije[i]) + QLatin1Char('\n');
     }
     rezultat->setText(tekst);
     rezultat->adjustSize();

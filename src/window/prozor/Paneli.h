@@ -24,7 +24,8 @@ class Paneli : public QObject {
 public:
     Paneli(const QFont& fiksniFont, int vrhTabele, QWidget* povrsina);
 
-    // The first redova lines (all of them when there are fewer).
+    // The first redova lines (all of them when there are fewer), in the
+    // language in force.
     void PrikaziRezultat(const std::vector<std::string>& linije, std::size_t redova);
     // The information panel's lines (TekstInformacija), placed for the
     // zoom step.

@@ -262,10 +262,8 @@ void Prozor::Sacuvaj_Clicked() {
 void Prozor::Izlaz_Clicked() { close(); }
 
 void Prozor::OInfo() {
-    paneli->PrikaziInformacije(
-        TekstInformacija(ZAp, brojevi.Velicina(Zapis()), static_cast<qint64>(brojevi.Min(Zapis())),
-                         static_cast<qint64>(brojevi.Max(Zapis())), algoritam.but),
-        Uvecanje());
+    paneli->PrikaziInformacije(TekstInformacija(Zapis(), brojevi.Velicina(Zapis()), algoritam),
+                               Uvecanje());
 }
 
 proracun::Zadatak Prozor::ZadatakPodesavanja(std::int32_t a, std::int32_t b) const {
@@ -448,8 +446,9 @@ void Prozor::IzvrsiOperaciju_Clicked() {
                                 CelokupanIspis);
         // The result lines, under the operands' two.
         QStringList rezultat;
-        for (std::size_t i = 2; i < PoslednjiPostupak.panel.size(); ++i) {
-            rezultat << prevodi::PrevediRedPanela(PoslednjiPostupak.panel[i]);
+        const std::vector<std::string> panel = prevodi::Panel(PoslednjiPostupak);
+        for (std::size_t i = 2; i < panel.size(); ++i) {
+            rezultat << QString::fromStdString(panel[i]);
         }
         najava->Rezultat(rezultat);
     }
@@ -461,7 +460,7 @@ void Prozor::IzvrsiOperaciju_Clicked() {
 
 void Prozor::PrikaziPanel(std::size_t redova) {
     redovaPanela = redova;
-    paneli->PrikaziRezultat(PoslednjiPostupak.panel, redova);
+    paneli->PrikaziRezultat(prevodi::Panel(PoslednjiPostupak), redova);
 }
 
 void Prozor::NoviZadatak_Clicked() {

@@ -3,28 +3,37 @@
 #include <QChar>
 #include <QCoreApplication>
 #include <QStringList>
+#include <array>
+#include <string>
+
+#include "proracun/Informacije.h"
 
 namespace {
 
-QString Tr(const char* izvor) { return QCoreApplication::translate("TekstInformacija", izvor); }
+constexpr std::array<const char*, 10> Tekstovi{
+    QT_TRANSLATE_NOOP("TekstInformacija", "Nacin zapisivanja:"),
+    QT_TRANSLATE_NOOP("TekstInformacija", "Znak a apsolutna vrednost"),
+    QT_TRANSLATE_NOOP("TekstInformacija", "Potpuni komplement"),
+    QT_TRANSLATE_NOOP("TekstInformacija", "Velicina = %1 BITA"),
+    QT_TRANSLATE_NOOP("TekstInformacija", "Min = %1"),
+    QT_TRANSLATE_NOOP("TekstInformacija", "Max = %1"),
+    QT_TRANSLATE_NOOP("TekstInformacija", "Dozvoljene operacije: X(množenje),"),
+    QT_TRANSLATE_NOOP("TekstInformacija", " \\(Deljenje), M(moduo ili ostatak)."),
+    QT_TRANSLATE_NOOP("TekstInformacija", "Dozvoljene operacije: \\(Deljenje),"),
+    QT_TRANSLATE_NOOP("TekstInformacija", " M(moduo ili ostatak)."),
+};
 
 }  // namespace
 
-QString TekstInformacija(bool znakIAp, std::int32_t velicina, qint64 min, qint64 max, bool but) {
+QString TekstInformacija(proracun::Zapis zapis, std::int32_t velicina,
+                         proracun::Algoritam algoritam) {
     QStringList redovi;
-    redovi << Tr(QT_TRANSLATE_NOOP("TekstInformacija", "Nacin zapisivanja:"))
-           << (znakIAp ? Tr(QT_TRANSLATE_NOOP("TekstInformacija", "Znak a apsolutna vrednost"))
-                       : Tr(QT_TRANSLATE_NOOP("TekstInformacija", "Potpuni komplement")))
-           << Tr(QT_TRANSLATE_NOOP("TekstInformacija", "Velicina = %1 BITA")).arg(velicina)
-           << Tr(QT_TRANSLATE_NOOP("TekstInformacija", "Min = %1")).arg(min)
-           << Tr(QT_TRANSLATE_NOOP("TekstInformacija", "Max = %1")).arg(max);
-    // With Booth's algorithm two's complement allows what sign and magnitude does.
-    if (znakIAp || but) {
-        redovi << Tr(QT_TRANSLATE_NOOP("TekstInformacija", "Dozvoljene operacije: X(množenje),"))
-               << Tr(QT_TRANSLATE_NOOP("TekstInformacija", " \\(Deljenje), M(moduo ili ostatak)."));
-    } else {
-        redovi << Tr(QT_TRANSLATE_NOOP("TekstInformacija", "Dozvoljene operacije: \\(Deljenje),"))
-               << Tr(QT_TRANSLATE_NOOP("TekstInformacija", " M(moduo ili ostatak)."));
+    for (const proracun::RedInformacija& red : proracun::Informacije(zapis, velicina, algoritam)) {
+        const std::string sablon =
+            QCoreApplication::translate("TekstInformacija", red.sablon.c_str()).toStdString();
+        redovi << QString::fromStdString(proracun::TekstInformacije(red, sablon));
     }
     return redovi.join(QLatin1Char('\n'));
 }
+
+std::span<const char* const> TekstoviInformacija() { return Tekstovi; }

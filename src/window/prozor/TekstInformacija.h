@@ -1,13 +1,18 @@
 #pragma once
 
 #include <QString>
-#include <QtGlobal>
 #include <cstdint>
+#include <span>
 
-// The information panel's seven lines for the representation and the word
-// size in force, with the least and the greatest value that fits, joined by
-// line breaks with none at the end, in the language in force. With Booth's
-// algorithm (but) two's complement lists the operations of sign and
-// magnitude, multiplication among them.
-[[nodiscard]] QString TekstInformacija(bool znakIAp, std::int32_t velicina, qint64 min, qint64 max,
-                                       bool but = false);
+#include "proracun/Zadatak.h"
+
+// The information panel's seven lines (proracun::Informacije) for the
+// representation, the word size and the algorithms in force, joined by
+// line breaks with none at the end, in the language in force: each line's
+// words translated, its number put in after that.
+[[nodiscard]] QString TekstInformacija(proracun::Zapis zapis, std::int32_t velicina,
+                                       proracun::Algoritam algoritam = {});
+
+// Every line's words the information panel may show; lupdate finds them
+// here.
+[[nodiscard]] std::span<const char* const> TekstoviInformacija();

@@ -43,6 +43,11 @@ QString Tekst(const std::string& utf8) { return QString::fromStdString(utf8); }
 // comments and the reasons alike.
 std::string PrevediTekst(const char* izvor) { return prevodi::Prevedi(izvor).toStdString(); }
 
+// The session's texts whose words follow a count, in the form for n.
+std::string PrevediTekstBroja(const char* izvor, std::size_t n) {
+    return QCoreApplication::translate("vezba", izvor, nullptr, static_cast<int>(n)).toStdString();
+}
+
 }  // namespace
 
 VezbaProzora::VezbaProzora(const QFont& fiksniFont, TabelaPostupka* tabela,
@@ -92,7 +97,7 @@ void VezbaProzora::Zabelezi(Raspored& raspored) const {
 bool VezbaProzora::Otvorena() const noexcept { return sesija != nullptr && sesija->Otvorena(); }
 
 QString VezbaProzora::TekstPoruke() const {
-    return sesija == nullptr ? QString() : Tekst(sesija->Poruka(PrevediTekst));
+    return sesija == nullptr ? QString() : Tekst(sesija->Poruka(PrevediTekst, PrevediTekstBroja));
 }
 
 void VezbaProzora::PostaviPoruku() { poruka->Objavi(TekstPoruke()); }

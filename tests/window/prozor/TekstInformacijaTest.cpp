@@ -4,33 +4,38 @@
 
 #include <QString>
 #include <QStringList>
+#include <algorithm>
+#include <cstdint>
 #include <string>
 
 #include "proracun/Informacije.h"
-#include "sign_magnitude/ZnakIAp.h"
-#include "twos_complement/PotpuniKomplement.h"
 
 namespace {
 
-// The page shows the information panel from the Qt-free layer's lines; the
-// window's panel must say the same for every setting.
+// The window shows the Qt-free layer's lines, which the page shows too: the
+// same for every setting, and every line's words ready for translation.
 TEST(TekstInformacija, IsTheLinesThePageShows) {
+    const auto tekstovi = TekstoviInformacija();
     for (const std::int32_t velicina : {4, 8, 16, 32}) {
-        for (const bool znakIAp : {true, false}) {
-            const double min =
-                znakIAp ? ZnakIAp(velicina).Min() : PotpuniKomplement(velicina).Min();
-            const double max =
-                znakIAp ? ZnakIAp(velicina).Max() : PotpuniKomplement(velicina).Max();
-            QStringList redovi;
-            for (const std::string& red : proracun::Informacije(
-                     znakIAp ? proracun::Zapis::ZnakIAp : proracun::Zapis::PotpuniKomplement,
-                     velicina)) {
-                redovi << QString::fromStdString(red);
+        for (const proracun::Zapis zapis :
+             {proracun::Zapis::ZnakIAp, proracun::Zapis::PotpuniKomplement}) {
+            for (const bool but : {false, true}) {
+                proracun::Algoritam algoritam;
+                algoritam.but = but;
+                const auto redovi = proracun::Informacije(zapis, velicina, algoritam);
+                QStringList linije;
+                for (const std::string& red : proracun::TekstoviInformacija(redovi)) {
+                    linije << QString::fromStdString(red);
+                }
+                EXPECT_EQ(TekstInformacija(zapis, velicina, algoritam), linije.join(u'\n'))
+                    << velicina << (zapis == proracun::Zapis::ZnakIAp ? " zn" : " pk");
+                for (const proracun::RedInformacija& red : redovi) {
+                    EXPECT_TRUE(
+                        std::any_of(tekstovi.begin(), tekstovi.end(),
+                                    [&red](const char* tekst) { return red.sablon == tekst; }))
+                        << red.sablon;
+                }
             }
-            EXPECT_EQ(TekstInformacija(znakIAp, velicina, static_cast<qint64>(min),
-                                       static_cast<qint64>(max)),
-                      redovi.join(u'\n'))
-                << velicina << (znakIAp ? " zn" : " pk");
         }
     }
 }

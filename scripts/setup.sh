@@ -25,4 +25,8 @@ packages=(
   metacity orca speech-dispatcher
 )
 
+# The translations' check reads the page's texts with node, which may come
+# from elsewhere than Debian: what counts is that the command is there.
+command -v node >/dev/null || packages+=(nodejs)
+
 "$(dirname "$0")/install-missing.sh" "${packages[@]}"

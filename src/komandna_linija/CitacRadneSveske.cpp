@@ -372,7 +372,9 @@ bool ListXlsx(const QByteArray& list, const std::vector<QString>& deljeni, Listo
 ProcitanaSveska Xlsx(zip_t* arhiva, bool sviListovi, Budzet& budzet) {
     const std::vector<QString> deljeni = DeljeniTekstovi(arhiva, budzet);
     Listovi listovi(budzet);
+    std::size_t procitanih = 0;
     for (const QString& deo : ListoviXlsx(arhiva, budzet)) {
+        ++procitanih;
         const std::optional<QByteArray> list = Deo(arhiva, deo, budzet);
         if (!list) {
             return {{}, ProcitanaSveska::Greska::NemaLista, deo.toStdString(), 0};
@@ -385,7 +387,7 @@ ProcitanaSveska Xlsx(zip_t* arhiva, bool sviListovi, Budzet& budzet) {
         }
     }
     const bool brojevi = listovi.BrojeviBitova();
-    return {std::move(listovi).Redovi(), ProcitanaSveska::Greska::Nema, {}, 0, brojevi};
+    return {std::move(listovi).Redovi(), ProcitanaSveska::Greska::Nema, {}, 0, brojevi, procitanih};
 }
 
 std::size_t Puta(const QXmlStreamReader& xml, QLatin1StringView atribut, std::size_t najvise) {
@@ -445,6 +447,7 @@ ProcitanaSveska Ods(zip_t* arhiva, bool sviListovi, Budzet& budzet) {
     std::size_t kolona = 0;
     std::size_t ponavljanjaReda = 1;
     bool uListu = false;
+    std::size_t procitanih = 0;
     while (!xml.atEnd()) {
         const QXmlStreamReader::TokenType vrsta = xml.readNext();
         if (vrsta == QXmlStreamReader::EndElement && xml.name() == "table"_L1 && !sviListovi) {
@@ -458,6 +461,7 @@ ProcitanaSveska Ods(zip_t* arhiva, bool sviListovi, Budzet& budzet) {
         }
         if (xml.name() == "table"_L1) {
             uListu = true;
+            ++procitanih;
         } else if (uListu && xml.name() == "table-row"_L1) {
             kolona = 0;
             ponavljanjaReda = Puta(xml, "number-rows-repeated"_L1, NajviseRedova);
@@ -480,7 +484,7 @@ ProcitanaSveska Ods(zip_t* arhiva, bool sviListovi, Budzet& budzet) {
         return {{}, ProcitanaSveska::Greska::NemaLista, ime.toStdString(), 0};
     }
     const bool brojevi = listovi.BrojeviBitova();
-    return {std::move(listovi).Redovi(), ProcitanaSveska::Greska::Nema, {}, 0, brojevi};
+    return {std::move(listovi).Redovi(), ProcitanaSveska::Greska::Nema, {}, 0, brojevi, procitanih};
 }
 
 }  // namespace

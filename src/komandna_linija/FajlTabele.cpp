@@ -150,6 +150,7 @@ FajlTabele ProcitajFajlTabele(const QString& ime, bool sviListovi) {
             case ProcitanaSveska::Greska::Nema:
                 fajl.redovi = std::move(sveska.redovi);
                 fajl.brojeviBitova = sveska.brojeviBitova;
+                fajl.listova = sveska.listova;
                 break;
             case ProcitanaSveska::Greska::NemaLista:
                 fajl.greska = NemaTabele(ime);
@@ -191,7 +192,10 @@ FajlTabele ProcitajFajlTabele(const QString& ime, bool sviListovi) {
 }
 
 FajlTabele ProcitajTabeluFajla(const QString& ime) {
-    FajlTabele fajl = ProcitajFajlTabele(ime);
+    return TabelaFajla(ime, ProcitajFajlTabele(ime));
+}
+
+FajlTabele TabelaFajla(const QString& ime, FajlTabele fajl) {
     if (!fajl.greska.isEmpty()) {
         return fajl;
     }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <cstddef>
 
 #include "vezba/Tabela.h"
 
@@ -22,6 +23,8 @@ struct FajlTabele {
     // A workbook that holds bits as numbers, their leading zeros dropped
     // (ProcitanaSveska::brojeviBitova).
     bool brojeviBitova = false;
+    // A workbook's sheets read (all of them, where all were asked for).
+    std::size_t listova = 0;
 };
 
 // Every row of the file, as ProcitajRedove or ProcitajRadnuSvesku gives
@@ -40,5 +43,8 @@ struct FajlTabele {
 // rows are the table's, after its header. A file without a header or a
 // row 0 "nema tabelu postupka".
 [[nodiscard]] FajlTabele ProcitajTabeluFajla(const QString& ime);
+
+// The same for a file already read by ProcitajFajlTabele.
+[[nodiscard]] FajlTabele TabelaFajla(const QString& ime, FajlTabele fajl);
 
 }  // namespace komandna_linija

@@ -236,9 +236,13 @@ Procitano ProcitajSve(const std::vector<Stavka>& stavke, bool objasni) {
     const auto citaj = [&] {
         for (std::size_t i = sledeci++; i < broj; i = sledeci++) {
             if (stavke[i].razlog.isEmpty()) {
-                procitano.tabele[i] = ProcitajTabeluFajla(stavke[i].ime);
-                procitano.zadaci[i] =
-                    OceniZadatkeFajla(stavke[i].ime, objasni, &procitano.greskeSvih[i]);
+                // A text file, or a workbook of one sheet, reads the same whole
+                // as by its first sheet: it is unpacked once.
+                FajlTabele svi = ProcitajFajlTabele(stavke[i].ime, true);
+                const bool isti = !svi.radnaSveska || (svi.greska.isEmpty() && svi.listova == 1);
+                procitano.tabele[i] =
+                    TabelaFajla(stavke[i].ime, isti ? svi : ProcitajFajlTabele(stavke[i].ime));
+                procitano.zadaci[i] = OceniZadatke(svi, objasni, &procitano.greskeSvih[i]);
             } else {
                 procitano.tabele[i].greska = stavke[i].razlog;
             }

@@ -53,7 +53,10 @@ void Oceni(const zadaci::DeoFajla& deo, bool brojeviBitova, bool objasni, OcenaZ
 }  // namespace
 
 std::optional<OcenaZadataka> OceniZadatkeFajla(const QString& ime, bool objasni, QString* greska) {
-    const FajlTabele fajl = ProcitajFajlTabele(ime, true);
+    return OceniZadatke(ProcitajFajlTabele(ime, true), objasni, greska);
+}
+
+std::optional<OcenaZadataka> OceniZadatke(const FajlTabele& fajl, bool objasni, QString* greska) {
     if (!fajl.greska.isEmpty()) {
         if (greska != nullptr) {
             *greska = fajl.greska;

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "komandna_linija/FajlTabele.h"
 #include "proracun/Zadatak.h"
 #include "vezba/Ocena.h"
 
@@ -47,6 +48,10 @@ struct OcenaZadataka {
 [[nodiscard]] std::optional<OcenaZadataka> OceniZadatkeFajla(const QString& ime,
                                                              bool objasni = false,
                                                              QString* greska = nullptr);
+
+// The same for a file already read, every sheet, by ProcitajFajlTabele.
+[[nodiscard]] std::optional<OcenaZadataka> OceniZadatke(const FajlTabele& fajl, bool objasni,
+                                                        QString* greska);
 
 // For a file graded without A OP B that names no task.
 [[nodiscard]] QString NemaZadataka(const QString& ime);

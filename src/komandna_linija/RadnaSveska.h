@@ -33,6 +33,8 @@ struct ProcitanaSveska {
     // spreadsheet took a register's bits for a number and dropped their
     // leading zeros.
     bool brojeviBitova = false;
+    // The sheets read: with every sheet asked for, the workbook's count.
+    std::size_t listova = 0;
 };
 
 // Whether the bytes are a zip archive, as every .xlsx and .ods file is.

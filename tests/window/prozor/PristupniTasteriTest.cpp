@@ -86,8 +86,8 @@ TEST_F(PristupniTasteriTest, NoTwoItemsOfAMenuOrARowShareAKeyInAnyLanguage) {
 
 // Help names in English what each item explains, apart from the
 // representation it is about in the settings (a screen reader says only
-// the name), and every item has a key of its own; in Serbian the spec's
-// short names already differ from the settings' ones.
+// the name), and every item has a key of its own; in Serbian the
+// program's short names already differ from the settings' ones.
 TEST_F(PristupniTasteriTest, TheEnglishHelpItemsNameWhatTheyExplainWithKeysOfTheirOwn) {
     prozor.PostaviJezik(Jezik::En);
     QStringList pomoc;

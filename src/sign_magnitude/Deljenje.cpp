@@ -4,7 +4,7 @@
 #include "registers/Postupak.h"
 #include "sign_magnitude/ZnakIAp.h"
 
-ZnakIAp ZnakIAp::operator/(const ZnakIAp& y) {
+ZnakIAp ZnakIAp::Kolicnik(const ZnakIAp& y, NacinDeljenja nacin) {
     if (y.apsolutnaVrednost.VratiTacnuVrednost() == 0) {
         throw Greska("GRESKA 8: Deljenje nulom nije moguce!!!");
     }
@@ -12,21 +12,25 @@ ZnakIAp ZnakIAp::operator/(const ZnakIAp& y) {
     ZnakIAp ostatak(VratiVelicinu());
     ZnakIAp delilac(y);
     kolicnik.znak[0] = znak[0] != y.znak[0];
-    Deljenje(delilac, ostatak, kolicnik);
+    (this->*nacin)(delilac, ostatak, kolicnik);
     kolicnik.postupak = postupak;
     return kolicnik;
 }
 
-ZnakIAp ZnakIAp::operator%(const ZnakIAp& y) {
+ZnakIAp ZnakIAp::Ostatak(const ZnakIAp& y, NacinDeljenja nacin) {
     // No zero test: every step then subtracts 0 and the remainder is the dividend.
     ZnakIAp kolicnik(*this);
     ZnakIAp ostatak(VratiVelicinu());
     ZnakIAp delilac(y);
     ostatak.znak[0] = znak[0];
-    Deljenje(delilac, ostatak, kolicnik);
+    (this->*nacin)(delilac, ostatak, kolicnik);
     ostatak.postupak = postupak;
     return ostatak;
 }
+
+ZnakIAp ZnakIAp::operator/(const ZnakIAp& y) { return Kolicnik(y, &ZnakIAp::Deljenje); }
+
+ZnakIAp ZnakIAp::operator%(const ZnakIAp& y) { return Ostatak(y, &ZnakIAp::Deljenje); }
 
 void ZnakIAp::Deljenje(ZnakIAp& delilac, ZnakIAp& ostatak, ZnakIAp& kolicnik) {
     const NeoznaceniBroj M = delilac.apsolutnaVrednost;

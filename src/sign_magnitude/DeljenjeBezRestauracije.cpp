@@ -2,33 +2,15 @@
 // divided on the registers M, A and P without restoring A after a failed
 // subtraction; the next step adds M instead. The signs come from the sign
 // bits, as in the restoring division.
-#include "registers/Greska.h"
 #include "registers/Postupak.h"
 #include "sign_magnitude/ZnakIAp.h"
 
 ZnakIAp ZnakIAp::KolicnikBezRestauracije(const ZnakIAp& y) {
-    if (y.apsolutnaVrednost.VratiTacnuVrednost() == 0) {
-        throw Greska("GRESKA 8: Deljenje nulom nije moguce!!!");
-    }
-    ZnakIAp kolicnik(*this);
-    ZnakIAp ostatak(VratiVelicinu());
-    ZnakIAp delilac(y);
-    kolicnik.znak[0] = znak[0] != y.znak[0];
-    DeljenjeBezRestauracije(delilac, ostatak, kolicnik);
-    kolicnik.postupak = postupak;
-    return kolicnik;
+    return Kolicnik(y, &ZnakIAp::DeljenjeBezRestauracije);
 }
 
 ZnakIAp ZnakIAp::OstatakBezRestauracije(const ZnakIAp& y) {
-    // No zero test, as for %: every step then subtracts 0, and the remainder
-    // is the dividend.
-    ZnakIAp kolicnik(*this);
-    ZnakIAp ostatak(VratiVelicinu());
-    ZnakIAp delilac(y);
-    ostatak.znak[0] = znak[0];
-    DeljenjeBezRestauracije(delilac, ostatak, kolicnik);
-    ostatak.postupak = postupak;
-    return ostatak;
+    return Ostatak(y, &ZnakIAp::DeljenjeBezRestauracije);
 }
 
 void ZnakIAp::DeljenjeBezRestauracije(ZnakIAp& delilac, ZnakIAp& ostatak, ZnakIAp& kolicnik) {

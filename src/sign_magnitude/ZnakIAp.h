@@ -76,6 +76,14 @@ public:
     [[nodiscard]] std::string VratiPostupak() const { return postupak; }
 
 private:
+    // A division procedure on the magnitudes: Deljenje or
+    // DeljenjeBezRestauracije.
+    using NacinDeljenja = void (ZnakIAp::*)(ZnakIAp&, ZnakIAp&, ZnakIAp&);
+    // The quotient (GRESKA 8 for a zero divisor) and the remainder (the
+    // dividend for one) of this number by y, the signs from the sign bits.
+    [[nodiscard]] ZnakIAp Kolicnik(const ZnakIAp& y, NacinDeljenja nacin);
+    [[nodiscard]] ZnakIAp Ostatak(const ZnakIAp& y, NacinDeljenja nacin);
+
     std::string postupak;
     NeoznaceniBroj apsolutnaVrednost;
     Niz znak;

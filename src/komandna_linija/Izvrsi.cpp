@@ -16,7 +16,6 @@
 
 #include "izvoz/Format.h"
 #include "izvoz/Ispit.h"
-#include "izvoz/Xlsx.h"
 #include "komandna_linija/Ispit.h"
 #include "komandna_linija/Provera.h"
 #include "komandna_linija/Racun.h"
@@ -102,26 +101,13 @@ int Napisi(const Argumenti& argumenti, const Sadrzaj& sadrzaj) {
     return Upisi(fajlovi);
 }
 
-// Why a workbook cannot be written, asked of its writer's module before any
-// is: its message names the module and the reason it did not load.
-std::optional<QString> PisacNeucitan(izvoz::Format format) {
-    if (format != izvoz::Format::Xlsx) {
-        return std::nullopt;
-    }
-    const std::optional<QString> razlog = prevodi::RazlogModula(izvoz::ModulPisacaXlsx);
-    if (!razlog) {
-        return std::nullopt;
-    }
-    return QCoreApplication::translate("izvoz", "Xlsx nije napisan: %1").arg(*razlog);
-}
-
 int Racunaj(const Argumenti& argumenti) {
     const proracun::Ishod ishod = Izracunaj(argumenti);
     if (const auto* poruka = std::get_if<proracun::Poruka>(&ishod)) {
         return Odbij(*poruka);
     }
     const auto& izvestaj = std::get<proracun::Izvestaj>(ishod);
-    if (const std::optional<QString> neucitan = PisacNeucitan(argumenti.format())) {
+    if (const std::optional<QString> neucitan = prevodi::PisacNeucitan(argumenti.format())) {
         return NijeUspeo(*neucitan);
     }
     Sadrzaj sadrzaj;
@@ -154,7 +140,7 @@ int NapraviIspit(const Argumenti& argumenti) {
         (void)Ispisi(stderr,
                      QCoreApplication::translate("komandna_linija", "Seme: %1").arg(seme) + u'\n');
     }
-    if (const std::optional<QString> neucitan = PisacNeucitan(argumenti.format())) {
+    if (const std::optional<QString> neucitan = prevodi::PisacNeucitan(argumenti.format())) {
         return NijeUspeo(*neucitan);
     }
     Sadrzaj sadrzaj;
@@ -228,7 +214,7 @@ int NapraviIspiteRazreda(const Argumenti& argumenti) {
         (void)Ispisi(stderr, *greska + u'\n');
         return LosaUpotreba;
     }
-    if (const std::optional<QString> neucitan = PisacNeucitan(argumenti.format())) {
+    if (const std::optional<QString> neucitan = prevodi::PisacNeucitan(argumenti.format())) {
         return NijeUspeo(*neucitan);
     }
     const Spisak& spisak = std::get<Spisak>(procitan);

@@ -3,6 +3,8 @@
 #include <QCoreApplication>
 #include <variant>
 
+#include "izvoz/Xlsx.h"
+
 namespace prevodi {
 
 std::optional<QString> RazlogModula(const moduli::Modul& modul) {
@@ -11,6 +13,17 @@ std::optional<QString> RazlogModula(const moduli::Modul& modul) {
         return RazlogModula(*neucitan);
     }
     return std::nullopt;
+}
+
+std::optional<QString> PisacNeucitan(izvoz::Format format) {
+    if (format != izvoz::Format::Xlsx) {
+        return std::nullopt;
+    }
+    const std::optional<QString> razlog = RazlogModula(izvoz::ModulPisacaXlsx);
+    if (!razlog) {
+        return std::nullopt;
+    }
+    return QCoreApplication::translate("izvoz", "Xlsx nije napisan: %1").arg(*razlog);
 }
 
 QString RazlogModula(const moduli::NeucitanModul& neucitan) {

@@ -17,7 +17,6 @@
 
 #include "izvoz/Format.h"
 #include "izvoz/Html.h"
-#include "izvoz/Xlsx.h"
 #include "prevodi/RazlogModula.h"
 #include "prevodi/RazlogUpisa.h"
 #include "prevodi/TekstoviJezgra.h"
@@ -129,9 +128,10 @@ std::optional<QString> SacuvajPostupak(const QString& ime, const proracun::Zadat
     }
     // Without its writer's module no workbook is written: said before the
     // file is touched, naming the module.
-    if (izvoz::FormatPoNastavku(nastavak.toStdString()) == izvoz::Format::Xlsx) {
-        if (const std::optional<QString> razlog = prevodi::RazlogModula(izvoz::ModulPisacaXlsx)) {
-            return QCoreApplication::translate("izvoz", "Xlsx nije napisan: %1").arg(*razlog);
+    if (const std::optional<izvoz::Format> format =
+            izvoz::FormatPoNastavku(nastavak.toStdString())) {
+        if (std::optional<QString> neucitan = prevodi::PisacNeucitan(*format)) {
+            return neucitan;
         }
     }
     std::string sadrzaj;
